@@ -1,0 +1,46 @@
+#pragma once
+
+#include "questionnaire/scoring.h"
+
+#include <QPainter>
+#include <QWidget>
+
+// A small bar chart of six labelled rows with a title, standing in for the
+// chart control of the design. It paints the same on screen, into an image
+// and onto a printer page.
+namespace tav::ui {
+
+class ChartWidget : public QWidget {
+    Q_OBJECT
+public:
+    explicit ChartWidget(QWidget *parent = nullptr);
+
+    // The chart's data: row labels and values, handed over whole.
+    void setChartData(const ChartData &rows);
+    const ChartData &chartData() const { return m_rows; }
+    bool hasData() const { return m_hasData; }
+
+    void setTitleText(const QString &title); // plain text, shown as given
+    QString titleText() const { return m_title; }
+
+    void setBarColor(const QColor &c);
+    void setMaximum(int max); // axis top; 0 picks one from the data
+
+    // Redraw (the control's Refresh).
+    void Refresh() { update(); }
+
+    // Paint the chart into any rectangle of any painter.
+    void paintChart(QPainter &painter, const QRectF &rect) const;
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    ChartData m_rows{};
+    bool m_hasData = false;
+    QString m_title;
+    QColor m_bar{0x33, 0x66, 0xCC};
+    int m_max = 0;
+};
+
+} // namespace tav::ui

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+// Everything that blocks on the user or ends the program goes through
+// here, so that tests can answer instead of a person.
+namespace tav::ui {
+
+enum class MsgIcon { None, Information, Exclamation };
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    // A modal message box with one OK button. An empty title gives the
+    // program's own title.
+    virtual void message(QWidget *parent, const QString &text, const QString &title,
+                         MsgIcon icon) = 0;
+    // Shows a dialog modally and returns its result when it has closed.
+    virtual int exec(QDialog &dialog) = 0;
+    // Ends the program at once.
+    virtual void exitProgram() = 0;
+};
+
+Dialogs &dialogs();
+void setDialogs(Dialogs *d); // nullptr restores the real ones
+
+// The real dialogs.
+class SystemDialogs : public Dialogs {
+public:
+    void message(QWidget *parent, const QString &text, const QString &title, MsgIcon icon) override;
+    int exec(QDialog &dialog) override;
+    void exitProgram() override;
+};
+
+QString defaultMessageTitle();
+
+} // namespace tav::ui

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "text/vocabulary.h"
+
+#include <QPixmap>
+
+// The program's pictures, drawn by code (no image files): window
+// backgrounds, the start picture, desktop headers with the answer column
+// headings, the introduction and personality pictures, the gauge arrow,
+// the kite grid and the small art of the dialogs. Worded pictures come in
+// an English and a Malay variant.
+namespace tav::ui::pictures {
+
+QPixmap windowBackground(Lang lang);  // 950 x 570, the main window's background
+QPixmap startPicture(Lang lang);      // 120 x 121, the start picture of the introduction page
+QPixmap desktopHeader(Lang lang);     // 239 x 40, headings of the four answer columns
+QPixmap introPicture(Lang lang);      // 806 x 360, introduction page
+QPixmap personalityPicture(Lang lang);// 806 x 360, personality page
+QPixmap personalityButton();          // 84 x 85, the picture that opens the personality profile
+QPixmap gaugeArrow();                 // 32 x 56, blue arrowhead pointing down, transparent
+QPixmap kiteGrid();                   // 350 x 280, yellow grid behind the kite
+QPixmap rankingChevron();             // 48 x 70, left-pointing chevron, transparent
+QPixmap peopleLogo();                 // 144 x 174, three figures above the product logo
+QPixmap messageBackground();          // 450 x 350, white with a red band fading in from the left
+QPixmap messageSide();                // 130 x 114, side picture of the system-message dialog
+QPixmap arrowIcon(bool forward);      // 33 x 32, Next / Back button face
+
+} // namespace tav::ui::pictures

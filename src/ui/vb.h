@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QColor>
+#include <QLabel>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+// Small helpers that let the windows be laid out and coloured with the
+// units of their design tables: twips and blue-green-red colour values,
+// where &H800000nn stands for system colour nn.
+namespace tav::ui {
+
+constexpr int kTwipsPerPixel = 15;
+inline int tw(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
+inline QRect twRect(int left, int top, int width, int height)
+{
+    return QRect(tw(left), tw(top), tw(width), tw(height));
+}
+void placeTw(QWidget *w, int left, int top, int width, int height);
+
+constexpr quint32 kButtonFace = 0x8000000F;
+QColor colorOf(quint32 value);
+quint32 bgrOf(const QColor &c);
+
+// ForeColor and BackColor as the windows set them; the value set is kept
+// on the widget (property "ForeColor"/"BackColor") so readers get it back.
+void setForeColor(QWidget *w, quint32 value);
+void setBackColor(QWidget *w, quint32 value);
+quint32 foreColor(const QWidget *w);
+quint32 backColor(const QWidget *w);
+
+// "Name" for a single control, "Name_i" for element i of a control array.
+QString elementName(const QString &name, int index);
+
+// A plain-text label (user text is never markup).
+QLabel *makeLabel(QWidget *parent, const QString &name, const QString &caption, int left, int top,
+                  int width, int height);
+
+// Set or clear an option button; clearing one of an exclusive group
+// needs the group's exclusivity lifted for the moment.
+void setOption(QAbstractButton *button, bool chosen);
+
+template <class T = QWidget> T *child(const QWidget *window, const QString &name)
+{
+    return window->findChild<T *>(name);
+}
+template <class T = QWidget> T *child(const QWidget *window, const QString &name, int index)
+{
+    return window->findChild<T *>(elementName(name, index));
+}
+
+} // namespace tav::ui
