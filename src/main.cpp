@@ -1,13 +1,25 @@
+#include "app/startup.h"
+#include "mainwindow/frmTest.h"
+
 #include <QApplication>
-#include <QLabel>
+#include <QScreen>
+
+#include <memory>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QLabel window(QStringLiteral("TAVRIN Work Values"));
-    window.setObjectName(QStringLiteral("frmTest"));
-    window.resize(640, 360);
-    window.setAlignment(Qt::AlignCenter);
-    window.show();
+    QApplication::setApplicationName(QStringLiteral("tavrin"));
+    QApplication::setApplicationDisplayName(QStringLiteral("TAVRIN"));
+
+    std::unique_ptr<frmTest> window;
+    const bool started = tav::Main([&] {
+        window = std::make_unique<frmTest>();
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        window->move(screen.center() - window->rect().center());
+        window->show();
+    });
+    if (!started)
+        return 0;
     return app.exec();
 }

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "ui/form.h"
+
+#include <QString>
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QShowEvent;
+
+// The system-message dialog: a title, a headline, the possible cause and
+// the remedy, and an OK button that closes it. The caller fills the
+// headline and the two text boxes after touching the dialog (which loads
+// it) and then shows it modally. All its texts are English.
+class frmMessage4 : public tav::ui::LoadOnTouch<frmMessage4> {
+    Q_OBJECT
+public:
+    explicit frmMessage4(QWidget *parent = nullptr);
+    ~frmMessage4() override;
+
+    // The controls the caller fills.
+    QLabel *txtMess = nullptr;         // headline
+    QPlainTextEdit *txtMess2 = nullptr; // possible cause
+    QPlainTextEdit *txtMess3 = nullptr; // remedy, one step per line
+
+    // A text box keeps the text exactly as it was set, line ends included,
+    // in its "Text" property; the box itself shows it one line per line.
+    static void setBoxText(QPlainTextEdit *box, const QString &text);
+    static QString boxText(const QPlainTextEdit *box);
+
+public slots:
+    void Form_Load();
+    void ApplyLanguage();
+    void cmdOK_Click();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void applyRoundedRegion();
+
+    QLabel *Label2 = nullptr;
+    QPushButton *cmdOK = nullptr;
+};

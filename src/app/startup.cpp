@@ -1,0 +1,59 @@
+#include "app/startup.h"
+
+#include "app/frmMessage4.h"
+#include "app/session.h"
+#include "ui/dialogs.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QStringList>
+
+namespace tav {
+
+bool screenLargeEnough(QSize pixels) { return pixels.width() >= 1024 && pixels.height() >= 600; }
+
+QSize screenPixels()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return {};
+    // Geometry is in scaled units; the minimum is about real pixels.
+    const QSize logical = screen->geometry().size();
+    const qreal ratio = screen->devicePixelRatio();
+    return QSize(qRound(logical.width() * ratio), qRound(logical.height() * ratio));
+}
+
+void fillScreenTooSmall(frmMessage4 &dialog)
+{
+    dialog.txtMess->setText(QStringLiteral("Windows Screen Resolution Below Minimum Requirement"));
+    frmMessage4::setBoxText(dialog.txtMess2,
+                            QStringLiteral("Marovik Requires Minimum resolution of 1024 x 600"));
+    const QStringList remedy = {
+        QStringLiteral("1. Right Click on your Windows Desktop"),
+        QStringLiteral("2. Select Properties"),
+        QStringLiteral("3. Click The Setting Tab"),
+        QStringLiteral("4. Change the Screen Resolution"),
+        QStringLiteral("5. Click OK to Apply the Setting"),
+        QStringLiteral("6. Run the VESKAR Program Again"),
+    };
+    frmMessage4::setBoxText(dialog.txtMess3, remedy.join(QStringLiteral("\r\n")));
+}
+
+bool Main(const std::function<void()> &showMainWindow)
+{
+    if (!screenLargeEnough(screenPixels())) {
+        frmMessage4 &dialog = frmMessage4::form();
+        fillScreenTooSmall(dialog);
+        ui::dialogs().exec(dialog);
+        // However it was closed, nothing of it may outlive the start.
+        frmMessage4::unloadForm();
+        return false;
+    }
+    session().LanguageCode = QStringLiteral("ENG");
+    if (showMainWindow)
+        showMainWindow();
+    return true;
+}
+
+} // namespace tav

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QSize>
+
+#include <functional>
+
+class frmMessage4;
+
+namespace tav {
+
+// The smallest screen the windows fit on: 1024 x 600 device pixels.
+bool screenLargeEnough(QSize pixels);
+
+// The primary screen's size in device pixels, whatever the scaling.
+QSize screenPixels();
+
+// Fills the system-message dialog with the explanation that the screen is
+// too small and how to change the resolution.
+void fillScreenTooSmall(frmMessage4 &dialog);
+
+// The program's start: on a screen below the minimum it explains so in the
+// system-message dialog (modal) and returns false, and the caller ends the
+// program without a main window. Otherwise it sets the language code to
+// English, calls showMainWindow and returns true.
+bool Main(const std::function<void()> &showMainWindow);
+
+} // namespace tav

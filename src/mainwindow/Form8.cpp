@@ -1,0 +1,124 @@
+#include "mainwindow/Form8.h"
+
+#include "app/session.h"
+#include "questionnaire/domains.h"
+#include "ui/vb.h"
+
+#include <QFrame>
+#include <QLabel>
+
+using namespace tav;
+using namespace tav::ui;
+
+namespace {
+
+struct Block {
+    const char *heading;
+    quint32 headingColour, fill, border;
+    int left, top;
+};
+// In domain order.
+constexpr Block kBlocks[6] = {
+    {"Label75", 0x8080FF, 0xC0C0FF, 0x8080FF, 240, 600},
+    {"Label76", 0x80C0FF, 0xC0E0FF, 0x80C0FF, 4080, 600},
+    {"Label83", 0x00C0C0, 0xC0FFFF, 0x80FFFF, 7920, 600},
+    {"Label77", 0x80FF80, 0xC0FFC0, 0x80FF80, 240, 3240},
+    {"Label78", 0xFFFF80, 0xFFFFC0, 0xFFFF80, 4080, 3240},
+    {"Label84", 0xFF8080, 0xFFC0C0, 0xFF8080, 7920, 3240},
+};
+
+QFont arial(double points, bool bold)
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    return f;
+}
+
+QLabel *whiteLabel(QWidget *parent, const char *name, const QString &caption, int l, int t, int w,
+                   int h, double points, bool bold, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
+{
+    QLabel *lab = makeLabel(parent, QString::fromLatin1(name), caption, l, t, w, h);
+    setForeColor(lab, 0xFFFFFF);
+    lab->setFont(arial(points, bold));
+    lab->setAlignment(align);
+    return lab;
+}
+
+} // namespace
+
+Form8::Form8(QWidget *parent) : LoadOnTouch(parent)
+{
+    setObjectName(QStringLiteral("Form8"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(tw(11880), tw(5985));
+    auto *frame = new QFrame(this);
+    frame->setObjectName(QStringLiteral("Frame11"));
+    placeTw(frame, 0, 0, 11895, 6015);
+    setBackColor(frame, 0x404040);
+
+    whiteLabel(frame, "Label85", QString(), 240, 120, 2175, 375, 14.25, false);
+    struct Share { const char *title; int titleLeft, titleWidth; const char *value; int left; quint32 fill; const char *percent; };
+    static constexpr Share kShares[3] = {
+        {"Label6", 4440, 1095, "Label3", 5640, 0x80FF80, "Label7"},
+        {"Label5", 6600, 1575, "Label2", 8280, 0x00FFFF, "Label8"},
+        {"Label4", 9480, 1095, "Label1", 10680, 0x0000FF, "Label9"},
+    };
+    for (const Share &s : kShares) {
+        whiteLabel(frame, s.title, QString(), s.titleLeft, 165, s.titleWidth, 375, 12, true,
+                   Qt::AlignRight | Qt::AlignVCenter);
+        auto *pill = new QFrame(frame);
+        placeTw(pill, s.left, 120, 615, 375);
+        pill->setStyleSheet(QStringLiteral("background:%1; border-radius:6px;")
+                                .arg(colorOf(s.fill).name()));
+        QLabel *value = makeLabel(frame, QString::fromLatin1(s.value), QStringLiteral("0"), s.left, 150,
+                                  615, 375);
+        value->setFont(arial(14.25, true));
+        value->setAlignment(Qt::AlignCenter);
+        whiteLabel(frame, s.percent, QStringLiteral("%"), s.left + 720, 120, 255, 375, 12, true);
+    }
+
+    for (int d = 0; d < 6; ++d) {
+        const Block &b = kBlocks[d];
+        auto *rect = new QFrame(frame);
+        placeTw(rect, b.left, b.top, 3735, 2535);
+        rect->setFrameShape(QFrame::Box);
+        setBackColor(rect, b.fill);
+        QPalette pal = rect->palette();
+        pal.setColor(QPalette::WindowText, colorOf(b.border));
+        rect->setPalette(pal);
+        QLabel *heading = makeLabel(frame, QString::fromLatin1(b.heading), QString(), b.left, b.top, 3735, 255);
+        setBackColor(heading, b.headingColour);
+        heading->setFont(arial(9.75, true));
+        for (int r = 0; r < 6; ++r) {
+            const int pair = 6 * d + r;
+            const int top = b.top + 360 + 360 * r;
+            QLabel *name = makeLabel(frame, elementName(QStringLiteral("Label51"), 36 + displayPlaceOfPair(pair)),
+                                     QString(), b.left + 120, top, 2160, 255);
+            name->setFont(QFont(QStringLiteral("Arial"), 9));
+            QLabel *cell = makeLabel(frame, elementName(QStringLiteral("Label86"), pair), QString(),
+                                     b.left + 2280, top, 1335, 255);
+            cell->setFrameShape(QFrame::Box);
+            cell->setAlignment(Qt::AlignCenter);
+            setBackColor(cell, d == 0 ? 0xE0E0E0 : kButtonFace);
+            m_cells[pair] = cell;
+        }
+    }
+}
+
+void Form8::Form_Load()
+{
+    const Lang lang = session().IsEnglish ? Lang::English : Lang::Malay;
+    const bool en = lang == Lang::English;
+    setWindowTitle(en ? QStringLiteral("CONSISTENCY SCALE") : QStringLiteral("SKALA KONSISTENSI"));
+    child<QLabel>(this, QStringLiteral("Label85"))
+        ->setText(en ? QStringLiteral("Consistency %") : QStringLiteral("Konsistensi %"));
+    for (int d = 0; d < 6; ++d)
+        child<QLabel>(this, QString::fromLatin1(kBlocks[d].heading))->setText(domainHeading(d, lang));
+    child<QLabel>(this, QStringLiteral("Label6"))->setText(en ? QStringLiteral("High :") : QStringLiteral("Tinggi :"));
+    child<QLabel>(this, QStringLiteral("Label5"))
+        ->setText(en ? QStringLiteral("Moderate :") : QStringLiteral("Sederhana :"));
+    child<QLabel>(this, QStringLiteral("Label4"))->setText(en ? QStringLiteral("Low :") : QStringLiteral("Rendah :"));
+    for (int k = 0; k < 36; ++k)
+        child<QLabel>(this, QStringLiteral("Label51"), 36 + k)->setText(subscaleNameAtPlace(k, lang));
+}

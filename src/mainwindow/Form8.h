@@ -1,0 +1,24 @@
+#pragma once
+
+#include "ui/form.h"
+
+#include <array>
+
+class QLabel;
+
+// The consistency window: for each sub-scale its level digit and
+// consistency letter, and the share of pairs answered alike, one or two
+// apart, and three apart.
+class Form8 : public tav::ui::LoadOnTouch<Form8> {
+    Q_OBJECT
+public:
+    explicit Form8(QWidget *parent = nullptr);
+
+    QLabel *cell(int pair) const { return m_cells[pair]; } // Label86(pair)
+
+public slots:
+    void Form_Load();
+
+private:
+    std::array<QLabel *, 36> m_cells{};
+};

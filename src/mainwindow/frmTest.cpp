@@ -1,0 +1,168 @@
+#include "mainwindow/frmTest.h"
+
+#include "app/session.h"
+#include "ui/chart.h"
+#include "ui/kitebox.h"
+#include "ui/pictures.h"
+#include "ui/vb.h"
+#include "util/seams.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTimer>
+
+#include <cmath>
+
+using namespace tav;
+using namespace tav::ui;
+
+frmTest *frmTest::s_instance = nullptr;
+
+frmTest *frmTest::instance() { return s_instance; }
+
+frmTest::frmTest(QWidget *parent) : QWidget(parent)
+{
+    s_instance = this;
+    setObjectName(QStringLiteral("frmTest"));
+    // No title bar: the window has its own minimise and exit buttons.
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setWindowTitle(QStringLiteral("VESKAR Work Values Clarification"));
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSizeF(8.25);
+    setFont(f);
+
+    auto *bimage = new QLabel(this);
+    bimage->setObjectName(QStringLiteral("Bimage"));
+    bimage->setPixmap(pictures::windowBackground(Lang::English));
+    placeTw(bimage, 0, 0, 14250, 8550);
+
+    buildHeader();
+    buildMenu();
+    buildIntro();
+    buildDesktops();
+    buildScorePage();
+    buildItemscorePage();
+    buildProfilePage();
+    buildPersonalityPage();
+    buildReportPages();
+    buildRankingPanel();
+
+    Form_Load();
+}
+
+frmTest::~frmTest()
+{
+    if (s_instance == this)
+        s_instance = nullptr;
+}
+
+int frmTest::visiblePage() const
+{
+    for (int i = 0; i < kPageCount; ++i)
+        if (m_pages[i]->isVisibleTo(const_cast<frmTest *>(this)))
+            return i;
+    return -1;
+}
+
+QLabel *frmTest::lbl(const QString &name) const { return child<QLabel>(this, name); }
+
+QLabel *frmTest::lbl(const QString &name, int index) const
+{
+    return child<QLabel>(this, name, index);
+}
+
+bool frmTest::optionChosen(int index) const { return m_options[index]->isChecked(); }
+
+void frmTest::Form_Load()
+{
+    SessionState &s = session();
+    s.LanguageCode = QStringLiteral("ENG");
+    CommunityScore = 0;
+    for (QLabel *l : m_label73)
+        l->setText(QStringLiteral("0"));
+    RedPairs = YellowPairs = GreenPairs = 0;
+
+    // The window takes the size of its background picture.
+    const QLabel *bimage = lbl(QStringLiteral("Bimage"));
+    setFixedSize(bimage->size());
+
+    lbl(QStringLiteral("Label39"))
+        ->setText(QStringLiteral("Date:  ") +
+                  tav::clock().locale().toString(tav::clock().now().date(),
+                                                 QStringLiteral("dddd - MMMM d, yyyy")));
+    s.VersionText = QStringLiteral("3.28m");
+    lbl(QStringLiteral("txtver"))->setText(s.VersionText);
+    s.IsEnglish = true;
+    for (int j = 0; j <= 23; ++j)
+        m_shape3[j]->hide();
+
+    for (int p = 0; p < 72; ++p)
+        s.StatementOrder[p] = qint16(p + 1);
+    Statements();
+    s.IsEnglish = true;
+    s.IsMalay = false;
+    for (int p = 0; p < 72; ++p)
+        m_stm[p]->setText(EnglishStatements[s.StatementOrder[p]]);
+    Randomise();
+
+    DomainTotal = {};
+    GrandTotal = 0;
+    PersonalityTotal = {};
+    VeryHighTotal = HighTotal = LowTotal = VeryLowTotal = 0;
+    LowItemsTotal = 0;
+    for (int d = 0; d < 6; ++d)
+        EnglishDomainNames[d] = domainNameField(d, Lang::English);
+
+    for (int i = 0; i < 216; ++i)
+        setOption(m_options[i], false);
+    for (int i = 0; i < 36; ++i) {
+        setForeColor(m_label52[i], kButtonFace);
+        m_label52[i]->setText(QStringLiteral("-"));
+    }
+    for (int i = 216; i < 288; ++i)
+        setOption(m_options[i], false);
+    m_pages[Intro]->show();
+
+    for (const char *name : {"Image30", "Image28", "Image3_1", "Image5", "Image6", "Image7"})
+        lbl(QString::fromLatin1(name))->setPixmap(pictures::desktopHeader(Lang::English));
+}
+
+void frmTest::Timer1_Timer()
+{
+    lbl(QStringLiteral("Label64"))
+        ->setText(tav::clock().locale().toString(tav::clock().now().time(), QLocale::ShortFormat));
+}
+
+void frmTest::Min_Click() { showMinimized(); }
+
+void frmTest::Sub_personality()
+{
+    itemScoringRun();
+    showPersonalityTotals();
+}
+
+double frmTest::Date2Julian(const QDate &date)
+{
+    const double M = date.month(), D = date.day(), Y = date.year();
+    const double G = Y <= 1585 ? 0 : 1;
+    double J = -std::floor(7 * (Y + std::floor((M + 9) / 12)) / 4);
+    const double S = M < 9 ? -1 : 1;
+    const double A = std::abs(M - 9);
+    double K = std::floor(Y + S * std::floor(A / 7));
+    K = -std::floor((std::floor(K / 100) + 1) * 3 / 4);
+    J = J + std::floor(275 * M / 9) + D + G * K;
+    J = J + 1721027 + 2 * G + 367 * Y;
+    return J;
+}
+
+QDate frmTest::GetDate(const QString &text)
+{
+    // DDMMYYYY, read through year/month/day.
+    const QString t = text.trimmed();
+    const QString ymd = t.mid(4, 4) + QLatin1Char('/') + t.mid(2, 2) + QLatin1Char('/') + t.mid(0, 2);
+    return QDate::fromString(ymd, QStringLiteral("yyyy/MM/dd"));
+}

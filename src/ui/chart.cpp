@@ -1,0 +1,217 @@
+#include "ui/chart.h"
+
+#include <QFontMetricsF>
+#include <QPaintEvent>
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tav::ui {
+
+namespace {
+
+QFont chartFont(qreal pixelSize, bool bold = false)
+{
+    QFont f;
+    f.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    f.setStyleHint(QFont::SansSerif);
+    f.setPixelSize(std::max(1, qRound(pixelSize)));
+    f.setBold(bold);
+    return f;
+}
+
+// Axis top chosen from the data: the multiple of 12 that holds the largest
+// value, never below 12 (the scores run in twelves).
+int autoMaximum(const ChartData &rows)
+{
+    int largest = 0;
+    for (const ChartRow &row : rows)
+        largest = std::max(largest, row.value);
+    const int twelves = (largest + 11) / 12;
+    return std::max(12, twelves * 12);
+}
+
+// Number of gridline intervals for a top value, so every tick is a whole
+// number; four where possible.
+int intervalsFor(int top)
+{
+    for (int n : {4, 5, 6, 3, 2})
+        if (top % n == 0 && top / n >= 1)
+            return n;
+    return 1;
+}
+
+// Snap a coordinate to a pixel centre so thin lines stay crisp on screen.
+qreal crisp(qreal v, qreal lineWidth)
+{
+    return lineWidth <= 1.5 ? std::floor(v) + 0.5 : v;
+}
+
+} // namespace
+
+ChartWidget::ChartWidget(QWidget *parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void ChartWidget::setChartData(const ChartData &rows)
+{
+    m_rows = rows;
+    m_hasData = true;
+    update();
+}
+
+void ChartWidget::setTitleText(const QString &title)
+{
+    m_title = title;
+    update();
+}
+
+void ChartWidget::setBarColor(const QColor &c)
+{
+    m_bar = c;
+    update();
+}
+
+void ChartWidget::setMaximum(int max)
+{
+    m_max = std::max(0, max);
+    update();
+}
+
+void ChartWidget::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    paintChart(painter, QRectF(rect()));
+}
+
+void ChartWidget::paintChart(QPainter &painter, const QRectF &rect) const
+{
+    if (rect.width() < 4 || rect.height() < 4)
+        return;
+    QPainter &p = painter;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    p.setClipRect(rect, Qt::IntersectClip);
+    p.fillRect(rect, Qt::white);
+
+    // Everything is sized from the rectangle: 1.0 at a 270 px tall chart.
+    // A narrow rectangle scales down too, so labels never crowd; fonts keep
+    // a floor so the small on-screen charts stay readable.
+    const qreal unit = std::min(rect.height() / 270.0, rect.width() / 250.0);
+    const qreal pad = 8 * unit;
+    const qreal thin = std::max<qreal>(1.0, unit);
+
+    const QFont titleFont = chartFont(std::max<qreal>(10, 13 * unit), true);
+    const QFont tickFont = chartFont(std::max<qreal>(8, 10.5 * unit));
+    const QFont valueFont = chartFont(std::max<qreal>(9, 11 * unit), true);
+    const QFont labelFont = chartFont(std::max<qreal>(9, 12 * unit), true);
+
+    const int top = m_max > 0 ? m_max : (m_hasData ? autoMaximum(m_rows) : 12);
+    const int intervals = intervalsFor(top);
+
+    // Title band: the text as given, blanks included, centred on its full
+    // advance so leading and trailing blanks pad as they would in a label.
+    qreal y = rect.top() + pad;
+    if (!m_title.isEmpty()) {
+        const QStringList lines = m_title.split(QLatin1Char('\n'));
+        QFont font = titleFont;
+        const qreal room = rect.width() - 2 * pad;
+        qreal widest = 0;
+        for (const QString &line : lines)
+            widest = std::max(widest, QFontMetricsF(font, p.device()).horizontalAdvance(line));
+        if (widest > room) {
+            const qreal shrunk = std::max(font.pixelSize() * room / widest, font.pixelSize() * 0.7);
+            font.setPixelSize(std::max(1, int(shrunk)));
+        }
+        const QFontMetricsF fm(font, p.device());
+        p.setFont(font);
+        p.setPen(QColor(0x1F, 0x2A, 0x38));
+        for (QString line : lines) {
+            if (fm.horizontalAdvance(line) > room)
+                line = fm.elidedText(line, Qt::ElideRight, room);
+            const qreal x = rect.center().x() - fm.horizontalAdvance(line) / 2;
+            p.drawText(QPointF(x, y + fm.ascent()), line);
+            y += fm.height();
+        }
+        y += pad * 0.5;
+    }
+
+    const QFontMetricsF tickFm(tickFont, p.device());
+    const QFontMetricsF valueFm(valueFont, p.device());
+    const QFontMetricsF labelFm(labelFont, p.device());
+
+    // Room above the plot for the value over a full-height bar.
+    const qreal plotTop = y + valueFm.height() + 2 * unit;
+    const qreal tickWidth = tickFm.horizontalAdvance(QString::number(top));
+    const qreal plotLeft = rect.left() + pad + tickWidth + 6 * unit;
+    const qreal plotRight = rect.right() - pad - 2 * unit;
+    const qreal plotBottom = rect.bottom() - pad - labelFm.height() - 3 * unit;
+    if (plotBottom - plotTop < 10 * unit || plotRight - plotLeft < 20 * unit) {
+        p.restore();
+        return;
+    }
+    const QRectF plot(QPointF(plotLeft, plotTop), QPointF(plotRight, plotBottom));
+
+    // Plot background and gridlines with their tick numbers.
+    p.fillRect(plot, QColor(0xF7, 0xF9, 0xFC));
+    p.setFont(tickFont);
+    for (int i = 0; i <= intervals; ++i) {
+        const int value = top * i / intervals;
+        const qreal gy = crisp(plot.bottom() - plot.height() * i / intervals, thin);
+        if (i > 0) {
+            p.setPen(QPen(QColor(0xD9, 0xE0, 0xE8), thin));
+            p.drawLine(QPointF(plot.left(), gy), QPointF(plot.right(), gy));
+        }
+        p.setPen(QPen(QColor(0x5A, 0x66, 0x76), thin));
+        p.drawLine(QPointF(plot.left() - 3 * unit, gy), QPointF(plot.left(), gy));
+        p.setPen(QColor(0x4A, 0x55, 0x63));
+        const QRectF tickRect(rect.left(), gy - tickFm.height() / 2, plot.left() - 5 * unit - rect.left(),
+                              tickFm.height());
+        p.drawText(tickRect, Qt::AlignRight | Qt::AlignVCenter, QString::number(value));
+    }
+
+    // Bars, their values and row labels.
+    const qreal slot = plot.width() / int(m_rows.size());
+    const qreal barWidth = slot * 0.56;
+    if (m_hasData) {
+        for (std::size_t i = 0; i < m_rows.size(); ++i) {
+            const ChartRow &row = m_rows[i];
+            const qreal centre = plot.left() + slot * (qreal(i) + 0.5);
+            const qreal shown = std::clamp(row.value, 0, top);
+            const qreal height = plot.height() * shown / top;
+            const QRectF bar(centre - barWidth / 2, plot.bottom() - height, barWidth, height);
+            if (height > 0)
+                p.fillRect(bar, m_bar);
+
+            p.setFont(valueFont);
+            p.setPen(QColor(0x1F, 0x2A, 0x38));
+            p.drawText(QRectF(centre - slot / 2, bar.top() - valueFm.height() - 1 * unit, slot,
+                              valueFm.height()),
+                       Qt::AlignHCenter | Qt::AlignBottom, QString::number(row.value));
+
+            p.setFont(labelFont);
+            p.setPen(QColor(0x2B, 0x36, 0x45));
+            p.drawText(QRectF(centre - slot / 2, plot.bottom() + 3 * unit, slot, labelFm.height()),
+                       Qt::AlignHCenter | Qt::AlignTop, row.label);
+        }
+    }
+
+    // Axes last, over the bar feet.
+    p.setPen(QPen(QColor(0x5A, 0x66, 0x76), thin));
+    const qreal ax = crisp(plot.left(), thin);
+    const qreal ay = crisp(plot.bottom(), thin);
+    p.drawLine(QPointF(ax, plot.top()), QPointF(ax, ay));
+    p.drawLine(QPointF(ax, ay), QPointF(plot.right(), ay));
+
+    // Frame round the whole chart.
+    p.setPen(QPen(QColor(0xC3, 0xCD, 0xD9), thin));
+    p.setBrush(Qt::NoBrush);
+    const qreal half = thin / 2;
+    p.drawRect(rect.adjusted(half, half, -half, -half));
+    p.restore();
+}
+
+} // namespace tav::ui

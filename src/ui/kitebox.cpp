@@ -1,0 +1,46 @@
+#include "ui/kitebox.h"
+
+#include "ui/pictures.h"
+#include "ui/vb.h"
+
+#include <QPainter>
+
+namespace tav::ui {
+
+KiteBox::KiteBox(QWidget *parent) : QWidget(parent), m_grid(pictures::kiteGrid())
+{
+    setObjectName(QStringLiteral("PctDraw"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void KiteBox::Cls()
+{
+    m_lines.clear();
+    m_colors.clear();
+    update();
+}
+
+void KiteBox::Line(QPointF from, QPointF to)
+{
+    m_lines.append(QLineF(from, to));
+    m_colors.append(m_color);
+    update();
+}
+
+void KiteBox::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    p.drawPixmap(0, 0, m_grid);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(1.0 / kTwipsPerPixel, 1.0 / kTwipsPerPixel);
+    for (int i = 0; i < m_lines.size(); ++i) {
+        QPen pen(colorOf(m_colors[i]));
+        pen.setWidthF(2.0 * kTwipsPerPixel);
+        pen.setCapStyle(Qt::RoundCap);
+        p.setPen(pen);
+        p.drawLine(m_lines[i]);
+    }
+}
+
+} // namespace tav::ui

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "app/session.h"
+#include "fakedialogs.h"
+#include "fakes.h"
+#include "itemscore/itemscore.h"
+#include "mainwindow/frmTest.h"
+#include "ui/vb.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <memory>
+
+// A fresh main window per test, with the clock pinned, the dialogs faked
+// and a user already entered unless the test says otherwise.
+struct MainWindowFixture {
+    FixedClock clock{QDateTime(QDate(2026, 12, 14), QTime(9, 5, 7))};
+    std::unique_ptr<FakeDialogs> dialogs;
+    std::unique_ptr<frmTest> window;
+
+    void start(const QString &userName = QStringLiteral("Aminah"))
+    {
+        tav::setClock(&clock);
+        dialogs = std::make_unique<FakeDialogs>();
+        tav::session() = tav::SessionState{};
+        tav::session().user.UserName = userName;
+        window = std::make_unique<frmTest>();
+    }
+    void stop()
+    {
+        window.reset();
+        dialogs.reset();
+        tav::setClock(nullptr);
+    }
+
+    frmTest &w() { return *window; }
+    QLabel *label(const QString &name) { return tav::ui::child<QLabel>(window.get(), name); }
+    QLabel *label(const QString &name, int i) { return tav::ui::child<QLabel>(window.get(), name, i); }
+    QString caption(const QString &name) { return label(name)->text(); }
+    QString caption(const QString &name, int i) { return label(name, i)->text(); }
+    QPushButton *button(const QString &name) { return tav::ui::child<QPushButton>(window.get(), name); }
+    void click(const QString &name) { button(name)->click(); }
+    QRadioButton *option(int index)
+    {
+        return tav::ui::child<QRadioButton>(window.get(), QStringLiteral("Option1"), index);
+    }
+
+    int positionOf(int statement) const
+    {
+        for (int p = 0; p < 72; ++p)
+            if (tav::session().StatementOrder[p] == statement)
+                return p;
+        return -1;
+    }
+    // Answer statement n (by number, wherever it stands) with a value 1..4.
+    void answer(int statement, int value)
+    {
+        option(tav::answerButtonIndex(positionOf(statement), value))->setChecked(true);
+    }
+    void answerAll(int value)
+    {
+        for (int n = 1; n <= 72; ++n)
+            answer(n, value);
+    }
+    // Answer the display positions first..last.
+    void answerPositions(int first, int last, int value)
+    {
+        for (int p = first; p <= last; ++p)
+            option(tav::answerButtonIndex(p, value))->setChecked(true);
+    }
+    int answeredButtons()
+    {
+        int chosen = 0;
+        for (int i = 0; i < 288; ++i)
+            chosen += option(i)->isChecked() ? 1 : 0;
+        return chosen;
+    }
+    // Through the six desktops with every statement answered.
+    void completeQuestionnaire(int value)
+    {
+        answerAll(value);
+        for (const char *next : {"ButtonEx1", "ButtonEx3", "ButtonEx5", "ButtonEx10", "ButtonEx14", "ButtonEx19"})
+            click(QString::fromLatin1(next));
+    }
+};

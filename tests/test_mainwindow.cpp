@@ -1,0 +1,479 @@
+// The main window: loading, the scoring captions, the desktops'
+// completeness checks, the menu, page moves and the session reset.
+#include "mainwindowfixture.h"
+
+#include "questionnaire/scoring.h"
+#include "ui/chart.h"
+#include "ui/kitebox.h"
+
+#include <QFrame>
+#include <QSet>
+
+using namespace tav;
+using namespace tav::ui;
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+    MainWindowFixture f;
+
+private slots:
+    void init() { f.start(); }
+    void cleanup() { f.stop(); }
+
+    void loadingPreparesAFreshSession();
+    void dateLineAndClock();
+    void scoringCaptions_data();
+    void scoringCaptions();
+    void rankingUsesRawTotals();
+    void communityScaleShownRightAfterScoring();
+    void completenessCheck_data();
+    void completenessCheck();
+    void completenessCheckCountsAllDesktops();
+    void completionEnablesTheMenuInTwoStages();
+    void refusedSixthDesktopChangesNothing();
+    void scorePageChartMatchesTheTotals();
+    void noNameOpensTheDetailsWindow_data();
+    void noNameOpensTheDetailsWindow();
+    void menuMovesAndMarkers();
+    void menuEntryFourLeavesAnswerWords();
+    void profileEntryBandsAndClearsKite();
+    void dataResetClearsAnswersAndKeepsResults();
+    void dataResetShufflesAgain();
+    void date2JulianAndGetDate_data();
+    void date2JulianAndGetDate();
+};
+
+void TestMainWindow::loadingPreparesAFreshSession()
+{
+    const SessionState &s = session();
+    QSet<int> statements;
+    for (int p = 0; p < 72; ++p)
+        statements.insert(s.StatementOrder[p]);
+    QCOMPARE(statements.size(), 72);
+    QVERIFY(!statements.contains(0));
+    QCOMPARE(s.StatementOrder[72], qint16(0));
+    QVERIFY(s.IsEnglish);
+    QVERIFY(!s.IsMalay);
+    QCOMPARE(s.LanguageCode, QStringLiteral("ENG"));
+    QCOMPARE(s.VersionText, QStringLiteral("3.28m"));
+    QCOMPARE(f.caption("txtver"), QStringLiteral("3.28m"));
+
+    QCOMPARE(f.answeredButtons(), 0);
+    for (int i = 0; i < 72; ++i)
+        QCOMPARE(f.caption("Label73", i), QStringLiteral("0"));
+    for (int i = 0; i < 36; ++i) {
+        QCOMPARE(f.caption("Label52", i), QStringLiteral("-"));
+        QCOMPARE(foreColor(f.label("Label52", i)), kButtonFace);
+    }
+    // Statement labels show the shuffled statements, in English.
+    for (int p = 0; p < 72; ++p)
+        QCOMPARE(f.caption("STM", p), statementText(s.StatementOrder[p], Lang::English));
+
+    QCOMPARE(f.w().visiblePage(), int(frmTest::Intro));
+    QVERIFY(!f.w().rankingPanel()->isVisibleTo(&f.w()));
+    const QSet<int> enabled{0, 1, 2, 3, 5, 6, 12};
+    for (int i = 0; i < frmTest::kPageCount; ++i) {
+        QCOMPARE(f.button(elementName("XpBs1", i))->isEnabled(), enabled.contains(i));
+        QCOMPARE(child<QFrame>(&f.w(), "Shape5", i)->isVisibleTo(&f.w()), i == 0);
+    }
+    QVERIFY(!f.button("XpBs1_8")->isVisibleTo(&f.w()));
+    for (const char *hidden : {"ConCMD", "Command2", "XpBs3", "cmdRST", "ButtonEx17"})
+        QVERIFY2(!f.button(QString::fromLatin1(hidden))->isVisibleTo(&f.w()), hidden);
+    QCOMPARE(f.w().size(), QSize(950, 570));
+}
+
+void TestMainWindow::dateLineAndClock()
+{
+    QCOMPARE(f.caption("Label39"), QStringLiteral("Date:  Monday - December 14, 2026"));
+    f.w().Timer1_Timer();
+    QCOMPARE(f.caption("Label64"), QLocale::c().toString(QTime(9, 5, 7), QLocale::ShortFormat));
+    f.clock.at = f.clock.at.addSecs(61);
+    f.w().Timer1_Timer();
+    QCOMPARE(f.caption("Label64"), QLocale::c().toString(QTime(9, 6, 8), QLocale::ShortFormat));
+    // The date line stays as loading wrote it.
+    QCOMPARE(f.caption("Label39"), QStringLiteral("Date:  Monday - December 14, 2026"));
+}
+
+void TestMainWindow::scoringCaptions_data()
+{
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("total");
+    QTest::addColumn<QString>("teamwork");
+    QTest::addColumn<QStringList>("corrected"); // Label73 of statements 20, 22, 56, 58
+    QTest::addColumn<int>("grandTotal");
+    QTest::addColumn<QString>("band");
+    QTest::addColumn<QString>("community");
+    QTest::newRow("very high") << 4 << "48" << "40" << QStringList{"3", "1", "1", "3"} << 288
+                               << "Strong qualities of principal values consistent with work setting requirements"
+                               << "96";
+    QTest::newRow("high") << 3 << "36" << "32" << QStringList{"2", "2", "2", "2"} << 216
+                          << "Pertinent qualities of work values clarification with the work setting" << "72";
+    QTest::newRow("low") << 2 << "24" << "24" << QStringList{"2", "2", "2", "2"} << 144
+                         << "Minimal adherence with work setting values requirements" << "48";
+    QTest::newRow("very low") << 1 << "12" << "12" << QStringList{"1", "1", "1", "1"} << 72
+                              << "Minimal adherence with work setting values requirements" << "24";
+    QTest::newRow("none") << 0 << "0" << "0" << QStringList{"0", "0", "0", "0"} << 0
+                          << "Minimal adherence with work setting values requirements" << "0";
+}
+
+void TestMainWindow::scoringCaptions()
+{
+    QFETCH(int, value);
+    QFETCH(QString, total);
+    QFETCH(QString, teamwork);
+    QFETCH(QStringList, corrected);
+    QFETCH(int, grandTotal);
+    QFETCH(QString, band);
+    QFETCH(QString, community);
+    if (value > 0)
+        f.answerAll(value);
+    f.w().Call_Scores();
+    f.w().Call_Scores(); // twice in a row changes nothing
+
+    for (const char *name : {"Tscore_purpose", "Tscore_learning", "Tscore_aptitute", "Tscore_ethical",
+                             "Tscore_relationship"})
+        QCOMPARE(f.caption(QString::fromLatin1(name)), total);
+    QCOMPARE(f.caption("Tscore_teamwork"), teamwork);
+    QCOMPARE(f.w().DomainTotal[Teamwork], total.toInt()); // the total itself stays raw
+    QStringList got;
+    for (int n : {20, 22, 56, 58})
+        got << f.caption("Label73", n - 1);
+    QCOMPARE(got, corrected);
+    QCOMPARE(f.w().GrandTotal, grandTotal);
+    QCOMPARE(f.caption("Label14"), band);
+    QCOMPARE(f.caption("Label75"), community);
+    QCOMPARE(f.caption("Label76"), community);
+    QCOMPARE(f.w().AnsweredCount, value > 0 ? 72 : 0);
+    QCOMPARE(f.caption("GTotal_VERYHIGH"), QString::number(value == 4 ? 72 : 0));
+    QCOMPARE(f.caption("GTotal_VERYLOW"), QString::number(value == 1 ? 72 : 0));
+    // With all totals equal the ranking keeps domain order: code PLA, index 0.
+    QCOMPARE(f.caption("Label9", 0), QStringLiteral("PURPOSE "));
+    QCOMPARE(f.caption("Label55"), QStringLiteral("PLA"));
+    QCOMPARE(session().RankingIndex, 0);
+    QVERIFY(child<QFrame>(&f.w(), "Shape3", 0)->isVisibleTo(f.w().rankingPanel()));
+}
+
+void TestMainWindow::rankingUsesRawTotals()
+{
+    // Teamwork raw 48 (shown as 40), Ethical meaning 45, Purpose 44, the rest lower.
+    f.answerAll(2);
+    for (int n : {19, 20, 21, 22, 23, 24, 55, 56, 57, 58, 59, 60})
+        f.answer(n, 4);
+    for (int n : {25, 26, 27, 28, 29, 30, 61, 62, 63, 64, 65})
+        f.answer(n, 4);
+    f.answer(66, 1);
+    for (int n : {1, 2, 3, 4, 5, 6, 37, 38, 39, 40, 41, 42})
+        f.answer(n, n <= 4 ? 3 : 4); // 4 x 3 + 8 x 4 = 44
+    f.answer(37, 3);
+    f.answer(38, 3);
+    f.answer(39, 3);
+    f.answer(40, 3);
+    f.w().Call_Scores();
+    QCOMPARE(f.caption("Tscore_teamwork"), QStringLiteral("40"));
+    QCOMPARE(f.caption("Label9", 0), QStringLiteral("TEAMWORK "));
+    QCOMPARE(f.caption("Label11", 0), QStringLiteral("48"));
+    QCOMPARE(f.caption("Label9", 2), QStringLiteral("ETHICAL MEANING "));
+    QCOMPARE(f.caption("Label9", 3), QStringLiteral("PURPOSE "));
+    QCOMPARE(f.caption("Label55"), QStringLiteral("TEP"));
+    QCOMPARE(session().RankingIndex, 68);
+    QVERIFY(child<QFrame>(&f.w(), "Shape3", 69)->isVisibleTo(f.w().rankingPanel()));
+    QVERIFY(!child<QFrame>(&f.w(), "Shape3", 0)->isVisibleTo(f.w().rankingPanel()));
+    // The page-title labels of the two report pages are not ranking rows.
+    QCOMPARE(f.caption("Label9", 1), QStringLiteral("Personality Clarification Report"));
+    QCOMPARE(f.caption("Label11", 1), QStringLiteral("Work Values Report"));
+}
+
+void TestMainWindow::communityScaleShownRightAfterScoring()
+{
+    QLabel *marker = f.label("Image3", 0);
+    QCOMPARE(marker->x(), tw(9000)); // its place until the first scoring
+    f.answerAll(4);
+    f.w().Call_Scores();
+    QCOMPARE(f.caption("Label76"), QStringLiteral("96"));
+    QCOMPARE(f.w().CommunityScore, 96);
+    QCOMPARE(marker->x(), child<QFrame>(&f.w(), "Shape1", 44)->x());
+    f.w().Data_reset();
+    f.w().Call_Scores();
+    QCOMPARE(f.caption("Label75"), QStringLiteral("0"));
+    QCOMPARE(marker->x(), child<QFrame>(&f.w(), "Shape1", 3)->x());
+}
+
+void TestMainWindow::completenessCheck_data()
+{
+    QTest::addColumn<QString>("next");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("answered");
+    QTest::addColumn<int>("target"); // -1: refused
+    QTest::addColumn<int>("missing");
+    QTest::newRow("desktop 1, 11") << "ButtonEx1" << 1 << 11 << -1 << 1;
+    QTest::newRow("desktop 1, 12") << "ButtonEx1" << 1 << 12 << 2 << 0;
+    QTest::newRow("desktop 2, 20") << "ButtonEx3" << 2 << 20 << -1 << 4;
+    QTest::newRow("desktop 3, 36") << "ButtonEx5" << 3 << 36 << 5 << 0;
+    QTest::newRow("desktop 4, 47") << "ButtonEx10" << 5 << 47 << -1 << 1;
+    QTest::newRow("desktop 5, 59") << "ButtonEx14" << 6 << 59 << -1 << 1;
+    QTest::newRow("desktop 5, 60") << "ButtonEx14" << 6 << 60 << 12 << 0;
+    QTest::newRow("desktop 6, 71") << "ButtonEx19" << 12 << 71 << -1 << 1;
+    QTest::newRow("desktop 6, 0") << "ButtonEx19" << 12 << 0 << -1 << 72;
+    QTest::newRow("desktop 6, 72") << "ButtonEx19" << 12 << 72 << 7 << 0;
+}
+
+void TestMainWindow::completenessCheck()
+{
+    QFETCH(QString, next);
+    QFETCH(int, page);
+    QFETCH(int, answered);
+    QFETCH(int, target);
+    QFETCH(int, missing);
+    f.w().XpBs1_Click(page);
+    if (answered > 0)
+        f.answerPositions(0, answered - 1, 3);
+    f.click(next);
+    QCOMPARE(f.w().AnsweredCount, answered);
+    if (target >= 0) {
+        QVERIFY(f.dialogs->messages.isEmpty());
+        QCOMPARE(f.w().visiblePage(), target);
+        return;
+    }
+    QCOMPARE(f.w().visiblePage(), page);
+    QCOMPARE(f.dialogs->messages.size(), 1);
+    QCOMPARE(f.dialogs->lastMessage(), QStringLiteral("Please answer all the questions in this desktop... %1 "
+                                                      "answer(s) not answered")
+                                           .arg(missing));
+    QCOMPARE(f.dialogs->messages.last().icon, MsgIcon::Exclamation);
+
+    // The language of the warning is the one in force at the click.
+    session().IsEnglish = false;
+    session().IsMalay = true;
+    f.click(next);
+    QCOMPARE(f.dialogs->lastMessage(),
+             QStringLiteral("Sila Jawap semua soalan di dalam desktop ini... %1 soalan belum dijawab").arg(missing));
+}
+
+void TestMainWindow::completenessCheckCountsAllDesktops()
+{
+    // Five answers on desktop 1 and seven on desktop 3 pass desktop 1.
+    f.answerPositions(0, 4, 4);
+    f.answerPositions(24, 30, 1);
+    f.w().XpBs1_Click(1);
+    f.click("ButtonEx1");
+    QVERIFY(f.dialogs->messages.isEmpty());
+    QCOMPARE(f.w().visiblePage(), int(frmTest::Q2));
+    // Back buttons never check.
+    f.click("ButtonEx4");
+    f.click("ButtonEx2");
+    QCOMPARE(f.w().visiblePage(), int(frmTest::Intro));
+    QVERIFY(f.dialogs->messages.isEmpty());
+}
+
+void TestMainWindow::completionEnablesTheMenuInTwoStages()
+{
+    f.completeQuestionnaire(3);
+    QCOMPARE(f.w().visiblePage(), int(frmTest::Score));
+    QVERIFY(child<QFrame>(&f.w(), "Shape5", 7)->isVisibleTo(&f.w()));
+    QVERIFY(f.button("XpBs1_7")->isEnabled());
+    for (int i : {1, 2, 3, 5, 6, 12})
+        QVERIFY(!f.button(elementName("XpBs1", i))->isEnabled());
+    for (int i : {4, 8, 9, 10, 11})
+        QVERIFY(!f.button(elementName("XpBs1", i))->isEnabled());
+    QVERIFY(f.button("XpBs1_0")->isEnabled());
+    // The completion steps band the personality totals.
+    QCOMPARE(f.caption("Label69", 0), QStringLiteral("72"));
+    QCOMPARE(f.caption("Po"), QStringLiteral("MODERATE"));
+    QCOMPARE(f.w().KiteInput[3], 72.0);
+
+    f.click("ButtonEx16");
+    QCOMPARE(f.w().visiblePage(), int(frmTest::Itemscore));
+    for (int i : {4, 8, 9, 10, 11})
+        QVERIFY(f.button(elementName("XpBs1", i))->isEnabled());
+    // The item-score page shows levels.
+    QCOMPARE(f.caption("Label52", 0), QStringLiteral("High"));
+    QCOMPARE(foreColor(f.label("Label52", 0)), 0x00FF00u);
+}
+
+void TestMainWindow::refusedSixthDesktopChangesNothing()
+{
+    f.answerAll(4);
+    f.option(answerButtonIndex(71, 4))->setAutoExclusive(false);
+    f.option(answerButtonIndex(71, 4))->setChecked(false);
+    f.w().XpBs1_Click(12);
+    f.click("ButtonEx19");
+    QCOMPARE(f.dialogs->messages.size(), 1);
+    QVERIFY(!f.button("XpBs1_7")->isEnabled());
+    QVERIFY(f.button("XpBs1_12")->isEnabled());
+    QCOMPARE(f.caption("Label69", 0), QString());
+    QCOMPARE(f.w().visiblePage(), int(frmTest::Q6));
+}
+
+void TestMainWindow::scorePageChartMatchesTheTotals()
+{
+    // The chart is drawn when desktop 3 is passed; the answers of the later
+    // desktops must reach it before the score page shows it.
+    f.answerPositions(0, 35, 4);
+    f.w().XpBs1_Click(3);
+    f.click("ButtonEx5");
+    auto *chart = child<ChartWidget>(&f.w(), "MSChart1");
+    QVERIFY(chart->hasData());
+    f.answerPositions(36, 71, 1);
+    for (const char *next : {"ButtonEx10", "ButtonEx14", "ButtonEx19"})
+        f.click(QString::fromLatin1(next));
+    QCOMPARE(f.w().visiblePage(), int(frmTest::Score));
+    static const char *kTotals[6] = {"Tscore_purpose", "Tscore_learning", "Tscore_aptitute",
+                                     "Tscore_teamwork", "Tscore_ethical", "Tscore_relationship"};
+    for (int d = 0; d < 6; ++d)
+        QCOMPARE(chart->chartData()[d].value, f.caption(QString::fromLatin1(kTotals[d])).toInt());
+    QCOMPARE(chart->chartData()[0].label, QStringLiteral("P"));
+    QCOMPARE(chart->titleText(), QStringLiteral("   Aminah's Assessment on December 14, 2026   "));
+}
+
+void TestMainWindow::noNameOpensTheDetailsWindow_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<int>("entry"); // -1: the start picture
+    QTest::addColumn<QString>("prompt");
+    QTest::newRow("start picture") << true << -1 << "Enter Your Name ...";
+    QTest::newRow("menu entry 1") << true << 1 << "Enter Your Name ...";
+    QTest::newRow("menu entry 0, Malay") << false << 0 << "Masukan Nama anda ...";
+}
+
+void TestMainWindow::noNameOpensTheDetailsWindow()
+{
+    QFETCH(bool, english);
+    QFETCH(int, entry);
+    QFETCH(QString, prompt);
+    f.stop();
+    f.start(QString());
+    session().IsEnglish = english;
+    session().IsMalay = !english;
+    QString shownPrompt;
+    f.dialogs->scripts.append([&](QDialog &d) { shownPrompt = child<QLabel>(&d, "Label1")->text(); });
+    if (entry < 0)
+        f.w().GS_Click();
+    else
+        f.w().XpBs1_Click(entry);
+    QCOMPARE(f.dialogs->shown, QList<QString>{QStringLiteral("frmcName")});
+    QCOMPARE(shownPrompt, prompt);
+    QCOMPARE(f.w().visiblePage(), int(frmTest::Intro));
+    QVERIFY(child<QFrame>(&f.w(), "Shape5", 0)->isVisibleTo(&f.w()));
+}
+
+void TestMainWindow::menuMovesAndMarkers()
+{
+    f.w().Command2_Click();
+    QVERIFY(f.w().rankingPanel()->isVisibleTo(&f.w()));
+    f.w().GS_Click();
+    QVERIFY(f.dialogs->shown.isEmpty());
+    QCOMPARE(f.w().visiblePage(), int(frmTest::Q1));
+    QVERIFY(!f.w().rankingPanel()->isVisibleTo(&f.w()));
+    for (int i = 0; i < frmTest::kPageCount; ++i)
+        QCOMPARE(child<QFrame>(&f.w(), "Shape5", i)->isVisibleTo(&f.w()), i == 1);
+    f.w().XpBs1_Click(7);
+    QCOMPARE(f.w().visiblePage(), int(frmTest::Score));
+    QCOMPARE(f.caption("Tscore_purpose"), QStringLiteral("0"));
+    // The page already shown, clicked again, stays shown.
+    f.w().XpBs1_Click(7);
+    QCOMPARE(f.w().visiblePage(), int(frmTest::Score));
+}
+
+void TestMainWindow::menuEntryFourLeavesAnswerWords()
+{
+    f.answerAll(4);
+    f.answer(1, 1);
+    // Entry 4 scores the levels first and the answers last...
+    f.w().XpBs1_Click(4);
+    QCOMPARE(f.caption("Label52", 0), QStringLiteral("Very Low"));
+    QCOMPARE(foreColor(f.label("Label52", 0)), 0x0000C0u);
+    QCOMPARE(f.caption("Label52", 1), QStringLiteral("Very High"));
+    // ...entry 9 the other way round, so it shows the pair levels.
+    f.w().XpBs1_Click(9);
+    QCOMPARE(f.caption("Label52", 0), QStringLiteral("High")); // statements 1 and 37: mean 2.5
+    QCOMPARE(foreColor(f.label("Label52", 0)), 0x00FF00u);
+}
+
+void TestMainWindow::profileEntryBandsAndClearsKite()
+{
+    f.answerAll(4);
+    f.w().display_Kite();
+    f.w().XpBs1_Click(10);
+    QCOMPARE(f.w().visiblePage(), int(frmTest::Frame2));
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(f.caption("Label69", i), QStringLiteral("96"));
+    QCOMPARE(f.caption("Ra"), QStringLiteral("HIGH"));
+    QCOMPARE(foreColor(f.label("Ra")), 0x00FF00u);
+    QVERIFY(child<ui::KiteBox>(&f.w(), "PctDraw")->lines().isEmpty());
+}
+
+void TestMainWindow::dataResetClearsAnswersAndKeepsResults()
+{
+    f.completeQuestionnaire(4);
+    f.w().Command2_Click();
+    f.w().Data_reset();
+    QCOMPARE(f.answeredButtons(), 0);
+    QCOMPARE(f.w().AnsweredCount, 0);
+    QCOMPARE(f.w().GrandTotal, 0);
+    QCOMPARE(f.w().PersonalityTotal, (std::array<int, 4>{}));
+    QCOMPARE(f.w().KiteInput, (std::array<double, 4>{}));
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(f.caption("Label69", i), QString());
+    for (const char *name : {"GTotal_VERYHIGH", "GTotal_HIGH", "GTotal_LOW", "GTotal_VERYLOW"})
+        QCOMPARE(f.caption(QString::fromLatin1(name)), QStringLiteral("0"));
+    for (int i = 0; i < 72; ++i) {
+        QCOMPARE(f.caption("Label73", i), QStringLiteral("0"));
+        QCOMPARE(f.w().ItemScore[i], qint16(0));
+    }
+    for (int i = 0; i < 36; ++i)
+        QCOMPARE(f.caption("Label52", i), QStringLiteral("-"));
+    for (int j = 0; j <= 120; ++j) {
+        QVERIFY(!child<QFrame>(&f.w(), "Shape3", j)->isVisibleTo(f.w().rankingPanel()));
+        QCOMPARE(backColor(f.label("Label61", j)), 0u);
+    }
+    QCOMPARE(f.w().visiblePage(), int(frmTest::Intro));
+    // What only the scoring writes stays until the next scoring.
+    QCOMPARE(f.caption("Tscore_purpose"), QStringLiteral("48"));
+    QCOMPARE(f.caption("Label55"), QStringLiteral("PLA"));
+    QCOMPARE(session().RankingIndex, 0);
+    QCOMPARE(f.w().CommunityScore, 96);
+    // The menu keeps its state.
+    QVERIFY(f.button("XpBs1_7")->isEnabled());
+    QVERIFY(!f.button("XpBs1_1")->isEnabled());
+}
+
+void TestMainWindow::dataResetShufflesAgain()
+{
+    const StatementOrder before = session().StatementOrder;
+    f.answerAll(2);
+    f.w().Data_reset();
+    const StatementOrder after = session().StatementOrder;
+    QVERIFY(after != before);
+    QVERIFY(after[0] != before[0]);
+    QSet<int> statements(after.begin(), after.begin() + 72);
+    QCOMPARE(statements.size(), 72);
+    for (int p = 0; p < 72; ++p)
+        QCOMPARE(f.caption("STM", p), statementText(after[p], Lang::English));
+    f.w().Data_reset();
+    QVERIFY(session().StatementOrder != after);
+    QCOMPARE(f.answeredButtons(), 0);
+}
+
+void TestMainWindow::date2JulianAndGetDate_data()
+{
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<double>("julian");
+    QTest::newRow("2000-01-01") << QDate(2000, 1, 1) << 2451545.0;
+    QTest::newRow("2026-12-14") << QDate(2026, 12, 14) << 2461389.0;
+    QTest::newRow("1858-11-17") << QDate(1858, 11, 17) << 2400001.0;
+    // Up to 1585 the date is read in the Julian calendar.
+    QTest::newRow("1582-10-04, Julian calendar") << QDate(1582, 10, 4) << 2299160.0;
+}
+
+void TestMainWindow::date2JulianAndGetDate()
+{
+    QFETCH(QDate, date);
+    QFETCH(double, julian);
+    QCOMPARE(f.w().Date2Julian(date), julian);
+    QCOMPARE(f.w().GetDate(QStringLiteral(" 01022003 ")), QDate(2003, 2, 1));
+    QCOMPARE(f.w().GetDate(QStringLiteral("31122026")), QDate(2026, 12, 31));
+    QVERIFY(!f.w().GetDate(QStringLiteral("32132026")).isValid());
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "test_mainwindow.moc"

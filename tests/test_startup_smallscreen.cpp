@@ -1,0 +1,150 @@
+// Start-up on a screen one pixel narrower than the minimum (1023 x 768).
+#include "app/frmMessage4.h"
+#include "app/session.h"
+#include "app/startup.h"
+#include "ui/dialogs.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+// Records what each modal dialog shows, then closes it.
+class RecordingDialogs : public tav::ui::Dialogs {
+public:
+    struct Shown {
+        QString name, windowTitle, title, headline, cause, remedy;
+    };
+    QList<Shown> shown;
+    int exits = 0;
+    void message(QWidget *, const QString &, const QString &, tav::ui::MsgIcon) override {}
+    int exec(QDialog &dialog) override
+    {
+        Shown s;
+        s.name = dialog.objectName();
+        s.windowTitle = dialog.windowTitle();
+        if (auto *l = dialog.findChild<QLabel *>("Label2"))
+            s.title = l->text();
+        if (auto *l = dialog.findChild<QLabel *>("txtMess"))
+            s.headline = l->text();
+        if (auto *t = dialog.findChild<QPlainTextEdit *>("txtMess2"))
+            s.cause = frmMessage4::boxText(t);
+        if (auto *t = dialog.findChild<QPlainTextEdit *>("txtMess3"))
+            s.remedy = frmMessage4::boxText(t);
+        shown << s;
+        dialog.reject();
+        return QDialog::Rejected;
+    }
+    void exitProgram() override { ++exits; }
+};
+
+} // namespace
+
+class TestStartupSmallScreen : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QCOMPARE(tav::screenPixels(), QSize(1023, 768));
+    }
+    void cleanup()
+    {
+        tav::ui::setDialogs(nullptr);
+        frmMessage4::unloadForm();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void refusesAndExplains()
+    {
+        RecordingDialogs fake;
+        tav::ui::setDialogs(&fake);
+        bool mainWindowShown = false;
+        QVERIFY(!tav::Main([&] { mainWindowShown = true; }));
+        QVERIFY(!mainWindowShown);
+        QCOMPARE(fake.shown.size(), 1);
+        const RecordingDialogs::Shown &s = fake.shown.first();
+        QCOMPARE(s.name, QStringLiteral("frmMessage4"));
+        QCOMPARE(s.windowTitle, QStringLiteral("VESKAR - System error"));
+        QCOMPARE(s.title, QStringLiteral("System Error"));
+        QCOMPARE(s.headline, QStringLiteral("Windows Screen Resolution Below Minimum Requirement"));
+        QCOMPARE(s.cause, QStringLiteral("Marovik Requires Minimum resolution of 1024 x 600"));
+        QCOMPARE(s.remedy, QStringLiteral("1. Right Click on your Windows Desktop\r\n"
+                                          "2. Select Properties\r\n"
+                                          "3. Click The Setting Tab\r\n"
+                                          "4. Change the Screen Resolution\r\n"
+                                          "5. Click OK to Apply the Setting\r\n"
+                                          "6. Run the VESKAR Program Again"));
+        // The caller ends the program; Main does not exit by itself.
+        QCOMPARE(fake.exits, 0);
+        QVERIFY(!frmMessage4::isLoaded());
+    }
+
+    // With the real dialogs Main waits until the user presses OK.
+    void waitsForOk()
+    {
+        bool visibleAndModal = false;
+        QPoint centreOffset;
+        bool clicked = false;
+        QTimer click;
+        click.setInterval(10);
+        connect(&click, &QTimer::timeout, this, [&] {
+            if (!frmMessage4::isLoaded() || !frmMessage4::form().isVisible())
+                return;
+            frmMessage4 &dlg = frmMessage4::form();
+            visibleAndModal = dlg.isModal();
+            centreOffset = dlg.frameGeometry().center()
+                           - QGuiApplication::primaryScreen()->geometry().center();
+            click.stop();
+            clicked = true;
+            dlg.findChild<QPushButton *>("cmdOK")->click();
+        });
+        click.start();
+        bool stuck = false;
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        connect(&watchdog, &QTimer::timeout, this, [&] {
+            stuck = true;
+            frmMessage4::unloadForm();
+        });
+        watchdog.start(10000);
+
+        bool mainWindowShown = false;
+        const bool started = tav::Main([&] { mainWindowShown = true; });
+        watchdog.stop();
+        click.stop();
+
+        QVERIFY(!stuck);
+        QVERIFY(clicked);
+        QVERIFY(visibleAndModal);
+        // Opens centred on the screen.
+        QVERIFY2(centreOffset.manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("off centre by %1, %2")
+                                .arg(centreOffset.x())
+                                .arg(centreOffset.y())));
+        QVERIFY(!started);
+        QVERIFY(!mainWindowShown);
+        QVERIFY(!frmMessage4::isLoaded());
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    // The screen must be chosen before the application starts.
+    QString dir = qEnvironmentVariable("TAVRIN_TEST_DATA");
+    if (dir.isEmpty())
+        dir = QFileInfo(QStringLiteral(__FILE__)).absolutePath();
+    qputenv("QT_QPA_PLATFORM",
+            QByteArray("offscreen:configfile=") + QFile::encodeName(dir + "/offscreen-small.json"));
+    QApplication app(argc, argv);
+    TestStartupSmallScreen test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_startup_smallscreen.moc"
