@@ -2,6 +2,7 @@
 #include "app/session.h"
 #include "fakedialogs.h"
 #include "mainwindow/frmTest.h"
+#include "text/mainwindow_texts.h"
 #include "ui/vb.h"
 
 #include <QComboBox>
@@ -257,6 +258,17 @@ private slots:
         QVERIFY(frmcName::isListPrompt(text));
     }
 
+    void languageSwitchPromptsAreListPrompts()
+    {
+        using namespace tav::text;
+        for (const Bilingual &prompt : {kListPrompt, kFormListPrompt}) {
+            QVERIFY(frmcName::isListPrompt(QString::fromUtf8(prompt.english)));
+            QVERIFY(frmcName::isListPrompt(QString::fromUtf8(prompt.malay)));
+        }
+        QVERIFY(!frmcName::isListPrompt("Select from list"));
+        QVERIFY(!frmcName::isListPrompt(" Select from list...->"));
+    }
+
     void newUserLeavingTheListsIsStoppedAtFathersJob()
     {
         frmcName &form = frmcName::form();
@@ -329,7 +341,7 @@ private slots:
         list("MOCC")->setEditText("Self-employed"); // typed, not an item
         clickContinue();
 
-        QVERIFY(fake->messages.isEmpty());
+        QCOMPARE(fake->lastMessage(), QString());
         QCOMPARE(in<QLabel>(*main, "Label1")->text(), greeting);
         const tav::UserDetails &u = session().user;
         QCOMPARE(u.UserNRIC, QString("900101-14-5566"));
@@ -361,6 +373,22 @@ private slots:
         QVERIFY(opt(gender)->isChecked());
         QVERIFY(opt(ethnic)->isChecked());
         QVERIFY(again.isHidden());
+    }
+
+    void genderAndEthnicAreSeparateChoices()
+    {
+        frmcName::form().show();
+        opt("optIndia")->click();
+        opt("optMale")->click();
+        opt("optFemale")->click();
+        opt("optOthers")->click();
+        QVERIFY(opt("optFemale")->isChecked());
+        QVERIFY(!opt("optMale")->isChecked());
+        QVERIFY(opt("optOthers")->isChecked());
+        QVERIFY(!opt("optIndia")->isChecked());
+        opt("optFemale")->click(); // a chosen option stays chosen
+        QVERIFY(opt("optFemale")->isChecked());
+        QVERIFY(opt("optOthers")->isChecked());
     }
 
     void firstChosenEthnicOptionWins()
@@ -691,7 +719,7 @@ private slots:
         session().user.UserName = "<b>Ali</b>";
         frmcName::form();
         for (QLabel *label : frmcName::form().findChildren<QLabel *>())
-            QCOMPARE(label->textFormat(), Qt::PlainText);
+            QVERIFY2(label->textFormat() == Qt::PlainText, qPrintable(label->objectName()));
     }
 
     // --- Picture ----------------------------------------------------------

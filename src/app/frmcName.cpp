@@ -98,6 +98,14 @@ QRadioButton *option(QWidget *parent, const char *name, const QString &caption, 
     return opt;
 }
 
+// Widen an option to its caption where the design width would clip it.
+void fitCaption(QRadioButton *opt)
+{
+    const int needed = opt->sizeHint().width();
+    if (needed > opt->width())
+        opt->resize(needed, opt->height());
+}
+
 QPushButton *button(QWidget *parent, const char *name, int l, int t, int w, int h)
 {
     auto *b = new QPushButton(parent);
@@ -133,12 +141,15 @@ frmcName::frmcName(QWidget *parent) : LoadOnTouch(parent)
 
     auto *image = new QLabel(this);
     image->setObjectName(QStringLiteral("Image1"));
+    image->setTextFormat(Qt::PlainText);
     image->setScaledContents(true);
     image->setPixmap(pictures::peopleLogo());
     placeTw(image, 140, 200, 2160, 2610);
 
+    // Set just below the picture: our picture carries its own word mark,
+    // and the two must not overprint.
     QLabel *logo = makeLabel(this, QStringLiteral("Label11"), qs(txt::kDetailsLogoCaption), 240,
-                             2640, 1695, 495);
+                             2880, 1695, 495);
     QFont logoFont(QStringLiteral("Franklin Gothic Medium"));
     logoFont.setPointSizeF(20.25);
     logoFont.setBold(true);
@@ -185,15 +196,26 @@ frmcName::frmcName(QWidget *parent) : LoadOnTouch(parent)
     fieldLabel(this, "Label4", 2640, 3360, 1095, 255);
     txtAge = listBox(this, "txtAge", 2640, 3600, 1335, 330);
 
-    // Gender: the only option buttons directly on the window, so one group.
+    // The gender options get a holder of their own: option buttons are
+    // exclusive among everything under their parent, the ethnic frame's
+    // options included.
     fieldLabel(this, "Label9", 5160, 3400, 975, 255);
-    optMale = option(this, "optMale", QString(), 5160, 3720, 1095, 255);
-    optFemale = option(this, "optFemale", QString(), 6240, 3720, 1335, 255);
+    auto *gender = new QWidget(this);
+    gender->setObjectName(QStringLiteral("genderGroup"));
+    placeTw(gender, 5160, 3720, 2415, 255);
+    optMale = option(gender, "optMale", QString(), 0, 0, 1095, 255);
+    optFemale = option(gender, "optFemale", QString(), 1080, 0, 1335, 255);
 
     Frame1 = new QGroupBox(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setFont(arial(9, true));
     setBackColor(Frame1, kPanelFill);
+    // A plain bordered frame in the panel's grey, so that its options sit on
+    // the same colour as their own background.
+    Frame1->setStyleSheet(QStringLiteral(
+        "QGroupBox#Frame1 { background-color: #E0E0E0; border: 1px solid #A0A0A0;"
+        " margin-top: 8px; }"
+        "QGroupBox#Frame1::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }"));
     placeTw(Frame1, 2640, 4200, 5055, 1455);
     auto ethnic = [this](const char *name, int l, int t, int w) {
         for (const txt::EthnicOption &e : txt::kEthnicOptions)
@@ -225,11 +247,11 @@ frmcName::frmcName(QWidget *parent) : LoadOnTouch(parent)
         list->setEditText(qs(txt::kListPromptDesign));
 
     // Tab order follows the order of the checks.
-    const QList<QWidget *> order = {txtNRIC,    txtName,        FOCC,         MOCC,
-                                    optForm,    txtclass,       txtAge,       optMale,
-                                    optFemale,  OptMelayu,      optChinese,   optIndia,
-                                    optSarawakBumi, optSabahBumi, optOthers,  cmdC2,
-                                    cmdC1,      Command1};
+    const QList<QWidget *> order = {
+        txtNRIC,   txtName,   FOCC,       MOCC,     optForm,        txtclass,
+        txtAge,    optMale,   optFemale,  OptMelayu, optChinese,    optIndia,
+        optSarawakBumi, optSabahBumi, optOthers, cmdC2, cmdC1,      Command1,
+    };
     for (int i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
     txtNRIC->setFocus();
@@ -304,6 +326,9 @@ void frmcName::SetNameFormLanguage()
         apply(Lang::English);
     if (session().IsMalay)
         apply(Lang::Malay);
+    for (QRadioButton *o : {optMale, optFemale, OptMelayu, optChinese, optIndia, optSabahBumi,
+                            optSarawakBumi, optOthers})
+        fitCaption(o);
 }
 
 int frmcName::firstFailingCheck() const

@@ -110,6 +110,9 @@ public slots:
     void XpBs1_Click(int Index);
     void GS_Click();
     void ButtonEx23_Click(); // user details
+    void ButtonEx15_Click(); // exit
+    void XpBs5_Click();      // close the session
+    void Combo1_Click();     // language
     void Command1_Click();   // refresh the kite
     void Image4_Click();     // personality picture
     void Command2_Click();   // 3Ranking panel (stored hidden)
@@ -165,6 +168,8 @@ private:
     void setGridBackColor(int label, quint32 colour);
     QLabel *lbl(const QString &name) const;
     QLabel *lbl(const QString &name, int index) const;
+
+    void switchLanguage(tav::Lang lang);
 
     // Page moves.
     void pageMove(int target);                   // Next and Back: one page, its marker

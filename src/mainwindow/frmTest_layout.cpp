@@ -169,12 +169,14 @@ void frmTest::buildHeader()
     m_language->setObjectName(QStringLiteral("Combo1"));
     m_language->addItems({QStringLiteral("English"), QStringLiteral("Bahasa Melayu")});
     placeTw(m_language, 12480, 890, 1455, 315);
+    // A choice from the list switches, also to the language already shown.
+    connect(m_language, &QComboBox::activated, this, &frmTest::Combo1_Click);
 
     QPushButton *min = makeButton(this, QStringLiteral("Min"), QStringLiteral("_"), 13200, 120, 450,
                                   375, &frmTest::Min_Click);
     min->setToolTip(QStringLiteral("Minimise"));
     QPushButton *exit = makeButton(this, QStringLiteral("ButtonEx15"), QStringLiteral("X"), 13680,
-                                   120, 420, 375, nullptr);
+                                   120, 420, 375, &frmTest::ButtonEx15_Click);
     exit->setToolTip(QStringLiteral("Exit"));
 
     QLabel *ver = label(this, QStringLiteral("txtver"), QStringLiteral("3.28h"), 13500, 8200, 615,
@@ -591,7 +593,7 @@ void frmTest::buildReportPages()
                2160, 2535, 1335, nullptr)
         ->setFont(arial(9.75, true));
     QPushButton *close = makeButton(rep, QStringLiteral("XpBs5"), QStringLiteral("Start a New Session"),
-                                    8640, 2160, 2775, 1335, nullptr);
+                                    8640, 2160, 2775, 1335, &frmTest::XpBs5_Click);
     close->setFont(arial(18, true));
     setBackColor(close, 0x0000FF);
     setForeColor(close, 0x00FFFF);

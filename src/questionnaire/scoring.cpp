@@ -76,6 +76,24 @@ QString grandTotalBandText(int band, Lang lang)
     return QString::fromUtf8(text::kGrandTotalBands.at(band).in(lang));
 }
 
+QString switchBandText(int grandTotal, Lang lang)
+{
+    const int band = grandTotalBand(grandTotal, Lang::Malay); // 145 opens band 3
+    if (band < 0)
+        return {};
+    if (band == 2 && lang == Lang::English)
+        return QStringLiteral("Work Values clarification in transition");
+    return grandTotalBandText(band, lang);
+}
+
+QString switchLowComment(int lowItems, Lang lang)
+{
+    QString text = lowComment(lowCommentIndex(lowItems), lang);
+    if (lowCommentIndex(lowItems) == 1 && lang == Lang::Malay)
+        text.replace(QStringLiteral("merangsangkan.  Latihan"), QStringLiteral("merangsangkan. Latihan"));
+    return text;
+}
+
 Distribution distribution(const Tally &tally)
 {
     Distribution result;

@@ -47,6 +47,15 @@ TeamworkCorrection teamworkCorrection(const ItemScores &scores);
 int grandTotalBand(int grandTotal, Lang lang);
 QString grandTotalBandText(int band, Lang lang);
 
+// The language switch rewords the band and the comment from the stored
+// totals by rules of its own, which differ from the scoring's: band 3
+// starts at 145 in both languages, the English band 3 reads "Work Values
+// clarification in transition", and the Malay comment 2 has one blank
+// before "Latihan". The next scoring brings back its own wording.
+// An empty text means nothing is written (a total above 288).
+QString switchBandText(int grandTotal, Lang lang);
+QString switchLowComment(int lowItems, Lang lang);
+
 struct Distribution {
     std::array<int, 4> totals{}; // per CountColumn over all domains
     int answered = 0;

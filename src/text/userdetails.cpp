@@ -152,18 +152,16 @@ const std::array<Bilingual, 48> kMotherJobs{{
 
 const char *const kListPromptDesign = "Select from list...";
 const char *const kListPromptOnLoad = "Select from list...->";
-const Bilingual kJobListPrompt{"Select from list...->", "Sila pilih dari senarai...->"};
-const Bilingual kFormListPrompt{"Select from list...->", "Sila pilih dari senarai....->"};
 const char *const kJobListPromptClosed = "Select from List...->";
 const char *const kFormListPromptClosed = "Select from list....->";
 
 const std::array<const char *, 6> kListPrompts{{
-    "Select from list...",
-    "Select from list...->",
-    "Sila pilih dari senarai...->",
-    "Sila pilih dari senarai....->",
-    "Select from List...->",
-    "Select from list....->",
+    "Select from list...",           // design
+    "Select from list...->",         // load; switch to English
+    "Sila pilih dari senarai...->",  // switch to Malay, job lists
+    "Sila pilih dari senarai....->", // switch to Malay, school form
+    "Select from List...->",         // close session, job lists
+    "Select from list....->",        // close session, school form
 }};
 
 namespace {

@@ -25,4 +25,12 @@ QPixmap messageBackground();          // 450 x 350, white with a red band fading
 QPixmap messageSide();                // 130 x 114, side picture of the system-message dialog
 QPixmap arrowIcon(bool forward);      // 33 x 32, Next / Back button face
 
+// The two yes/no dialogs (404 x 163): a title strip, orange for the exit
+// dialog and red for the reset dialog, with a white "x" at its right end,
+// and a question-mark speech bubble on the left, white elsewhere.
+QPixmap questionBackground(bool reset);
+// The dialogs' close button over that "x" (19 x 16 exit, 21 x 18 reset),
+// by state: 0 up, 1 pointer over, 2 pressed.
+QPixmap questionCloseSkin(bool reset, int state);
+
 } // namespace tav::ui::pictures

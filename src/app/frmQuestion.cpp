@@ -1,0 +1,194 @@
+#include "app/frmQuestion.h"
+
+#include "app/session.h"
+#include "ui/dialogs.h"
+#include "ui/pictures.h"
+#include "ui/vb.h"
+
+#include <QBrush>
+#include <QFont>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPalette>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+
+using namespace tav::ui;
+
+namespace {
+
+QFont fontOf(const QStringList &families, qreal points)
+{
+    QFont f;
+    f.setFamilies(families);
+    f.setStyleHint(QFont::SansSerif);
+    f.setPointSizeF(points);
+    f.setBold(true);
+    return f;
+}
+
+QFont arialBold() { return fontOf({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")}, 9.75); }
+
+// Where MS Sans Serif is missing, a narrow sans rather than whatever the
+// system maps it to, so the question keeps to its box.
+QFont sansSerifBold()
+{
+    return fontOf({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+                   QStringLiteral("Liberation Sans"), QStringLiteral("Arial")},
+                  9.75);
+}
+
+QPushButton *makeAnswerButton(QWidget *parent, const QString &name, const QString &caption, int left)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setFont(arialBold());
+    setBackColor(b, 0x00C0C0C0);
+    setForeColor(b, 0x00000000);
+    b->setCursor(Qt::PointingHandCursor);
+    placeTw(b, left, 1920, 855, 375);
+    return b;
+}
+
+} // namespace
+
+template <class W> frmQuestion<W>::frmQuestion(const QuestionLook &look)
+{
+    this->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    this->setWindowTitle(QStringLiteral("Dialog Board"));
+    this->setFixedSize(tw(6060), tw(2430));
+    QPalette pal = this->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    if (!look.reset)
+        pal.setBrush(QPalette::Window, QBrush(pictures::questionBackground(false)));
+    this->setPalette(pal);
+    this->setAutoFillBackground(true);
+
+    // The picture hangs one pixel above the top edge.
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setScaledContents(true);
+    Image1->setPixmap(pictures::questionBackground(look.reset));
+    Image1->setGeometry(0, -tw(15), tw(6060), tw(2445));
+
+    Label2 = makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Dialog Box !!!"), 120,
+                       look.titleTop, 4215, 255);
+    Label2->setFont(arialBold());
+    Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setForeColor(Label2, 0x00FFFFFF);
+
+    txtMess2 = makeLabel(this, QStringLiteral("txtMess2"), QString(), look.messageLeft, 840, 3735,
+                         615);
+    txtMess2->setFont(sansSerifBold());
+    txtMess2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    txtMess2->setWordWrap(true);
+    setForeColor(txtMess2, 0x00000000);
+
+    btnExYes = makeAnswerButton(this, QStringLiteral("btnExYes"), QStringLiteral("Yes"), look.yesLeft);
+    btnExNo = makeAnswerButton(this, QStringLiteral("btnExNo"), QStringLiteral("No"), look.noLeft);
+    // Enter and the first focus go to No: a stray key press must not end
+    // the program or a session.
+    btnExNo->setDefault(true);
+    btnExYes->setAutoDefault(false);
+
+    ButtonEx1 = new QPushButton(this);
+    ButtonEx1->setObjectName(QStringLiteral("ButtonEx1"));
+    ButtonEx1->setFlat(true);
+    ButtonEx1->setAutoDefault(false);
+    ButtonEx1->setFocusPolicy(Qt::NoFocus);
+    ButtonEx1->setCursor(Qt::PointingHandCursor);
+    placeTw(ButtonEx1, look.closeLeft, look.closeTop, look.closeWidth, look.closeHeight);
+
+    Image1->lower();
+    QWidget::setTabOrder(btnExYes, btnExNo);
+
+    auto *self = static_cast<W *>(this);
+    QObject::connect(btnExYes, &QPushButton::clicked, this, [self] { self->btnExYes_Click(); });
+    QObject::connect(btnExNo, &QPushButton::clicked, this, [self] { self->btnExNo_Click(); });
+    QObject::connect(ButtonEx1, &QPushButton::clicked, this, [self] { self->ButtonEx1_Click(); });
+}
+
+template <class W> frmQuestion<W>::~frmQuestion() = default;
+
+template <class W> bool frmQuestion<W>::ask(const QString &question)
+{
+    W &dialog = W::form();
+    dialog.txtMess2->setText(question);
+    dialogs().exec(dialog);
+    // The dialog is gone by now; only the shared answer remains.
+    return tav::session().DialogAnswer == 1;
+}
+
+template <class W> void frmQuestion<W>::load()
+{
+    tav::session().DialogAnswer = 0;
+    // Drop shadow: black, depth 7, 80 % transparent, attached here.
+    setDialogLanguage();
+}
+
+template <class W> void frmQuestion<W>::setDialogLanguage()
+{
+    const tav::SessionState &s = tav::session();
+    if (s.IsEnglish) {
+        Label2->setText(QStringLiteral("Dialog Box !!!"));
+        btnExYes->setText(QStringLiteral("Yes"));
+        btnExNo->setText(QStringLiteral("No"));
+    }
+    if (s.IsMalay) {
+        Label2->setText(QStringLiteral("Pertanyaan !!!"));
+        btnExYes->setText(QStringLiteral("Ya"));
+        btnExNo->setText(QStringLiteral("Tidak"));
+    }
+}
+
+template <class W> void frmQuestion<W>::answer(int value)
+{
+    tav::session().DialogAnswer = value;
+    if (value == 1)
+        this->accept();
+    else
+        this->reject();
+}
+
+template <class W> void frmQuestion<W>::closeWithoutAnswer() { this->reject(); }
+
+template <class W> void frmQuestion<W>::done(int result)
+{
+    if (tav::session().DialogAnswer == 0)
+        tav::session().DialogAnswer = 2;
+    tav::ui::LoadOnTouch<W>::done(result);
+}
+
+template <class W> void frmQuestion<W>::showEvent(QShowEvent *event)
+{
+    tav::ui::LoadOnTouch<W>::showEvent(event);
+    if (event->spontaneous())
+        return;
+    // The dialog may have been loaded some time before it is shown, and the
+    // answer is shared with the other dialog: start this showing afresh.
+    tav::session().DialogAnswer = 0;
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        QRect frame = this->frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        this->move(frame.topLeft());
+    }
+    btnExNo->setFocus();
+}
+
+frmQuestion_exit::frmQuestion_exit()
+    : frmQuestion({/*reset*/ false, /*titleTop*/ 45, /*messageLeft*/ 2160, /*yesLeft*/ 4080,
+                   /*noLeft*/ 5040, 5640, 30, 285, 240})
+{
+    setObjectName(QStringLiteral("frmQuestion_exit"));
+}
+
+frmQuestion_Reset::frmQuestion_Reset()
+    : frmQuestion({/*reset*/ true, /*titleTop*/ 40, /*messageLeft*/ 2040, /*yesLeft*/ 3960,
+                   /*noLeft*/ 4920, 5655, 30, 315, 270})
+{
+    setObjectName(QStringLiteral("frmQuestion_Reset"));
+}
+
+template class frmQuestion<frmQuestion_exit>;
+template class frmQuestion<frmQuestion_Reset>;

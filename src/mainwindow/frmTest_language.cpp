@@ -1,0 +1,127 @@
+// The language switch: every caption of the main window, the statement
+// texts, the worded pictures and the results already on screen follow the
+// chosen language at once.
+#include "mainwindow/frmTest.h"
+
+#include "app/frmcName.h"
+#include "app/session.h"
+#include "mainwindow/Form8.h"
+#include "questionnaire/ranking.h"
+#include "text/mainwindow_texts.h"
+#include "ui/chart.h"
+#include "ui/pictures.h"
+#include "ui/vb.h"
+#include "util/seams.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+
+using namespace tav;
+using namespace tav::ui;
+
+namespace {
+
+// Labels, buttons and frames all take a caption.
+void setCaption(QWidget *w, const QString &caption)
+{
+    if (auto *label = qobject_cast<QLabel *>(w))
+        label->setText(caption);
+    else if (auto *button = qobject_cast<QAbstractButton *>(w))
+        button->setText(caption);
+    else if (auto *group = qobject_cast<QGroupBox *>(w))
+        group->setTitle(caption);
+}
+
+} // namespace
+
+void frmTest::Combo1_Click()
+{
+    const QString choice = m_language->currentText();
+    if (choice == QLatin1String("English"))
+        switchLanguage(Lang::English);
+    else if (choice == QLatin1String("Bahasa Melayu"))
+        switchLanguage(Lang::Malay);
+}
+
+void frmTest::switchLanguage(Lang lang)
+{
+    SessionState &s = session();
+    const bool en = lang == Lang::English;
+    s.IsEnglish = en;
+    s.IsMalay = !en;
+    s.LanguageCode = en ? QStringLiteral("ENG") : QStringLiteral("BM");
+
+    child<QAbstractButton>(this, QStringLiteral("GS"))->setIcon(QIcon(pictures::startPicture(lang)));
+    lbl(QStringLiteral("Bimage"))->setPixmap(pictures::windowBackground(lang));
+
+    // The user-details window's lists show this language's prompt.
+    frmcName &details = frmcName::form();
+    for (const char *list : {"FOCC", "MOCC"})
+        child<QComboBox>(&details, QString::fromLatin1(list))
+            ->setEditText(QString::fromUtf8(text::kListPrompt.in(lang)));
+    child<QComboBox>(&details, QStringLiteral("optForm"))
+        ->setEditText(QString::fromUtf8(text::kFormListPrompt.in(lang)));
+
+    const QDate today = tav::clock().now().date();
+    lbl(QStringLiteral("Label39"))
+        ->setText(QString::fromUtf8(text::kDatePrefix.in(lang)) +
+                  tav::clock().locale().toString(today, QStringLiteral("dddd - MMMM d, yyyy")));
+
+    for (const text::ControlText &t : text::mainWindowTexts())
+        setCaption(child<QWidget>(this, QString::fromLatin1(t.control)), QString::fromUtf8(t.text.in(lang)));
+
+    Form8 &form8 = Form8::form();
+    for (const text::ControlText &t : text::consistencyWindowTexts()) {
+        const QString caption = QString::fromUtf8(t.text.in(lang));
+        if (*t.control == '\0')
+            form8.setWindowTitle(caption);
+        else
+            setCaption(child<QWidget>(&form8, QString::fromLatin1(t.control)), caption);
+    }
+    for (int k = 0; k < 36; ++k) {
+        const QString name = subscaleNameAtPlace(k, lang);
+        child<QLabel>(&form8, QStringLiteral("Label51"), 36 + k)->setText(name);
+        lbl(QStringLiteral("Label51"), k)->setText(name);
+    }
+
+    const auto &statements = en ? EnglishStatements : MalayStatements;
+    for (int p = 0; p < 72; ++p)
+        m_stm[p]->setText(statements[s.StatementOrder[p]]);
+    lbl(QStringLiteral("Label1"))->setText(QString::fromUtf8(text::kUserLinePrefix.in(lang)) + s.user.UserName);
+
+    const QString title = en ? EnglishStatementsTitle : MalayStatementsTitle;
+    const QString note = en ? EnglishSincerityNote : MalaySincerityNote;
+    for (const char *heading : {"Label5_6", "Label5_1", "Label38_1", "Label59", "Label66", "Label67"})
+        lbl(QString::fromLatin1(heading))->setText(title);
+    for (int d = 0; d < 6; ++d)
+        lbl(QStringLiteral("Label6"), d)->setText(note);
+
+    for (int d = 0; d < 6; ++d) {
+        if (en)
+            EnglishDomainNames[d] = domainNameField(d, Lang::English);
+        else
+            MalayDomainNames[d] = domainNameField(d, Lang::Malay);
+    }
+
+    // Results already on screen, reworded from the last scoring's totals.
+    const QString band = switchBandText(GrandTotal, lang);
+    if (!band.isEmpty())
+        lbl(QStringLiteral("Label14"))->setText(band);
+    lbl(QStringLiteral("Label54"))->setText(switchLowComment(LowItemsTotal, lang));
+    m_chart1->setTitleText(domainChartTitle(s.user.UserName, today, tav::clock().locale(), lang));
+
+    lbl(QStringLiteral("Intro_image"))->setPixmap(pictures::introPicture(lang));
+    lbl(QStringLiteral("Per_intro"))->setPixmap(pictures::personalityPicture(lang));
+    const QPixmap header = pictures::desktopHeader(lang);
+    for (const char *name : {"Image30", "Image28", "Image3_1", "Image5", "Image6", "Image7"})
+        lbl(QString::fromLatin1(name))->setPixmap(header);
+
+    Score_sorting();
+    Calculate_ItemScore();
+    Sub_personality_score();
+
+    for (int k = 0; k < kRankingCodeCount; ++k)
+        m_label61[gridLabelOfCode(k)]->setText(rankingCode(k, lang));
+}

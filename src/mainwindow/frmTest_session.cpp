@@ -1,0 +1,60 @@
+// Closing a session and leaving the program, each after a yes/no question.
+#include "mainwindow/frmTest.h"
+
+#include "app/frmQuestion.h"
+#include "app/frmcName.h"
+#include "app/session.h"
+#include "ui/dialogs.h"
+#include "ui/vb.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+
+using namespace tav;
+using namespace tav::ui;
+
+void frmTest::XpBs5_Click()
+{
+    const bool en = session().IsEnglish;
+    if (!frmQuestion_Reset::ask(en ? QStringLiteral(" Do you really want to Close this Session? ")
+                                   : QStringLiteral(" Anda Pasti ingin Tutup Sesi ini?  ")))
+        return;
+    setMenuEnabled({Score, Itemscore, Report_WV, Frame6, Frame2, Report}, false);
+    m_markers[Report]->hide();
+    Data_reset();
+
+    UserDetails &user = session().user;
+    user.UserNRIC.clear();
+    user.UserName.clear();
+    user.UserAge.clear();
+    user.UserClass.clear();
+    user.UserSchoolForm.clear();
+
+    // The details window shows the cleared fields when it is next opened.
+    frmcName &details = frmcName::form();
+    child<QComboBox>(&details, QStringLiteral("FOCC"))->setEditText(QStringLiteral("Select from List...->"));
+    child<QComboBox>(&details, QStringLiteral("MOCC"))->setEditText(QStringLiteral("Select from List...->"));
+    child<QComboBox>(&details, QStringLiteral("optForm"))->setEditText(QStringLiteral("Select from list....->"));
+    for (const char *box : {"txtNRIC", "txtName", "txtclass"})
+        child<QLineEdit>(&details, QString::fromLatin1(box))->clear();
+    child<QComboBox>(&details, QStringLiteral("txtAge"))->setEditText(QString());
+    lbl(QStringLiteral("Label1"))->setText(session().IsEnglish ? QStringLiteral("Welcome...")
+                                                               : QStringLiteral("Selamat datang..."));
+    for (const char *option : {"optMale", "optFemale", "OptMelayu", "optChinese", "optIndia", "optSabahBumi",
+                               "optSarawakBumi", "optOthers"})
+        setOption(child<QAbstractButton>(&details, QString::fromLatin1(option)), false);
+
+    session().WorkValuesReportPath.clear();
+    session().PersonalityReportPath.clear();
+    m_pages[Intro]->show();
+}
+
+void frmTest::ButtonEx15_Click()
+{
+    const bool en = session().IsEnglish;
+    if (frmQuestion_exit::ask(en ? QStringLiteral(" Do You want to Exit ?  ") : QStringLiteral(" Anda ingin keluar ?  ")))
+        dialogs().exitProgram();
+}
