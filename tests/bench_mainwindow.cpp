@@ -1,34 +1,73 @@
 // Timings of the main window, run by hand:
 //   QT_QPA_PLATFORM=offscreen build/tests/bench_mainwindow
-// Start-up is compared with a bare window measured in the same run.
+// Start-up is timed as whole processes, the program's main window against
+// a bare window of the same size, measured in the same run.
 #include "mainwindowfixture.h"
 
 #include <QComboBox>
 
+#include <cstdio>
+#include <cstdlib>
+#include <QLabel>
+#include <QElapsedTimer>
+#include <QProcess>
+
 using namespace tav;
+
+namespace {
+
+// Child mode: show one window, let it paint, and leave.
+int showAndQuit(int argc, char **argv, const QByteArray &mode)
+{
+    QApplication app(argc, argv);
+    std::unique_ptr<QWidget> w;
+    if (mode == "--main") {
+        w = std::make_unique<frmTest>();
+    } else {
+        w = std::make_unique<QWidget>();
+        w->resize(950, 570);
+        if (mode == "--label") // the same, with one line of text: fonts get loaded
+            new QLabel(QStringLiteral("Work Values"), w.get());
+    }
+    w->show();
+    QCoreApplication::processEvents();
+    // Shown: tell the timer, and leave without tearing down.
+    std::fputs("shown\n", stdout);
+    std::fflush(stdout);
+    std::_Exit(0);
+}
+
+double processMsecs(const QString &mode, int runs)
+{
+    qint64 total = 0;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        QProcess p;
+        p.start(QCoreApplication::applicationFilePath(), {mode});
+        p.waitForReadyRead(30000);
+        total += timer.elapsed();
+        p.waitForFinished(30000);
+    }
+    return total / double(runs);
+}
+
+} // namespace
 
 class BenchMainWindow : public QObject {
     Q_OBJECT
     MainWindowFixture f;
 
 private slots:
-    void startupBareWindow()
+    void startup()
     {
-        QBENCHMARK {
-            QWidget bare;
-            bare.resize(950, 570);
-            bare.show();
-            QCoreApplication::processEvents();
-        }
-    }
-    void startupMainWindow()
-    {
-        FakeDialogs dialogs;
-        QBENCHMARK {
-            frmTest w;
-            w.show();
-            QCoreApplication::processEvents();
-        }
+        const int runs = 10;
+        const double bare = processMsecs(QStringLiteral("--bare"), runs);
+        const double label = processMsecs(QStringLiteral("--label"), runs);
+        const double main = processMsecs(QStringLiteral("--main"), runs);
+        qInfo("start-up: bare window %.1f ms, bare window with a label %.1f ms, main window %.1f ms, "
+              "ratio %.2f (%.2f to the window with a label)",
+              bare, label, main, main / bare, main / label);
     }
     void scoring()
     {
@@ -66,5 +105,13 @@ private slots:
     }
 };
 
-QTEST_MAIN(BenchMainWindow)
+int main(int argc, char **argv)
+{
+    if (argc > 1 && QByteArray(argv[1]).startsWith("--"))
+        return showAndQuit(argc, argv, QByteArray(argv[1]));
+    QApplication app(argc, argv);
+    BenchMainWindow bench;
+    return QTest::qExec(&bench, argc, argv);
+}
+
 #include "bench_mainwindow.moc"

@@ -68,12 +68,19 @@ int frmTest::visiblePage() const
     return -1;
 }
 
-QLabel *frmTest::lbl(const QString &name) const { return child<QLabel>(this, name); }
-
-QLabel *frmTest::lbl(const QString &name, int index) const
+QWidget *frmTest::widgetNamed(const QString &name) const
 {
-    return child<QLabel>(this, name, index);
+    // The window's controls never change, so a name lookup is built once
+    // instead of searching two thousand widgets on every caption write.
+    if (m_controls.isEmpty())
+        for (QWidget *w : findChildren<QWidget *>())
+            m_controls.insert(w->objectName(), w);
+    return m_controls.value(name);
 }
+
+QLabel *frmTest::lbl(const QString &name) const { return qobject_cast<QLabel *>(widgetNamed(name)); }
+
+QLabel *frmTest::lbl(const QString &name, int index) const { return lbl(elementName(name, index)); }
 
 bool frmTest::optionChosen(int index) const { return m_options[index]->isChecked(); }
 

@@ -5,6 +5,7 @@
 #include "questionnaire/scoring.h"
 
 #include <QDate>
+#include <QHash>
 #include <QWidget>
 
 #include <array>
@@ -166,6 +167,7 @@ private:
     bool optionChosen(int index) const;
     void clearRankingGrid();                       // markers hidden, no highlight
     void setGridBackColor(int label, quint32 colour);
+    QWidget *widgetNamed(const QString &name) const;
     QLabel *lbl(const QString &name) const;
     QLabel *lbl(const QString &name, int index) const;
 
@@ -198,4 +200,5 @@ private:
     tav::ui::KiteBox *m_kite = nullptr;
     QComboBox *m_language = nullptr;
     QTimer *m_clock = nullptr;
+    mutable QHash<QString, QWidget *> m_controls;
 };

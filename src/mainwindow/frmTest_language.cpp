@@ -70,7 +70,7 @@ void frmTest::switchLanguage(Lang lang)
                   tav::clock().locale().toString(today, QStringLiteral("dddd - MMMM d, yyyy")));
 
     for (const text::ControlText &t : text::mainWindowTexts())
-        setCaption(child<QWidget>(this, QString::fromLatin1(t.control)), QString::fromUtf8(t.text.in(lang)));
+        setCaption(widgetNamed(QString::fromLatin1(t.control)), QString::fromUtf8(t.text.in(lang)));
 
     Form8 &form8 = Form8::form();
     for (const text::ControlText &t : text::consistencyWindowTexts()) {

@@ -1,5 +1,7 @@
 #include "ui/pictures.h"
 
+#include <QHash>
+
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLinearGradient>
@@ -51,6 +53,18 @@ QImage canvas(int width, int height, const QColor &fill = Qt::transparent)
     image.setDevicePixelRatio(1.0);
     image.fill(fill);
     return image;
+}
+
+// Every picture is drawn once and shared after that: they never change,
+// and the main window asks for some of them many times.
+// Kept as images, which may outlive the application object.
+template <class Draw> QPixmap remembered(const QString &key, Draw draw)
+{
+    static QHash<QString, QImage> drawn;
+    auto it = drawn.constFind(key);
+    if (it == drawn.constEnd())
+        it = drawn.insert(key, draw().toImage());
+    return QPixmap::fromImage(*it);
 }
 
 QPixmap finish(const QImage &image)
@@ -168,7 +182,7 @@ void person(QPainter &p, const QPointF &headCentre, qreal headRadius, const QCol
 
 } // namespace
 
-QPixmap windowBackground(Lang lang)
+static QPixmap draw_windowBackground(Lang lang)
 {
     QImage image = canvas(950, 570, Qt::white);
     QPainter p(&image);
@@ -250,7 +264,7 @@ QPixmap windowBackground(Lang lang)
     return finish(image);
 }
 
-QPixmap startPicture(Lang lang)
+static QPixmap draw_startPicture(Lang lang)
 {
     QImage image = canvas(120, 121);
     QPainter p(&image);
@@ -293,7 +307,7 @@ QPixmap startPicture(Lang lang)
     return finish(image);
 }
 
-QPixmap desktopHeader(Lang lang)
+static QPixmap draw_desktopHeader(Lang lang)
 {
     QImage image = canvas(239, 40);
     QPainter p(&image);
@@ -346,7 +360,7 @@ QPixmap desktopHeader(Lang lang)
     return finish(image);
 }
 
-QPixmap introPicture(Lang lang)
+static QPixmap draw_introPicture(Lang lang)
 {
     QImage image = canvas(806, 360, Qt::white);
     QPainter p(&image);
@@ -421,7 +435,7 @@ QPixmap introPicture(Lang lang)
     return finish(image);
 }
 
-QPixmap personalityPicture(Lang lang)
+static QPixmap draw_personalityPicture(Lang lang)
 {
     QImage image = canvas(806, 360, Qt::white);
     QPainter p(&image);
@@ -478,7 +492,7 @@ QPixmap personalityPicture(Lang lang)
     return finish(image);
 }
 
-QPixmap personalityButton()
+static QPixmap draw_personalityButton()
 {
     QImage image = canvas(84, 85);
     QPainter p(&image);
@@ -512,7 +526,7 @@ QPixmap personalityButton()
     return finish(image);
 }
 
-QPixmap gaugeArrow()
+static QPixmap draw_gaugeArrow()
 {
     QImage image = canvas(32, 56);
     QPainter p(&image);
@@ -538,7 +552,7 @@ QPixmap gaugeArrow()
     return finish(image);
 }
 
-QPixmap kiteGrid()
+static QPixmap draw_kiteGrid()
 {
     QImage image = canvas(350, 280, Qt::white);
     QPainter p(&image);
@@ -569,7 +583,7 @@ QPixmap kiteGrid()
     return finish(image);
 }
 
-QPixmap rankingChevron()
+static QPixmap draw_rankingChevron()
 {
     QImage image = canvas(48, 70);
     QPainter p(&image);
@@ -592,7 +606,7 @@ QPixmap rankingChevron()
     return finish(image);
 }
 
-QPixmap peopleLogo()
+static QPixmap draw_peopleLogo()
 {
     QImage image = canvas(144, 174);
     QPainter p(&image);
@@ -631,7 +645,7 @@ QPixmap peopleLogo()
     return finish(image);
 }
 
-QPixmap messageBackground()
+static QPixmap draw_messageBackground()
 {
     QImage image = canvas(450, 350, Qt::white);
     QPainter p(&image);
@@ -649,7 +663,7 @@ QPixmap messageBackground()
     return finish(image);
 }
 
-QPixmap messageSide()
+static QPixmap draw_messageSide()
 {
     QImage image = canvas(130, 114);
     QPainter p(&image);
@@ -688,7 +702,7 @@ QPixmap messageSide()
     return finish(image);
 }
 
-QPixmap arrowIcon(bool forward)
+static QPixmap draw_arrowIcon(bool forward)
 {
     QImage image = canvas(33, 32);
     QPainter p(&image);
@@ -723,6 +737,71 @@ QPixmap arrowIcon(bool forward)
     p.setBrush(Qt::white);
     p.drawPath(arrow);
     return finish(image);
+}
+
+QPixmap windowBackground(Lang lang)
+{
+    return remembered(QStringLiteral("windowBackground") + QString::number(int(lang)), [&] { return draw_windowBackground(lang); });
+}
+
+QPixmap startPicture(Lang lang)
+{
+    return remembered(QStringLiteral("startPicture") + QString::number(int(lang)), [&] { return draw_startPicture(lang); });
+}
+
+QPixmap desktopHeader(Lang lang)
+{
+    return remembered(QStringLiteral("desktopHeader") + QString::number(int(lang)), [&] { return draw_desktopHeader(lang); });
+}
+
+QPixmap introPicture(Lang lang)
+{
+    return remembered(QStringLiteral("introPicture") + QString::number(int(lang)), [&] { return draw_introPicture(lang); });
+}
+
+QPixmap personalityPicture(Lang lang)
+{
+    return remembered(QStringLiteral("personalityPicture") + QString::number(int(lang)), [&] { return draw_personalityPicture(lang); });
+}
+
+QPixmap personalityButton()
+{
+    return remembered(QStringLiteral("personalityButton"), [&] { return draw_personalityButton(); });
+}
+
+QPixmap gaugeArrow()
+{
+    return remembered(QStringLiteral("gaugeArrow"), [&] { return draw_gaugeArrow(); });
+}
+
+QPixmap kiteGrid()
+{
+    return remembered(QStringLiteral("kiteGrid"), [&] { return draw_kiteGrid(); });
+}
+
+QPixmap rankingChevron()
+{
+    return remembered(QStringLiteral("rankingChevron"), [&] { return draw_rankingChevron(); });
+}
+
+QPixmap peopleLogo()
+{
+    return remembered(QStringLiteral("peopleLogo"), [&] { return draw_peopleLogo(); });
+}
+
+QPixmap messageBackground()
+{
+    return remembered(QStringLiteral("messageBackground"), [&] { return draw_messageBackground(); });
+}
+
+QPixmap messageSide()
+{
+    return remembered(QStringLiteral("messageSide"), [&] { return draw_messageSide(); });
+}
+
+QPixmap arrowIcon(bool forward)
+{
+    return remembered(QStringLiteral("arrowIcon") + QString::number(int(forward)), [&] { return draw_arrowIcon(forward); });
 }
 
 } // namespace tav::ui::pictures

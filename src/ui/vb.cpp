@@ -36,6 +36,8 @@ quint32 bgrOf(const QColor &c)
 
 void setForeColor(QWidget *w, quint32 value)
 {
+    if (w->property("ForeColor") == QVariant::fromValue(value))
+        return; // a palette change is costly; most writes repeat the colour
     w->setProperty("ForeColor", QVariant::fromValue(value));
     QPalette pal = w->palette();
     pal.setColor(QPalette::WindowText, colorOf(value));
@@ -46,6 +48,8 @@ void setForeColor(QWidget *w, quint32 value)
 
 void setBackColor(QWidget *w, quint32 value)
 {
+    if (w->property("BackColor") == QVariant::fromValue(value))
+        return;
     w->setProperty("BackColor", QVariant::fromValue(value));
     QPalette pal = w->palette();
     pal.setColor(QPalette::Window, colorOf(value));
