@@ -146,10 +146,9 @@ frmcName::frmcName(QWidget *parent) : LoadOnTouch(parent)
     image->setPixmap(pictures::peopleLogo());
     placeTw(image, 140, 200, 2160, 2610);
 
-    // Set just below the picture: our picture carries its own word mark,
-    // and the two must not overprint.
+    // The product name stands under the three figures of the picture.
     QLabel *logo = makeLabel(this, QStringLiteral("Label11"), qs(txt::kDetailsLogoCaption), 240,
-                             2880, 1695, 495);
+                             2640, 1695, 495);
     QFont logoFont(QStringLiteral("Franklin Gothic Medium"));
     logoFont.setPointSizeF(20.25);
     logoFont.setBold(true);

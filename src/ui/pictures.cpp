@@ -631,17 +631,9 @@ static QPixmap draw_peopleLogo()
     p.restore();
     p.drawImage(QPointF(0, 0), front);
 
-    p.fillRect(QRectF(22, 124, 100, 2), kGold);
-    QFont name = sans(26, true);
-    name.setLetterSpacing(QFont::AbsoluteSpacing, 1.5);
-    p.setFont(name);
-    p.setPen(kNavy);
-    p.drawText(QRectF(0, 128, 144, 30), Qt::AlignCenter, QStringLiteral("TAVRIN"));
-    QFont small = sans(9, true);
-    small.setLetterSpacing(QFont::AbsoluteSpacing, 2);
-    p.setFont(small);
-    p.setPen(kBlue);
-    p.drawText(QRectF(0, 157, 144, 14), Qt::AlignCenter, QStringLiteral("WORK VALUES"));
+    // The product name is a label of the window, laid over the foot of the
+    // picture; only a rule above it belongs to the picture.
+    p.fillRect(QRectF(22, 150, 100, 2), kGold);
     return finish(image);
 }
 
