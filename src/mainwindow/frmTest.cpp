@@ -50,6 +50,7 @@ frmTest::frmTest(QWidget *parent) : QWidget(parent)
     buildPersonalityPage();
     buildReportPages();
     buildRankingPanel();
+    connectLabelClicks();
 
     Form_Load();
 }

@@ -118,6 +118,17 @@ public slots:
     void Image4_Click();     // personality picture
     void Command2_Click();   // 3Ranking panel (stored hidden)
     void ButtonEx9_Click();  // close the 3Ranking panel
+    void Label61_Click(int Index); // the 3Ranking grid
+    void ConCMD_Click();     // consistency window (stored hidden)
+    void Label79_Click();    // domain headings of the item-score page
+    void Label80_Click();
+    void Label48_Click();
+    void Label81_Click();
+    void Label82_Click();
+    void Label49_Click();
+    void Label71_Click(int Index); // environment names (stored hidden)
+    void Image8_Click();     // click area: access key, then the record window
+    void Command3_Click();   // record window (stored hidden)
 
     // Next and Back buttons, page by page.
     void ButtonEx2_Click();
@@ -172,6 +183,8 @@ private:
     QLabel *lbl(const QString &name, int index) const;
 
     void switchLanguage(tav::Lang lang);
+    void connectLabelClicks();
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
     // Page moves.
     void pageMove(int target);                   // Next and Back: one page, its marker

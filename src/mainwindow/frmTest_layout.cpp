@@ -185,6 +185,9 @@ void frmTest::buildHeader()
     auto *clickArea = label(this, QStringLiteral("Image8"), QString(), 12360, 8160, 855, 255);
     clickArea->setCursor(Qt::PointingHandCursor);
 
+    makeButton(this, QStringLiteral("Command3"), QStringLiteral("Command3"), 9000, 240, 1095, 255,
+               &frmTest::Command3_Click)
+        ->hide();
     QLabel *l75 = label(this, QStringLiteral("Label75"), QStringLiteral("Label75"), 10320, 240, 1575, 255);
     l75->hide();
 
@@ -431,7 +434,7 @@ void frmTest::buildItemscorePage()
     hint->setCursor(Qt::PointingHandCursor);
     m_label61[1] = hint;
     QPushButton *con = makeButton(page, QStringLiteral("ConCMD"), QStringLiteral("CONSISTENCY SCALE"),
-                                  5640, 5760, 2175, 375, nullptr);
+                                  5640, 5760, 2175, 375, &frmTest::ConCMD_Click);
     con->hide();
     makePageButton(page, QStringLiteral("ButtonEx12"), true, &frmTest::ButtonEx12_Click);
     makePageButton(page, QStringLiteral("ButtonEx13"), false, &frmTest::ButtonEx13_Click);
@@ -498,12 +501,15 @@ void frmTest::buildProfilePage()
         q->setFont(arial(7, true));
     }
     static constexpr const char *kEnvironments[4] = {
-        "TASK OBJECTIVE ENVIRONMENT", "WORK RELATIONSHIP ENVIRONMENT", "POLICY GOVERNANCE ENVIRONMENT",
+        "TASK OBJECTIVE ENVIRONMENT", "WORK RELATIONSHIP ENVIRONMENT", "POLICY GOVERNANCE ENVIRONMENT ",
         "SOCIAL FUNCTION ENVIRONMENT"};
-    for (int e = 0; e < 4; ++e)
-        label(m_kite, elementName(QStringLiteral("Label71"), e), QString::fromLatin1(kEnvironments[e]),
-              120 + 2640 * (e % 2), 360 + 3240 * (e / 2), 2520, 255, 0xC08000)
-            ->hide();
+    for (int e = 0; e < 4; ++e) {
+        QLabel *env = label(m_kite, elementName(QStringLiteral("Label71"), e),
+                            QString::fromLatin1(kEnvironments[e]), 120 + 2640 * (e % 2),
+                            360 + 3240 * (e / 2), 2520, 255, 0xC00000);
+        env->setCursor(Qt::PointingHandCursor);
+        env->hide();
+    }
     label(frame5, QStringLiteral("Label72"),
           QStringLiteral("Click Text in light Blue to view Quadrant Descriptions"), 240, 4680, 2895, 375,
           0x800000)

@@ -1,0 +1,137 @@
+#include "app/Form9.h"
+
+#include "app/Form7.h"
+#include "app/accesskey.h"
+#include "mainwindow/frmTest.h"
+#include "text/records.h"
+#include "ui/dialogs.h"
+#include "ui/vb.h"
+
+#include <QEvent>
+#include <QFont>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+
+using namespace tav;
+using namespace tav::ui;
+namespace txt = tav::text;
+
+namespace {
+
+QString qs(const char *text) { return QString::fromUtf8(text); }
+
+QFont sansSerif(qreal points)
+{
+    QFont f;
+    f.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+                   QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    f.setStyleHint(QFont::SansSerif);
+    f.setPointSizeF(points);
+    return f;
+}
+
+QPushButton *button(QWidget *parent, const QString &name, const QString &caption, int left)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    // Neither button is pressed by Enter.
+    b->setAutoDefault(false);
+    b->setDefault(false);
+    placeTw(b, left, 240, 615, 375);
+    return b;
+}
+
+} // namespace
+
+Form9::Form9(QWidget *parent) : LoadOnTouch(parent)
+{
+    setObjectName(QStringLiteral("Form9"));
+    setWindowTitle(qs(txt::kAccessKeyTitle));
+    // A tool window: small title bar with only a close button, no task bar entry.
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(tw(5700), tw(885));
+    setFont(sansSerif(8.25));
+    setBackColor(this, kButtonFace);
+
+    Label1 = makeLabel(this, QStringLiteral("Label1"), qs(txt::kAccessKeyCaption), 360, 240, 1455, 255);
+    Label1->setFont(sansSerif(12));
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+    Text1 = new QLineEdit(this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    // Every character shows as "*", whatever the style would use.
+    Text1->setStyleSheet(
+        QStringLiteral("QLineEdit { lineedit-password-character: 42; lineedit-password-mask-delay: 0; }"));
+    placeTw(Text1, 1920, 240, 1935, 375);
+    Text1->installEventFilter(this);
+
+    Command1 = button(this, QStringLiteral("Command1"), qs(txt::kAccessKeyGo), 4080);
+    Command2 = button(this, QStringLiteral("Command2"), qs(txt::kAccessKeyExit), 4920);
+    connect(Command1, &QPushButton::clicked, this, &Form9::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &Form9::Command2_Click);
+
+    setTabOrder(Text1, Command1);
+    setTabOrder(Command1, Command2);
+    // The box takes the focus first, so it is masked from the first key.
+    Text1_GotFocus();
+    Text1->setFocus();
+}
+
+Form9::~Form9() = default;
+
+void Form9::Form_Load() {}
+
+void Form9::Text1_GotFocus() { Text1->setEchoMode(QLineEdit::Password); }
+
+bool Form9::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Text1 && event->type() == QEvent::FocusIn)
+        Text1_GotFocus();
+    return LoadOnTouch::eventFilter(watched, event);
+}
+
+void Form9::Command1_Click()
+{
+    if (!accesskey::isAccessKey(Text1->text())) {
+        dialogs().message(this, qs(txt::kWrongAccessKey), QString(), MsgIcon::None);
+        return; // the typed text stays; any number of tries
+    }
+    done(QDialog::Accepted); // closes and discards this dialog
+    dialogs().exec(Form7::form());
+}
+
+void Form9::Command2_Click() { done(QDialog::Rejected); }
+
+void Form9::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        event->accept(); // neither a default nor a cancel button
+        return;
+    default:
+        LoadOnTouch::keyPressEvent(event);
+    }
+}
+
+void Form9::showEvent(QShowEvent *event)
+{
+    LoadOnTouch::showEvent(event);
+    if (event->spontaneous())
+        return;
+    const QWidget *owner = frmTest::instance();
+    QRect frame = frameGeometry();
+    if (owner && owner->isVisible())
+        frame.moveCenter(owner->frameGeometry().center());
+    else if (const QScreen *screen = QGuiApplication::primaryScreen())
+        frame.moveCenter(screen->availableGeometry().center());
+    move(frame.topLeft());
+    Text1->setFocus();
+}

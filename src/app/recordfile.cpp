@@ -1,0 +1,183 @@
+#include "app/recordfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringList>
+
+namespace tav {
+
+namespace {
+QString &rootOverride()
+{
+    static QString folder;
+    return folder;
+}
+} // namespace
+
+QString recordsRoot()
+{
+    if (!rootOverride().isEmpty())
+        return rootOverride();
+#ifdef Q_OS_WIN
+    return QStringLiteral("C:/");
+#else
+    return QDir::homePath();
+#endif
+}
+
+void setRecordsRootForTests(const QString &folder) { rootOverride() = folder; }
+
+} // namespace tav
+
+namespace tav::records {
+
+namespace {
+
+const char *const kHeaderTexts[] = {"User Name", "NRIC Number", "Form", "Class", "Ethnic", "Gender"};
+
+QString quoted(const QString &text) { return QLatin1Char('"') + text + QLatin1Char('"'); }
+
+bool isSeparator(QChar c) { return c == QLatin1Char('\\') || c == QLatin1Char('/'); }
+
+// Names Windows keeps for devices, whatever extension follows them.
+bool isReservedDeviceName(const QString &base)
+{
+    QString stem = base.section(QLatin1Char('.'), 0, 0);
+    while (stem.endsWith(QLatin1Char(' ')))
+        stem.chop(1);
+    stem = stem.toUpper();
+    for (const char *name : {"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$", "CLOCK$"})
+        if (stem == QLatin1String(name))
+            return true;
+    if (stem.size() == 4 && (stem.startsWith(QLatin1String("COM")) || stem.startsWith(QLatin1String("LPT"))))
+        return stem.at(3).isDigit();
+    return false;
+}
+
+// The system's reason, or a plain one where the system gave none.
+QString reasonOf(const QFileDevice &file)
+{
+    return file.error() == QFileDevice::NoError || file.errorString().isEmpty()
+               ? QStringLiteral("The file could not be written completely.")
+               : file.errorString();
+}
+
+// Writes everything, going on after a short write: the system's reason
+// for a failure only comes with the write that cannot go on.
+bool writeAll(QFileDevice &file, const QByteArray &content)
+{
+    qint64 written = 0;
+    while (written < content.size()) {
+        const qint64 n = file.write(content.constData() + written, content.size() - written);
+        if (n <= 0)
+            return false;
+        written += n;
+    }
+    return true;
+}
+
+} // namespace
+
+QString headerLine()
+{
+    QStringList fields;
+    for (const char *text : kHeaderTexts)
+        fields << quoted(QString::fromLatin1(text));
+    for (int n = 1; n <= kScoreCount; ++n)
+        fields << quoted(QString::number(n));
+    return fields.join(QLatin1Char(','));
+}
+
+QString recordLine(const Record &record)
+{
+    QStringList fields{quoted(record.UserName),   quoted(record.UserNRIC),
+                       quoted(record.UserSchoolForm), quoted(record.UserClass),
+                       quoted(record.UserEthnic), quoted(record.UserGender)};
+    for (qint16 score : record.scores)
+        fields << QString::number(score);
+    return fields.join(QLatin1Char(','));
+}
+
+QByteArray fileLine(const QString &line)
+{
+    // The system code page on Windows, UTF-8 elsewhere.
+    return line.toLocal8Bit() + QByteArrayLiteral("\r\n");
+}
+
+QString baseNameOf(const QString &path)
+{
+    int last = -1;
+    for (int i = 0; i < path.size(); ++i)
+        if (isSeparator(path.at(i)))
+            last = i;
+    const QString name = path.mid(last + 1);
+    const int dot = name.indexOf(QLatin1Char('.'));
+    return dot < 0 ? name : name.left(dot);
+}
+
+bool isPlainBaseName(const QString &base, bool windowsNames)
+{
+    for (QChar c : base) {
+        if (isSeparator(c) || c == QLatin1Char(':'))
+            return false;
+        if (c.category() == QChar::Other_Control)
+            return false;
+    }
+    return !(windowsNames && isReservedDeviceName(base));
+}
+
+QString filePathFor(const QString &base)
+{
+    return QDir(recordsRoot()).filePath(base + QStringLiteral(".txt"));
+}
+
+QString displayPath(const QString &path) { return QDir::toNativeSeparators(path); }
+
+WriteResult writeNewFile(const QString &path, const QByteArray &content)
+{
+    QSaveFile file(path);
+    file.setDirectWriteFallback(true);
+    // Unbuffered: a failure shows at the write itself. (A buffered write
+    // that fails only when commit() flushes it would still be committed,
+    // and the old file replaced by a cut-off one.)
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return {false, file.errorString()};
+    if (!writeAll(file, content) || !file.flush()) {
+        const QString reason = reasonOf(file);
+        file.cancelWriting();
+        return {false, reason};
+    }
+    if (!file.commit())
+        return {false, reasonOf(file)};
+    return {true, QString()};
+}
+
+WriteResult appendToFile(const QString &path, const QByteArray &content)
+{
+    const QFileInfo info(path);
+    const bool existed = info.exists() || info.isSymLink();
+    QFile file(path);
+    // Unbuffered, so that nothing left in a buffer is written after the
+    // file has been cut back.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+        return {false, file.errorString()};
+    const qint64 size = file.size();
+
+    if (writeAll(file, content)) {
+        file.close();
+        if (file.error() == QFileDevice::NoError)
+            return {true, QString()};
+    }
+
+    QString reason = reasonOf(file);
+    if (file.isOpen())
+        file.close();
+    const bool restored = existed ? QFile::resize(path, size) : QFile::remove(path);
+    if (!restored)
+        reason += QStringLiteral("\nThe part already written could not be taken back.");
+    return {false, reason};
+}
+
+} // namespace tav::records

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <array>
+
+namespace tav {
+
+// The folder the user record file lives in: "C:\" on Windows, the user's
+// home folder elsewhere.
+QString recordsRoot();
+// Tests only: put the record folder somewhere else; empty restores it.
+void setRecordsRootForTests(const QString &folder);
+
+} // namespace tav
+
+// The user record file: a header line written only when the file is
+// created, then one line per written record, comma-separated, in the
+// platform's 8-bit character set with CRLF line ends.
+namespace tav::records {
+
+constexpr int kScoreCount = 72;
+
+struct Record {
+    QString UserName;
+    QString UserNRIC;
+    QString UserSchoolForm;
+    QString UserClass;
+    QString UserEthnic;
+    QString UserGender;
+    std::array<qint16, kScoreCount> scores{}; // statement n at index n - 1
+};
+
+// Lines without their line end. Texts go between double quotes exactly as
+// they stand; a quote inside is not doubled.
+QString headerLine();
+QString recordLine(const Record &record);
+// A line as the file holds it.
+QByteArray fileLine(const QString &line);
+
+// The base name of a path: what follows the last separator, up to the
+// first dot. "C:\data\x.y.txt" gives "x".
+QString baseNameOf(const QString &path);
+
+// Whether a typed base name is one plain file-name component: no folder
+// separator of any platform, no colon, no control character, and (where
+// Windows rules apply) not a reserved device name.
+#ifdef Q_OS_WIN
+constexpr bool kWindowsNames = true;
+#else
+constexpr bool kWindowsNames = false;
+#endif
+bool isPlainBaseName(const QString &base, bool windowsNames = kWindowsNames);
+
+// The record file of a base name in the record folder, and that path as
+// the system writes it (for messages and the editor).
+QString filePathFor(const QString &base);
+QString displayPath(const QString &path);
+
+struct WriteResult {
+    bool ok = false;
+    QString error; // the system's reason when not ok
+};
+// Replaces the whole file, or creates it. The old content stays until the
+// new one is complete; only where no temporary file can be made beside
+// the target is it written in place.
+WriteResult writeNewFile(const QString &path, const QByteArray &content);
+// Adds to the end of the file, creating it when missing. On any failure
+// the file is cut back to the size it had (or removed when this call
+// created it), so no half line stays behind.
+WriteResult appendToFile(const QString &path, const QByteArray &content);
+
+} // namespace tav::records

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "ui/form.h"
+
+class QLabel;
+class QPushButton;
+class QShowEvent;
+
+// The domain pop-up: title and description of one work-value domain,
+// opened from the domain headings of the item-score page.
+class Form4 : public tav::ui::LoadOnTouch<Form4> {
+    Q_OBJECT
+public:
+    explicit Form4(QWidget *parent = nullptr);
+
+    // Fills the window for domain 0..5 (domain order) in the language the
+    // English flag chooses and shows it modally.
+    static void showDomain(int domain);
+
+    QLabel *Label1 = nullptr;       // domain title
+    QLabel *Label2 = nullptr;       // domain description
+    QPushButton *Command1 = nullptr; // Close
+
+public slots:
+    void Form_Load() {}
+    void Command1_Click();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+};

@@ -1,0 +1,167 @@
+#include "reports/Form6.h"
+
+#include "app/session.h"
+#include "mainwindow/frmTest.h"
+#include "questionnaire/domains.h"
+#include "questionnaire/ranking.h"
+#include "text/descriptions.h"
+#include "ui/vb.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QWindow>
+
+using namespace tav;
+using namespace tav::ui;
+
+namespace {
+
+QFont fontOf(const QStringList &families, qreal points, bool bold)
+{
+    QFont f;
+    f.setFamilies(families);
+    f.setStyleHint(QFont::SansSerif);
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    return f;
+}
+QFont arial(qreal points, bool bold)
+{
+    return fontOf({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")}, points, bold);
+}
+// Where MS Sans Serif is missing, a plain sans of the same size.
+QFont sansSerif(qreal points, bool bold)
+{
+    return fontOf({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+                   QStringLiteral("Liberation Sans"), QStringLiteral("Arial")},
+                  points, bold);
+}
+
+struct FramePlace {
+    int top, height, paragraphHeight;
+    quint32 colour;
+    const char *caption; // lies under the heading, never seen
+};
+constexpr FramePlace kFrames[3] = {
+    {240, 1935, 1455, 0x00FF00, ""},
+    {2280, 1935, 1455, 0x80FF80, "Frame1"},
+    {4320, 1815, 1335, 0xC0FFC0, "Frame1"},
+};
+
+// The domains of entry k, first to third.
+std::array<int, 3> domainsOfEntry(int k)
+{
+    for (int a = 0; a < kDomainCount; ++a)
+        for (int b = 0; b < kDomainCount; ++b)
+            for (int c = 0; c < kDomainCount; ++c)
+                if (a != b && a != c && b != c && rankingIndexOfDomains(a, b, c) == k)
+                    return {a, b, c};
+    return {-1, -1, -1};
+}
+
+} // namespace
+
+Form6::Form6(QWidget *parent) : LoadOnTouch(parent)
+{
+    setObjectName(QStringLiteral("Form6"));
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(QStringLiteral(" TAVRIN - 3Ranking Profile Classifications "));
+    setFixedSize(tw(9090), tw(6720));
+    setBackColor(this, kButtonFace);
+    setFont(sansSerif(8.25, false)); // the window's standard font
+
+    const QFont heading = arial(9.75, true);
+    const QFont paragraph = sansSerif(8.25, true);
+    for (int i = 0; i < 3; ++i) {
+        const FramePlace &p = kFrames[i];
+        auto *frame = new QGroupBox(QString::fromLatin1(p.caption), this);
+        frame->setObjectName(elementName(QStringLiteral("Frame1"), i));
+        placeTw(frame, 240, p.top, 8535, p.height);
+        setBackColor(frame, p.colour);
+        Frame1[i] = frame;
+
+        QLabel *h = makeLabel(frame, elementName(QStringLiteral("Label2"), i), QStringLiteral(" Label2"), 0, 0,
+                              8535, 255);
+        h->setFont(heading);
+        h->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        setBackColor(h, 0x404040);
+        setForeColor(h, 0xFFFFFF);
+        Label2[i] = h;
+
+        QLabel *text = makeLabel(frame, elementName(QStringLiteral("Label1"), i), QStringLiteral("Label1"), 240,
+                                 360, 8055, p.paragraphHeight);
+        text->setFont(paragraph);
+        text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        text->setWordWrap(true);
+        setBackColor(text, p.colour);
+        setForeColor(text, 0x80000012); // button text
+        Label1[i] = text;
+    }
+
+    Label3 = makeLabel(this, QStringLiteral("Label3"), QStringLiteral("Label3"), 240, 6240, 1095, 285);
+    Label3->setFont(heading);
+    Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setBackColor(Label3, 0x80000005); // window
+    setForeColor(Label3, 0x000080);
+
+    Command1 = new QPushButton(QStringLiteral("Close"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setAutoDefault(false);
+    Command1->setDefault(false);
+    placeTw(Command1, 7440, 6240, 1335, 375);
+    connect(Command1, &QPushButton::clicked, this, &Form6::Command1_Click);
+}
+
+void Form6::Form_Load()
+{
+    if (session().IsEnglish)
+        writeEntry(Lang::English);
+    RankDescriptor_BM();
+}
+
+void Form6::RankDescriptor_BM()
+{
+    if (!session().IsMalay)
+        return;
+    writeEntry(Lang::Malay);
+}
+
+// Code, then heading and paragraph frame by frame; an index that names no
+// entry leaves every caption as it is.
+void Form6::writeEntry(Lang lang)
+{
+    const int k = session().RankingIndex;
+    if (k < 0 || k >= kRankingCodeCount)
+        return;
+    const std::array<int, 3> domains = domainsOfEntry(k);
+    Label3->setText(rankingCode(k, lang));
+    for (int i = 0; i < 3; ++i) {
+        Label2[i]->setText(text::rankingHeading(domains[i], lang, i + 1));
+        Label1[i]->setText(text::rankingParagraph(domains[i], lang, k, i + 1));
+    }
+}
+
+void Form6::Command1_Click() { reject(); }
+
+void Form6::showEvent(QShowEvent *event)
+{
+    LoadOnTouch::showEvent(event);
+    if (event->spontaneous())
+        return;
+    // Over the main window, and kept with it (out of the task bar);
+    // on the screen when there is none.
+    QRect area;
+    if (const frmTest *main = frmTest::instance(); main && main->isVisible()) {
+        area = main->frameGeometry();
+        if (windowHandle() && main->windowHandle())
+            windowHandle()->setTransientParent(main->windowHandle());
+    } else if (const QScreen *s = screen()) {
+        area = s->availableGeometry();
+    }
+    QRect frame = frameGeometry();
+    frame.moveCenter(area.center());
+    move(frame.topLeft());
+}

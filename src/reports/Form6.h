@@ -1,0 +1,37 @@
+#pragma once
+
+#include "text/vocabulary.h"
+#include "ui/form.h"
+
+#include <array>
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QShowEvent;
+
+// The 3Ranking description window: the code of entry RankingIndex, and for
+// each of its three domains a numbered heading and a paragraph. It fills
+// itself when it loads; every opening loads it afresh.
+class Form6 : public tav::ui::LoadOnTouch<Form6> {
+    Q_OBJECT
+public:
+    explicit Form6(QWidget *parent = nullptr);
+
+    std::array<QGroupBox *, 3> Frame1{};
+    std::array<QLabel *, 3> Label2{}; // headings
+    std::array<QLabel *, 3> Label1{}; // paragraphs
+    QLabel *Label3 = nullptr;         // the code
+    QPushButton *Command1 = nullptr;  // Close
+
+public slots:
+    void Form_Load();
+    void Command1_Click();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void RankDescriptor_BM();
+    void writeEntry(tav::Lang lang);
+};

@@ -1,0 +1,840 @@
+// The user record file window, its file format and safe writing, and the
+// access-key dialog in front of it.
+#include "app/Form7.h"
+#include "app/Form9.h"
+#include "app/frmQuestion.h"
+#include "app/accesskey.h"
+#include "app/recordfile.h"
+#include "fakedesktop.h"
+#include "mainwindowfixture.h"
+#include "questionnaire/domains.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QLineEdit>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/resource.h>
+#endif
+
+#include <memory>
+
+using namespace tav;
+using namespace tav::ui;
+
+namespace {
+
+void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+// Notes, for every message, whether the record window was still there.
+class WatchingDialogs : public FakeDialogs {
+public:
+    QList<bool> recordWindowLoaded;
+    void message(QWidget *parent, const QString &text, const QString &title, MsgIcon icon) override
+    {
+        recordWindowLoaded << Form7::isLoaded();
+        FakeDialogs::message(parent, text, title, icon);
+    }
+};
+
+void answerYes(QDialog &d) { child<QPushButton>(&d, "btnExYes")->click(); }
+void answerNo(QDialog &d) { child<QPushButton>(&d, "btnExNo")->click(); }
+
+QByteArray contentOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void putFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray expectedHeader()
+{
+    QByteArray line = "\"User Name\",\"NRIC Number\",\"Form\",\"Class\",\"Ethnic\",\"Gender\"";
+    for (int n = 1; n <= 72; ++n)
+        line += ",\"" + QByteArray::number(n) + '"';
+    return line + "\r\n";
+}
+
+#ifdef Q_OS_UNIX
+// While it lives, no file of this process may grow past `bytes`: a write
+// beyond it fails as on a full disk, even for root.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+
+private:
+    rlimit m_old{};
+    void (*m_oldHandler)(int) = nullptr;
+};
+#endif
+
+} // namespace
+
+class TestRecords : public QObject {
+    Q_OBJECT
+    MainWindowFixture f;
+    WatchingDialogs *fake = nullptr;
+    std::unique_ptr<FakeDesktop> desktop;
+    std::unique_ptr<QTemporaryDir> sandbox; // holds the record folder and nothing else
+    QTemporaryDir settingsDir;
+
+    QString root() const { return sandbox->filePath("records"); }
+    QString fileIn(const QString &name) const { return root() + '/' + name; }
+    QString shown(const QString &name) const { return QDir::toNativeSeparators(fileIn(name)); }
+
+    // Statements 5 and 41 unanswered; 20, 22, 56 and 58 answered so that
+    // the shown score differs from the item score.
+    void answerAndScore()
+    {
+        for (int n = 1; n <= 72; ++n)
+            if (n != 5 && n != 41)
+                f.answer(n, n % 4 + 1);
+        f.answer(20, 4);
+        f.answer(22, 4);
+        f.answer(56, 3);
+        f.answer(58, 4);
+        f.w().Call_Scores();
+    }
+    QByteArray expectedRecord(const QByteArray &gender = "Female")
+    {
+        QByteArray line = "\"Aminah\",\"900101-14-5566\",\"Form 4\",\"4 Sains\",\"Chinese\",\"" + gender + '"';
+        for (int i = 0; i < 72; ++i)
+            line += ',' + f.caption("Label73", i).toLatin1();
+        return line + "\r\n";
+    }
+
+    // Type the base name, press the button and answer its question.
+    void press(const char *button, const QString &name, void (*answer)(QDialog &) = answerYes)
+    {
+        Form7 &w = Form7::form();
+        child<QLineEdit>(&w, "Text1")->setText(name);
+        if (qstrcmp(button, "Command4") != 0)
+            fake->scripts << answer;
+        child<QPushButton>(&w, button)->click();
+        flushDeletes();
+    }
+    QStringList filesInSandbox() const
+    {
+        QStringList found;
+        QDirIterator it(sandbox->path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            found << QDir(sandbox->path()).relativeFilePath(it.next());
+        found.sort();
+        return found;
+    }
+    // Key typed into the access-key dialog, then GO.
+    static std::function<void(QDialog &)> typeKey(const QString &key)
+    {
+        return [key](QDialog &d) {
+            QTest::keyClicks(child<QLineEdit>(&d, "Text1"), key);
+            child<QPushButton>(&d, "Command1")->click();
+        };
+    }
+
+private slots:
+    void init();
+    void cleanup();
+
+    void headerAndRecordLines();
+    void fileLineIsEightBitWithCrLf();
+    void getFileName_data();
+    void getFileName();
+    void plainBaseNames_data();
+    void plainBaseNames();
+
+    void windowShowsScoresBySubscale();
+    void newWritesHeaderAndRecord();
+    void newReplacesExistingFile();
+    void appendAddsOnlyTheRecordLine();
+    void appendKeepsOldBytesUntouched();
+    void appendToMissingFileWritesNoHeader();
+    void answeredNoWritesNothing_data();
+    void answeredNoWritesNothing();
+    void emptyNameIsAskedFor_data();
+    void emptyNameIsAskedFor();
+    void refusedNamesWriteNothing_data();
+    void refusedNamesWriteNothing();
+    void blanksAndDotsStayAllowed_data();
+    void blanksAndDotsStayAllowed();
+    void failedWriteLeavesFileAsItWas_data();
+    void failedWriteLeavesFileAsItWas();
+    void failedAppendToMissingFileLeavesNoFile();
+    void readOnlyFolder_data();
+    void readOnlyFolder();
+    void folderInTheWay_data();
+    void folderInTheWay();
+    void malayOpeningRewritesGender_data();
+    void malayOpeningRewritesGender();
+    void browseTakesBaseName();
+    void editorOpensRecordFile_data();
+    void editorOpensRecordFile();
+
+    void keyGate_data();
+    void keyGate();
+    void everyWrongTryIsToldOnce();
+    void enterAndEscapePressNothing();
+    void exitOpensNothing();
+    void keyBoxShowsStars();
+    void keySettingHoldsOnlyASaltedHash();
+    void recordThroughKeyDialog();
+};
+
+void TestRecords::init()
+{
+    f.start(QStringLiteral("Aminah"));
+    f.dialogs.reset(); // before the next one takes its place
+    auto watching = std::make_unique<WatchingDialogs>();
+    fake = watching.get();
+    f.dialogs = std::move(watching);
+    desktop = std::make_unique<FakeDesktop>();
+
+    sandbox = std::make_unique<QTemporaryDir>();
+    QVERIFY(QDir(sandbox->path()).mkdir("records"));
+    setRecordsRootForTests(root());
+    accesskey::setSettingsFileForTests(settingsDir.filePath("tavrin.ini"));
+    accesskey::resetAccessKey();
+
+    UserDetails &u = session().user;
+    u.UserNRIC = "900101-14-5566";
+    u.UserName = "Aminah";
+    u.UserSchoolForm = "Form 4";
+    u.UserClass = "4 Sains";
+    u.UserAge = " 15";
+    u.UserEthnic = "Chinese";
+    u.UserGender = "Female";
+}
+
+void TestRecords::cleanup()
+{
+    Form9::unloadForm();
+    Form7::unloadForm();
+    frmQuestion_exit::unloadForm();
+    flushDeletes();
+    QFile::setPermissions(root(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    sandbox.reset();
+    setRecordsRootForTests(QString());
+    accesskey::setSettingsFileForTests(QString());
+    desktop.reset();
+    fake = nullptr;
+    f.stop();
+}
+
+// ---- the file format ----
+
+void TestRecords::headerAndRecordLines()
+{
+    QCOMPARE(records::fileLine(records::headerLine()), expectedHeader());
+
+    records::Record r{"Ali \"Boy\" bin Abu", "", "Form 1", " 1A ", "Malay", "Male", {}};
+    for (int i = 0; i < 72; ++i)
+        r.scores[i] = qint16((i * 7) % 5);
+    const QString line = records::recordLine(r);
+    QVERIFY(line.startsWith(R"("Ali "Boy" bin Abu","","Form 1"," 1A ","Malay","Male",)"));
+    // Field 6 + k holds statement k's score (the quoted name holds no comma).
+    const QStringList fields = line.split(',');
+    QCOMPARE(fields.size(), 78);
+    for (int k = 1; k <= 72; ++k)
+        QCOMPARE(fields[5 + k], QString::number(((k - 1) * 7) % 5));
+}
+
+void TestRecords::fileLineIsEightBitWithCrLf()
+{
+    const QByteArray bytes = records::fileLine(QStringLiteral("\"Zoë\",3"));
+    QVERIFY(bytes.endsWith("\r\n"));
+    QVERIFY(!bytes.startsWith("\xEF\xBB\xBF"));
+#ifndef Q_OS_WIN
+    QCOMPARE(bytes, QByteArray("\"Zo\xC3\xAB\",3\r\n"));
+#endif
+}
+
+void TestRecords::getFileName_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("base");
+    QTest::newRow("dotted name") << R"(C:\data\x.y.txt)" << "x";
+    QTest::newRow("bare name") << "report" << "report";
+    QTest::newRow("folder only") << R"(C:\a\)" << "";
+    QTest::newRow("blank and dots") << R"(C:\records\grade 4.final.txt)" << "grade 4";
+    QTest::newRow("leading dot") << R"(C:\.profile)" << "";
+    QTest::newRow("forward slashes") << "C:/Users/siti/class4a.txt" << "class4a";
+    QTest::newRow("unix path") << "/home/siti/rec.txt" << "rec";
+    QTest::newRow("empty") << "" << "";
+}
+
+void TestRecords::getFileName()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, base);
+    const QString argument = path;
+    QCOMPARE(Form7::form().GetFileName(path), base);
+    QCOMPARE(path, argument);
+}
+
+void TestRecords::plainBaseNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("windowsRules");
+    QTest::addColumn<bool>("plain");
+    QTest::newRow("name") << "class4a" << false << true;
+    QTest::newRow("blank inside") << "grade 4" << false << true;
+    QTest::newRow("ends in .txt") << "x.txt" << false << true;
+    QTest::newRow("two dots") << ".." << false << true;
+    QTest::newRow("only blank") << " " << false << true;
+    QTest::newRow("letters beyond ASCII") << "Siti Zoë" << false << true;
+    QTest::newRow("backslash up") << R"(..\x)" << false << false;
+    QTest::newRow("slash") << "a/b" << false << false;
+    QTest::newRow("colon") << "a:b" << false << false;
+    QTest::newRow("drive") << "C:x" << false << false;
+    QTest::newRow("absolute") << "/etc/x" << false << false;
+    QTest::newRow("tab") << "a\tb" << false << false;
+    QTest::newRow("line feed") << "a\nb" << false << false;
+    QTest::newRow("delete char") << QString("a") + QChar(0x7F) << false << false;
+    QTest::newRow("device name elsewhere") << "CON" << false << true;
+    QTest::newRow("device name") << "CON" << true << false;
+    QTest::newRow("device lower case") << "nul" << true << false;
+    QTest::newRow("device with extension") << "aux.txt" << true << false;
+    QTest::newRow("device with blank") << "LPT1 " << true << false;
+    QTest::newRow("port") << "com9" << true << false;
+    QTest::newRow("longer word") << "CONSOLE" << true << true;
+    QTest::newRow("port without number") << "COM" << true << true;
+}
+
+void TestRecords::plainBaseNames()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, windowsRules);
+    QFETCH(bool, plain);
+    QCOMPARE(records::isPlainBaseName(name, windowsRules), plain);
+}
+
+// ---- the window ----
+
+void TestRecords::windowShowsScoresBySubscale()
+{
+    answerAndScore();
+    Form7 &w = Form7::form();
+    for (int n = 1; n <= 72; ++n) {
+        auto *cell = child<QLabel>(&w, "Label1", n - 1);
+        auto *number = child<QLabel>(&w, "Label12", n - 1);
+        QCOMPARE(cell->text(), f.caption("Label73", n - 1));
+        QCOMPARE(w.RecordScore[n - 1], qint16(cell->text().toInt()));
+        QCOMPARE(number->text(), QString::number(n) + " > ");
+        QCOMPARE(number->geometry().right() + 1, cell->x());
+        QCOMPARE(number->y(), cell->y());
+        // The sub-scale name ends where the row's first number label begins.
+        const QLabel *first = child<QLabel>(&w, "Label12", pairOf(n));
+        QString name;
+        for (int i = 36; i < 72; ++i) {
+            const QLabel *l = child<QLabel>(&w, "Label51", i);
+            if (l->y() == first->y() && l->geometry().right() + 1 == first->x())
+                name = l->text();
+        }
+        QCOMPARE(name, subscaleName(pairOf(n), Lang::English));
+        const bool corrected = n == 20 || n == 22 || n == 56 || n == 58;
+        QCOMPARE(backColor(cell) == 0xC0E0FF, corrected);
+    }
+    QCOMPARE(w.RecordScore[19], qint16(3)); // item score 4, shown as 3
+    QCOMPARE(w.RecordScore[21], qint16(1));
+    QCOMPARE(w.RecordScore[4], qint16(0)); // unanswered
+    QCOMPARE(child<QLabel>(&w, "Label75")->text(), QString("PURPOSE"));
+    QCOMPARE(child<QLabel>(&w, "Label4")->text(), QString("Aminah"));
+    QCOMPARE(child<QLabel>(&w, "Label7")->text(), QString("Age :"));
+}
+
+void TestRecords::newWritesHeaderAndRecord()
+{
+    answerAndScore();
+    press("Command1", "class4a");
+
+    const QByteArray record = expectedRecord();
+    QVERIFY(record.contains(R"("Female",)"));
+    const QList<QByteArray> fields = record.trimmed().split(',');
+    QCOMPARE(fields[5 + 20], QByteArray("3"));
+    QCOMPARE(fields[5 + 22], QByteArray("1"));
+    QCOMPARE(fields[5 + 56], QByteArray("2"));
+    QCOMPARE(fields[5 + 58], QByteArray("3"));
+    QCOMPARE(fields[5 + 5], QByteArray("0"));
+    QCOMPARE(fields[5 + 41], QByteArray("0"));
+    QCOMPARE(contentOf(fileIn("class4a.txt")), expectedHeader() + record);
+
+    QCOMPARE(fake->shown, QStringList{"frmQuestion_exit"});
+    QCOMPARE(fake->lastMessage(), "New File " + shown("class4a.txt") + " created for User Record Aminah");
+    QCOMPARE(fake->messages.last().icon, MsgIcon::None);
+    QCOMPARE(fake->recordWindowLoaded, QList<bool>{false}); // told after the window closed
+}
+
+void TestRecords::newReplacesExistingFile()
+{
+    answerAndScore();
+    putFile(fileIn("class4a.txt"), "old line 1\r\nold line 2\r\nold line 3\r\n");
+    press("Command1", "class4a");
+    QCOMPARE(contentOf(fileIn("class4a.txt")), expectedHeader() + expectedRecord());
+}
+
+void TestRecords::appendAddsOnlyTheRecordLine()
+{
+    answerAndScore();
+    press("Command1", "class4a");
+    f.w().Call_Scores();
+    press("Command2", "class4a");
+    press("Command2", "class4a");
+    QCOMPARE(contentOf(fileIn("class4a.txt")),
+             expectedHeader() + expectedRecord() + expectedRecord() + expectedRecord());
+    QCOMPARE(fake->lastMessage(), "User Aminah's Record Appended to File " + shown("class4a.txt"));
+    QCOMPARE(fake->recordWindowLoaded, (QList<bool>{false, false, false}));
+}
+
+void TestRecords::appendKeepsOldBytesUntouched()
+{
+    // Not valid in any one 8-bit reading, and no line end at the end.
+    const QByteArray old("caf\xE9 \xC3(\r\n\x81\x8D tail", 16);
+    putFile(fileIn("old.txt"), old);
+    press("Command2", "old");
+    QCOMPARE(contentOf(fileIn("old.txt")), old + expectedRecord());
+}
+
+void TestRecords::appendToMissingFileWritesNoHeader()
+{
+    answerAndScore();
+    press("Command2", "fresh");
+    QCOMPARE(contentOf(fileIn("fresh.txt")), expectedRecord());
+}
+
+void TestRecords::answeredNoWritesNothing_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("question");
+    QTest::newRow("New") << "Command1" << "Create a NEW User Record File?";
+    QTest::newRow("Append") << "Command2" << "APPEND current record to User File?";
+}
+
+void TestRecords::answeredNoWritesNothing()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, question);
+    QString asked;
+    Form7::form();
+    fake->scripts << [&asked](QDialog &d) {
+        asked = child<QLabel>(&d, "txtMess2")->text();
+        answerNo(d);
+    };
+    child<QLineEdit>(&Form7::form(), "Text1")->setText("class4a");
+    child<QPushButton>(&Form7::form(), button)->click();
+    flushDeletes();
+    QCOMPARE(asked, question);
+    QVERIFY(fake->messages.isEmpty());
+    QVERIFY(Form7::isLoaded());
+    QVERIFY(filesInSandbox() == QStringList{"records"});
+}
+
+void TestRecords::emptyNameIsAskedFor_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::newRow("New") << "Command1";
+    QTest::newRow("Append") << "Command2";
+}
+
+void TestRecords::emptyNameIsAskedFor()
+{
+    QFETCH(QString, button);
+    press(qPrintable(button), "");
+    QCOMPARE(fake->lastMessage(), QString("Please Select or type a in filename..."));
+    QCOMPARE(fake->messages.last().icon, MsgIcon::None);
+    QVERIFY(Form7::isLoaded());
+    QCOMPARE(filesInSandbox(), QStringList{"records"});
+}
+
+void TestRecords::refusedNamesWriteNothing_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("name");
+    for (const char *button : {"Command1", "Command2", "Command4"})
+        for (const char *name : {R"(..\x)", "a/b", "a:b", "../x", "sub/../../x"})
+            QTest::addRow("%s %s", button, name) << button << name;
+}
+
+void TestRecords::refusedNamesWriteNothing()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, name);
+    QVERIFY(QDir(root()).mkdir("a")); // a folder that "a/b" could reach
+    press(qPrintable(button), name);
+    QCOMPARE(fake->messages.size(), 1);
+    QCOMPARE(fake->lastMessage(), QString("Invalid filename..."));
+    QVERIFY(Form7::isLoaded());
+    QVERIFY(desktop->editorFiles.isEmpty());
+    QCOMPARE(filesInSandbox(), (QStringList{"records", "records/a"}));
+}
+
+void TestRecords::blanksAndDotsStayAllowed_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("ends in .txt") << "x.txt" << "x.txt.txt";
+    QTest::newRow("blank inside") << "grade 4" << "grade 4.txt";
+    QTest::newRow("trailing blank") << "class " << "class .txt";
+    QTest::newRow("two dots") << ".." << "...txt";
+}
+
+void TestRecords::blanksAndDotsStayAllowed()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, file);
+    press("Command1", name);
+    QCOMPARE(filesInSandbox(), (QStringList{"records", "records/" + file}));
+    QCOMPARE(contentOf(fileIn(file)), expectedHeader() + expectedRecord());
+}
+
+void TestRecords::failedWriteLeavesFileAsItWas_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::newRow("New") << "Command1";
+    QTest::newRow("Append") << "Command2";
+}
+
+void TestRecords::failedWriteLeavesFileAsItWas()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(QString, button);
+    answerAndScore();
+    const QByteArray old = expectedHeader() + "\"Old\",\"1\",\"F\",\"C\",\"E\",\"G\"\r\n";
+    putFile(fileIn("class4a.txt"), old);
+    {
+        // Room for part of a record line, not for all of it.
+        FileSizeLimit full(rlim_t(old.size()) + 40);
+        press(qPrintable(button), "class4a");
+    }
+    QCOMPARE(contentOf(fileIn("class4a.txt")), old);
+    QCOMPARE(filesInSandbox(), (QStringList{"records", "records/class4a.txt"}));
+    QCOMPARE(fake->messages.size(), 1);
+    QVERIFY2(fake->lastMessage().startsWith("The User Record File " + shown("class4a.txt")
+                                               + " could not be written."),
+             qPrintable(fake->lastMessage()));
+    QCOMPARE(fake->recordWindowLoaded, QList<bool>{true});
+
+    // The window is still there, and the next try can succeed.
+    press(qPrintable(button), "class4a");
+    QVERIFY(!Form7::isLoaded());
+    QVERIFY(contentOf(fileIn("class4a.txt")).endsWith(expectedRecord()));
+#else
+    QSKIP("needs a file size limit");
+#endif
+}
+
+void TestRecords::failedAppendToMissingFileLeavesNoFile()
+{
+#ifdef Q_OS_UNIX
+    {
+        FileSizeLimit full(40);
+        press("Command2", "fresh");
+    }
+    QCOMPARE(filesInSandbox(), QStringList{"records"});
+    QVERIFY(fake->lastMessage().startsWith("The User Record File " + shown("fresh.txt")));
+    QVERIFY(Form7::isLoaded());
+#else
+    QSKIP("needs a file size limit");
+#endif
+}
+
+void TestRecords::readOnlyFolder_data() { failedWriteLeavesFileAsItWas_data(); }
+
+void TestRecords::readOnlyFolder()
+{
+    QFETCH(QString, button);
+    const QByteArray old = expectedHeader();
+    putFile(fileIn("class4a.txt"), old);
+    QFile::setPermissions(fileIn("class4a.txt"), QFile::ReadOwner | QFile::ReadGroup);
+    QFile::setPermissions(root(), QFile::ReadOwner | QFile::ExeOwner);
+    {
+        QFile probe(fileIn("probe"));
+        if (probe.open(QIODevice::WriteOnly)) {
+            probe.remove();
+            QSKIP("this user writes into read-only folders (root)");
+        }
+    }
+    press(qPrintable(button), "class4a");
+    press(qPrintable(button), "other");
+    QFile::setPermissions(root(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QCOMPARE(contentOf(fileIn("class4a.txt")), old);
+    QCOMPARE(filesInSandbox(), (QStringList{"records", "records/class4a.txt"}));
+    QCOMPARE(fake->messages.size(), 2);
+    QVERIFY(fake->messages[0].text.startsWith("The User Record File " + shown("class4a.txt")));
+    QVERIFY(fake->messages[1].text.startsWith("The User Record File " + shown("other.txt")));
+    QVERIFY(Form7::isLoaded());
+}
+
+void TestRecords::folderInTheWay_data() { failedWriteLeavesFileAsItWas_data(); }
+
+void TestRecords::folderInTheWay()
+{
+    QFETCH(QString, button);
+    QVERIFY(QDir(root()).mkdir("class4a.txt"));
+    press(qPrintable(button), "class4a");
+    QVERIFY(QFileInfo(fileIn("class4a.txt")).isDir());
+    QCOMPARE(filesInSandbox(), (QStringList{"records", "records/class4a.txt"}));
+    QVERIFY(fake->lastMessage().startsWith("The User Record File " + shown("class4a.txt")));
+    QVERIFY(Form7::isLoaded());
+}
+
+void TestRecords::malayOpeningRewritesGender_data()
+{
+    QTest::addColumn<QString>("entered");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("Male") << "Male" << "Lelaki";
+    QTest::newRow("Female") << "Female" << "Perempuan";
+    QTest::newRow("already Malay") << "Lelaki" << "Lelaki";
+    QTest::newRow("other text") << "male" << "male";
+}
+
+void TestRecords::malayOpeningRewritesGender()
+{
+    QFETCH(QString, entered);
+    QFETCH(QString, kept);
+    session().user.UserGender = entered;
+    session().IsEnglish = false;
+    session().IsMalay = true;
+    Form7 &w = Form7::form();
+    QCOMPARE(session().user.UserGender, kept);
+    QCOMPARE(child<QLabel>(&w, "Label11")->text(), kept);
+    QCOMPARE(child<QLabel>(&w, "Label3")->text(), QString("Nama :"));
+    QCOMPARE(child<QLabel>(&w, "Label9")->text(), QString("Kelas :"));
+    QCOMPARE(child<QLabel>(&w, "Label7")->text(), QString("Umur :"));
+    QCOMPARE(child<QLabel>(&w, "Label5")->text(), QString("NRIC No. :"));
+    QCOMPARE(child<QLabel>(&w, "Label77")->text(), QString("KERJA BERPASUKAN"));
+    QCOMPARE(child<QLabel>(&w, "Label51", 45)->text(), QString("Kerja Berseorangan"));
+    QCOMPARE(child<QPushButton>(&w, "Command4")->text(), QString("Display on Notepad"));
+    Form7::unloadForm();
+    flushDeletes();
+
+    // An English opening never turns it back; the record carries it.
+    session().IsEnglish = true;
+    session().IsMalay = false;
+    QCOMPARE(child<QLabel>(&Form7::form(), "Label11")->text(), kept);
+    QCOMPARE(child<QLabel>(&Form7::form(), "Label3")->text(), QString("Name :"));
+    press("Command2", "class4a");
+    QCOMPARE(contentOf(fileIn("class4a.txt")), expectedRecord(kept.toUtf8()));
+}
+
+void TestRecords::browseTakesBaseName()
+{
+    auto *box = child<QLineEdit>(&Form7::form(), "Text1");
+    box->setText("keep");
+    child<QPushButton>(&Form7::form(), "Command3")->click(); // cancelled
+    QCOMPARE(box->text(), QString("keep"));
+
+    desktop->chosenFile = R"(C:\records\grade 4.final.txt)";
+    child<QPushButton>(&Form7::form(), "Command3")->click();
+    QCOMPARE(box->text(), QString("grade 4"));
+    QCOMPARE(desktop->choices.size(), 2);
+    QCOMPARE(desktop->choices[0].folder, root());
+    QCOMPARE(desktop->choices[0].defaultSuffix, QString("txt"));
+    QCOMPARE(desktop->choices[0].nameFilters.value(0), QString("Tavrin User Record (*.txt)"));
+
+    // Only the base name survives: the file goes to the record folder.
+    press("Command1", box->text());
+    QCOMPARE(filesInSandbox(), (QStringList{"records", "records/grade 4.txt"}));
+}
+
+void TestRecords::editorOpensRecordFile_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("starts");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("name") << "class4a" << true << "class4a.txt";
+    QTest::newRow("blank inside") << "grade 4" << true << "grade 4.txt";
+    QTest::newRow("empty") << "" << true << ".txt";
+    QTest::newRow("no editor") << "class4a" << false << "class4a.txt";
+}
+
+void TestRecords::editorOpensRecordFile()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, starts);
+    QFETCH(QString, file);
+    desktop->editorStarts = starts;
+    press("Command4", name);
+    QCOMPARE(desktop->editorFiles, QStringList{fileIn(file)});
+    QCOMPARE(QDir::toNativeSeparators(desktop->editorFiles.value(0)), shown(file));
+    if (starts)
+        QVERIFY(fake->messages.isEmpty());
+    else
+        QCOMPARE(fake->lastMessage(), "No text editor could be started for " + shown(file));
+    QVERIFY(Form7::isLoaded());
+    QCOMPARE(filesInSandbox(), QStringList{"records"}); // nothing written
+}
+
+// ---- the access key ----
+
+void TestRecords::keyGate_data()
+{
+    QTest::addColumn<QString>("storedKey"); // empty: the default setting
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("right") << "" << "80763" << true;
+    QTest::newRow("wrong") << "" << "80764" << false;
+    QTest::newRow("trailing blank") << "" << "80763 " << false;
+    QTest::newRow("leading blank") << "" << " 80763" << false;
+    QTest::newRow("part of it") << "" << "8076" << false;
+    QTest::newRow("empty") << "" << "" << false;
+    QTest::newRow("changed, new key") << "Kunci9" << "Kunci9" << true;
+    QTest::newRow("changed, other case") << "Kunci9" << "kunci9" << false;
+    QTest::newRow("changed, old key") << "Kunci9" << "80763" << false;
+}
+
+void TestRecords::keyGate()
+{
+    QFETCH(QString, storedKey);
+    QFETCH(QString, typed);
+    QFETCH(bool, opens);
+    if (!storedKey.isEmpty())
+        accesskey::setAccessKey(storedKey);
+
+    bool keyDialogGoneFirst = false;
+    QString left;
+    fake->scripts << [&](QDialog &d) {
+        typeKey(typed)(d);
+        left = child<QLineEdit>(&d, "Text1")->text();
+        QCOMPARE(d.isVisible(), !opens);
+    };
+    fake->scripts << [&](QDialog &) { keyDialogGoneFirst = !Form9::isLoaded(); };
+    tav::ui::dialogs().exec(Form9::form());
+    flushDeletes();
+
+    if (opens) {
+        QCOMPARE(fake->shown, (QStringList{"Form9", "Form7"}));
+        QVERIFY(keyDialogGoneFirst);
+        QVERIFY(fake->messages.isEmpty());
+    } else {
+        QCOMPARE(fake->shown, QStringList{"Form9"});
+        QCOMPARE(fake->messages.size(), 1);
+        QCOMPARE(fake->lastMessage(), QString("Wrong Access key !!!"));
+        QCOMPARE(fake->messages.last().icon, MsgIcon::None);
+        QCOMPARE(left, typed); // the typed text stays in the box
+    }
+}
+
+void TestRecords::everyWrongTryIsToldOnce()
+{
+    fake->scripts << [](QDialog &d) {
+        auto *box = child<QLineEdit>(&d, "Text1");
+        for (const char *key : {"1", "00000", "80763x", "80763"}) {
+            box->clear();
+            typeKey(key)(d);
+        }
+    };
+    tav::ui::dialogs().exec(Form9::form());
+    QCOMPARE(fake->messages.size(), 3);
+    QCOMPARE(fake->shown, (QStringList{"Form9", "Form7"}));
+}
+
+void TestRecords::enterAndEscapePressNothing()
+{
+    bool stillOpen = false;
+    fake->scripts << [&](QDialog &d) {
+        auto *box = child<QLineEdit>(&d, "Text1");
+        QTest::keyClicks(box, "80763");
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+            QTest::keyClick(box, key);
+            QTest::keyClick(child<QPushButton>(&d, "Command1"), key);
+            QTest::keyClick(&d, key);
+        }
+        stillOpen = d.isVisible() && Form9::isLoaded();
+    };
+    tav::ui::dialogs().exec(Form9::form());
+    QVERIFY(stillOpen);
+    QCOMPARE(fake->shown, QStringList{"Form9"});
+    QVERIFY(fake->messages.isEmpty());
+}
+
+void TestRecords::exitOpensNothing()
+{
+    fake->scripts << [](QDialog &d) {
+        QTest::keyClicks(child<QLineEdit>(&d, "Text1"), "80763");
+        child<QPushButton>(&d, "Command2")->click();
+    };
+    tav::ui::dialogs().exec(Form9::form());
+    QVERIFY(!Form9::isLoaded());
+    QCOMPARE(fake->shown, QStringList{"Form9"});
+    QVERIFY(fake->messages.isEmpty());
+}
+
+void TestRecords::keyBoxShowsStars()
+{
+    Form9 &d = Form9::form();
+    auto *box = child<QLineEdit>(&d, "Text1");
+    QCOMPARE(d.focusWidget(), box);
+    QTest::keyClicks(box, "80763");
+    QCOMPARE(box->text(), QString("80763"));
+    QCOMPARE(box->displayText(), QString("*****"));
+    QCOMPARE(d.windowTitle(), QString("User Selection Record"));
+    QCOMPARE(child<QLabel>(&d, "Label1")->text(), QString("Access Key :"));
+}
+
+void TestRecords::keySettingHoldsOnlyASaltedHash()
+{
+    const QString ini = settingsDir.filePath("tavrin.ini");
+    QVERIFY(accesskey::isAccessKey("80763")); // nothing stored: the default
+
+    accesskey::setAccessKey("Kunci9");
+    const QString first = QSettings(ini, QSettings::IniFormat).value("Records/AccessKey").toString();
+    accesskey::setAccessKey("Kunci9");
+    const QString second = QSettings(ini, QSettings::IniFormat).value("Records/AccessKey").toString();
+    QVERIFY(!first.contains("Kunci9"));
+    QVERIFY(!contentOf(ini).contains("Kunci9"));
+    QVERIFY(first != second); // a fresh salt each time
+    QVERIFY(accesskey::isAccessKey("Kunci9"));
+
+    QSettings(ini, QSettings::IniFormat).setValue("Records/AccessKey", "not a hash");
+    QVERIFY(!accesskey::isAccessKey("Kunci9"));
+    QVERIFY(!accesskey::isAccessKey("80763"));
+
+    accesskey::resetAccessKey();
+    QVERIFY(accesskey::isAccessKey("80763"));
+}
+
+void TestRecords::recordThroughKeyDialog()
+{
+    answerAndScore();
+    f.answer(1, 4); // changed after the last scoring
+    fake->scripts << typeKey("80763");
+    fake->scripts << [](QDialog &d) {
+        child<QLineEdit>(&d, "Text1")->setText("class4a");
+        child<QPushButton>(&d, "Command1")->click();
+    };
+    fake->scripts << answerYes;
+    f.w().Image8_Click(); // the main window's click area
+    flushDeletes();
+    QCOMPARE(fake->shown, (QStringList{"Form9", "Form7", "frmQuestion_exit"}));
+    const QByteArray record = expectedRecord();
+    QCOMPARE(record.split(',').value(6), QByteArray("4")); // scored before the window read it
+    QCOMPARE(contentOf(fileIn("class4a.txt")), expectedHeader() + record);
+    QCOMPARE(fake->lastMessage(), "New File " + shown("class4a.txt") + " created for User Record Aminah");
+    QVERIFY(!Form7::isLoaded() && !Form9::isLoaded());
+}
+
+QTEST_MAIN(TestRecords)
+#include "test_records.moc"
