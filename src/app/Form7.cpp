@@ -17,8 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
-#include <QShowEvent>
 
 using namespace tav;
 using namespace tav::ui;
@@ -28,25 +26,6 @@ namespace {
 
 QString qs(const char *text) { return QString::fromUtf8(text); }
 
-QFont fontOf(const QStringList &families, qreal points, bool bold)
-{
-    QFont f;
-    f.setFamilies(families);
-    f.setStyleHint(QFont::SansSerif);
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
-QFont sansSerif(qreal points, bool bold = false)
-{
-    return fontOf({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
-                   QStringLiteral("Liberation Sans"), QStringLiteral("Arial")},
-                  points, bold);
-}
-QFont arial(qreal points, bool bold = false)
-{
-    return fontOf({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")}, points, bold);
-}
 
 constexpr quint32 kWhite = 0xFFFFFF;
 constexpr quint32 kBlack = 0x000000;
@@ -129,7 +108,7 @@ Form7::Form7(QWidget *parent) : LoadOnTouch(parent)
                    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
                    | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(tw(14100), tw(7230));
-    setFont(sansSerif(8.25));
+    setFont(sansSerifFont(8.25));
     setBackColor(this, kButtonFace);
 
     // User line.
@@ -157,7 +136,7 @@ Form7::Form7(QWidget *parent) : LoadOnTouch(parent)
     };
     for (const UserField &f : userLine) {
         QLabel *l = label(this, qs(f.name), qs(f.caption), f.left, 120, f.width, 255,
-                          sansSerif(8.25, true), f.align);
+                          sansSerifFont(8.25, true), f.align);
         setForeColor(l, kWhite);
     }
 
@@ -170,7 +149,7 @@ Form7::Form7(QWidget *parent) : LoadOnTouch(parent)
         const int firstRowTop = bottom ? 3960 : 1080;
 
         QLabel *heading = label(this, qs(kDomains[d].heading), QString(), col.heading, headingTop,
-                                col.headingWidth, 255, arial(9.75, true));
+                                col.headingWidth, 255, arialFont(9.75, true));
         setForeColor(heading, kBlack);
         setBackColor(heading, kDomains[d].headingBack);
         m_headings[d] = heading;
@@ -181,7 +160,7 @@ Form7::Form7(QWidget *parent) : LoadOnTouch(parent)
             const int nameLeft = d == Teamwork ? 1560 : col.name;
             const int place = displayPlaceOfPair(pair);
             QLabel *name = label(this, elementName(QStringLiteral("Label51"), 36 + place), QString(),
-                                 nameLeft, top, col.firstNumber - nameLeft, 255, sansSerif(9.75));
+                                 nameLeft, top, col.firstNumber - nameLeft, 255, sansSerifFont(9.75));
             setForeColor(name, kBlack);
             m_subscales[place] = name;
 
@@ -190,13 +169,13 @@ Form7::Form7(QWidget *parent) : LoadOnTouch(parent)
                 QLabel *number = label(this, elementName(QStringLiteral("Label12"), n - 1),
                                        QString::number(n) + QStringLiteral(" > "),
                                        half ? col.secondNumber : col.firstNumber, top, 375, 255,
-                                       sansSerif(8.25), right);
+                                       sansSerifFont(8.25), right);
                 setBackColor(number, kDomains[d].numberBack);
                 setForeColor(number, kBlack);
 
                 QLabel *cell = label(this, elementName(QStringLiteral("Label1"), n - 1), QString(),
                                      half ? col.secondScore : col.firstScore, top, 375, 255,
-                                     sansSerif(8.25), Qt::AlignCenter);
+                                     sansSerifFont(8.25), Qt::AlignCenter);
                 cell->setFrameShape(QFrame::Box);
                 cell->setLineWidth(1);
                 setForeColor(cell, kWindowText);
@@ -212,9 +191,9 @@ Form7::Form7(QWidget *parent) : LoadOnTouch(parent)
         const int top36 = bottom ? 3615 : 735;
         const int top72 = bottom ? 3615 : (d % 3 == 2 ? 720 : 735);
         QLabel *h36 = label(this, elementName(QStringLiteral("Label2"), 2 * block),
-                            QStringLiteral("36"), col.heading36, top36, 255, 255, arial(8.25, true));
+                            QStringLiteral("36"), col.heading36, top36, 255, 255, arialFont(8.25, true));
         QLabel *h72 = label(this, elementName(QStringLiteral("Label2"), 2 * block + 1),
-                            QStringLiteral("72"), col.heading72, top72, 255, 255, arial(8.25, true));
+                            QStringLiteral("72"), col.heading72, top72, 255, 255, arialFont(8.25, true));
         for (QLabel *h : {h36, h72})
             setForeColor(h, kBlack);
     }
@@ -222,7 +201,7 @@ Form7::Form7(QWidget *parent) : LoadOnTouch(parent)
     // File controls.
     strip(this, QStringLiteral("Shape2"), 0, 6120, 14175, 615);
     QLabel *instruction = label(this, QStringLiteral("Label13"), qs(txt::kRecordFileInstruction),
-                                120, 6345, 5295, 255, sansSerif(9.75, true));
+                                120, 6345, 5295, 255, sansSerifFont(9.75, true));
     setForeColor(instruction, kWhite);
 
     Text1 = new QLineEdit(this);
@@ -243,11 +222,11 @@ Form7::Form7(QWidget *parent) : LoadOnTouch(parent)
     connect(editor, &QPushButton::clicked, this, &Form7::Command4_Click);
 
     QLabel *newNote = label(this, QStringLiteral("Label14"), qs(txt::kRecordNewNote), 0, 6720,
-                            14175, 495, arial(9.75, true), Qt::AlignHCenter | Qt::AlignTop);
+                            14175, 495, arialFont(9.75, true), Qt::AlignHCenter | Qt::AlignTop);
     setBackColor(newNote, kNewNoteBack);
     setForeColor(newNote, kBlack);
     QLabel *appendNote = label(this, QStringLiteral("Label15"), qs(txt::kRecordAppendNote), 120,
-                               7005, 14055, 255, sansSerif(8.25, true),
+                               7005, 14055, 255, sansSerifFont(8.25, true),
                                Qt::AlignHCenter | Qt::AlignTop);
     setForeColor(appendNote, kBlack);
 
@@ -400,17 +379,3 @@ void Form7::keyPressEvent(QKeyEvent *event)
     LoadOnTouch::keyPressEvent(event);
 }
 
-void Form7::showEvent(QShowEvent *event)
-{
-    LoadOnTouch::showEvent(event);
-    if (event->spontaneous())
-        return;
-    // Centred on the main window, or on the screen without one.
-    const QWidget *owner = frmTest::instance();
-    QRect frame = frameGeometry();
-    if (owner && owner->isVisible())
-        frame.moveCenter(owner->frameGeometry().center());
-    else if (const QScreen *screen = QGuiApplication::primaryScreen())
-        frame.moveCenter(screen->availableGeometry().center());
-    move(frame.topLeft());
-}

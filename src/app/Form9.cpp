@@ -14,8 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
-#include <QShowEvent>
 
 using namespace tav;
 using namespace tav::ui;
@@ -25,15 +23,6 @@ namespace {
 
 QString qs(const char *text) { return QString::fromUtf8(text); }
 
-QFont sansSerif(qreal points)
-{
-    QFont f;
-    f.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
-                   QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
-    f.setStyleHint(QFont::SansSerif);
-    f.setPointSizeF(points);
-    return f;
-}
 
 QPushButton *button(QWidget *parent, const QString &name, const QString &caption, int left)
 {
@@ -56,11 +45,11 @@ Form9::Form9(QWidget *parent) : LoadOnTouch(parent)
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(tw(5700), tw(885));
-    setFont(sansSerif(8.25));
+    setFont(sansSerifFont(8.25));
     setBackColor(this, kButtonFace);
 
     Label1 = makeLabel(this, QStringLiteral("Label1"), qs(txt::kAccessKeyCaption), 360, 240, 1455, 255);
-    Label1->setFont(sansSerif(12));
+    Label1->setFont(sansSerifFont(12));
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     Text1 = new QLineEdit(this);
@@ -121,17 +110,3 @@ void Form9::keyPressEvent(QKeyEvent *event)
     }
 }
 
-void Form9::showEvent(QShowEvent *event)
-{
-    LoadOnTouch::showEvent(event);
-    if (event->spontaneous())
-        return;
-    const QWidget *owner = frmTest::instance();
-    QRect frame = frameGeometry();
-    if (owner && owner->isVisible())
-        frame.moveCenter(owner->frameGeometry().center());
-    else if (const QScreen *screen = QGuiApplication::primaryScreen())
-        frame.moveCenter(screen->availableGeometry().center());
-    move(frame.topLeft());
-    Text1->setFocus();
-}

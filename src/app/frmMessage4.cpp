@@ -17,13 +17,6 @@ using namespace tav::ui;
 
 namespace {
 
-QFont arial(qreal points, bool bold)
-{
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
 
 // A picture stretched over its twips rectangle.
 QLabel *makePicture(QWidget *parent, const QString &name, const QPixmap &pixmap, int left, int top,
@@ -53,7 +46,7 @@ QPlainTextEdit *makeTextBox(QWidget *parent, const QString &name, int left, int 
     auto *box = new QPlainTextEdit(parent);
     box->setObjectName(name);
     box->setReadOnly(true);
-    box->setFont(arial(9, false));
+    box->setFont(arialFont(9, false));
     box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -84,26 +77,26 @@ frmMessage4::frmMessage4(QWidget *parent) : LoadOnTouch(parent)
     makePicture(this, QStringLiteral("picSide"), pictures::messageSide(), 120, 840, 1950, 1710);
 
     Label2 = makeCaption(this, QStringLiteral("Label2"), QStringLiteral("ERROR"), 240, 200, 4095,
-                         375, arial(8.25, true));
+                         375, arialFont(8.25, true));
     setForeColor(Label2, 0x00000000);
 
     txtMess = makeCaption(this, QStringLiteral("txtMess"), QString(), 2040, 960, 4335, 975,
-                          arial(8.25, true));
+                          arialFont(8.25, true));
     setForeColor(txtMess, 0x80000008); // window text
 
     makeCaption(this, QStringLiteral("lblPossibleCause"), QStringLiteral("Possible Cause"), 2040,
-                2040, 1815, 255, arial(8.25, true));
+                2040, 1815, 255, arialFont(8.25, true));
     txtMess2 = makeTextBox(this, QStringLiteral("txtMess2"), 2040, 2280, 4335, 615);
     txtMess2->setFocusPolicy(Qt::ClickFocus); // not a tab stop
 
     makeCaption(this, QStringLiteral("lblRemedy"), QStringLiteral("Remedy"), 2040, 3120, 1815, 255,
-                arial(8.25, true));
+                arialFont(8.25, true));
     txtMess3 = makeTextBox(this, QStringLiteral("txtMess3"), 2040, 3360, 4335, 1095);
     txtMess3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setFont(arial(9.75, true));
+    cmdOK->setFont(arialFont(9.75, true));
     cmdOK->setCursor(Qt::PointingHandCursor);
     placeTw(cmdOK, 2880, 4560, 1095, 495);
     connect(cmdOK, &QPushButton::clicked, this, &frmMessage4::cmdOK_Click);

@@ -18,26 +18,11 @@ using namespace tav::ui;
 
 namespace {
 
-QFont fontOf(const QStringList &families, qreal points)
-{
-    QFont f;
-    f.setFamilies(families);
-    f.setStyleHint(QFont::SansSerif);
-    f.setPointSizeF(points);
-    f.setBold(true);
-    return f;
-}
-
-QFont arialBold() { return fontOf({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")}, 9.75); }
+QFont arialBold() { return arialFont(9.75, true); }
 
 // Where MS Sans Serif is missing, a narrow sans rather than whatever the
 // system maps it to, so the question keeps to its box.
-QFont sansSerifBold()
-{
-    return fontOf({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
-                   QStringLiteral("Liberation Sans"), QStringLiteral("Arial")},
-                  9.75);
-}
+QFont sansSerifBold() { return sansSerifFont(9.75, true); }
 
 QPushButton *makeAnswerButton(QWidget *parent, const QString &name, const QString &caption, int left)
 {

@@ -32,20 +32,13 @@ constexpr quint32 kFieldText = 0xC00000;
 constexpr quint32 kListText = 0xFF0000;
 constexpr quint32 kWhite = 0xFFFFFF;
 
-QFont arial(qreal points, bool bold = false)
-{
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
 
 QString qs(const char *text) { return QString::fromUtf8(text); }
 
 QLabel *fieldLabel(QWidget *parent, const char *name, int l, int t, int w, int h)
 {
     QLabel *label = makeLabel(parent, qs(name), QString(), l, t, w, h);
-    label->setFont(arial(9, true));
+    label->setFont(arialFont(9, true));
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     return label;
 }
@@ -54,7 +47,7 @@ QLineEdit *textBox(QWidget *parent, const char *name, int l, int t, int w, int h
 {
     auto *box = new QLineEdit(parent);
     box->setObjectName(qs(name));
-    box->setFont(arial(9.75, true));
+    box->setFont(arialFont(9.75, true));
     setBackColor(box, kWhite);
     setForeColor(box, kFieldText);
     placeTw(box, l, t, w, h);
@@ -91,7 +84,7 @@ QRadioButton *option(QWidget *parent, const char *name, const QString &caption, 
 {
     auto *opt = new QRadioButton(caption, parent);
     opt->setObjectName(qs(name));
-    opt->setFont(arial(9));
+    opt->setFont(arialFont(9));
     opt->setCursor(Qt::PointingHandCursor);
     setBackColor(opt, kPanelFill);
     placeTw(opt, l, t, w, h);
@@ -136,7 +129,7 @@ frmcName::frmcName(QWidget *parent) : LoadOnTouch(parent)
                    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
                    | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(tw(7980), tw(6360));
-    setFont(arial(8.25));
+    setFont(arialFont(8.25));
     setBackColor(this, kButtonFace);
 
     auto *image = new QLabel(this);
@@ -207,7 +200,7 @@ frmcName::frmcName(QWidget *parent) : LoadOnTouch(parent)
 
     Frame1 = new QGroupBox(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setFont(arial(9, true));
+    Frame1->setFont(arialFont(9, true));
     setBackColor(Frame1, kPanelFill);
     // A plain bordered frame in the panel's grey, so that its options sit on
     // the same colour as their own background.
@@ -230,7 +223,7 @@ frmcName::frmcName(QWidget *parent) : LoadOnTouch(parent)
     optOthers = ethnic("optOthers", 120, 1080, 1575);
 
     QLabel *reminder = makeLabel(this, QStringLiteral("Label7"), QString(), 120, 5970, 5415, 255);
-    reminder->setFont(arial(8.25, true));
+    reminder->setFont(arialFont(8.25, true));
     reminder->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setBackColor(reminder, 0xC0C0FF);
 

@@ -3,59 +3,35 @@
 #include "app/session.h"
 #include "mainwindow/frmTest.h"
 #include "questionnaire/domains.h"
+#include "mainwindow/domainblocks.h"
 #include "ui/vb.h"
 
 #include <QFrame>
 #include <QLabel>
-#include <QScreen>
-#include <QShowEvent>
-#include <QWindow>
 
 using namespace tav;
 using namespace tav::ui;
 
 namespace {
 
-// In domain order; heading colour, fill and border as in the consistency
-// window.
+// In domain order.
 struct Block {
     const char *heading;
-    quint32 headingColour, fill, border;
     int left, top, width;
 };
 constexpr Block kBlocks[6] = {
-    {"Label79", 0x8080FF, 0xC0C0FF, 0x8080FF, 480, 600, 3855},
-    {"Label80", 0x80C0FF, 0xC0E0FF, 0x80C0FF, 4800, 600, 3855},
-    {"Label48", 0x00C0C0, 0xC0FFFF, 0x80FFFF, 9120, 600, 3735},
-    {"Label81", 0x80FF80, 0xC0FFC0, 0x80FF80, 480, 3240, 3855},
-    {"Label82", 0xFFFF80, 0xFFFFC0, 0xFFFF80, 4800, 3240, 3855},
-    {"Label49", 0xFF8080, 0xFFC0C0, 0xFF8080, 9120, 3240, 3735},
+    {"Label79", 480, 600, 3855},
+    {"Label80", 4800, 600, 3855},
+    {"Label48", 9120, 600, 3735},
+    {"Label81", 480, 3240, 3855},
+    {"Label82", 4800, 3240, 3855},
+    {"Label49", 9120, 3240, 3735},
 };
 
 // Text colour of each level word, Very Low first.
 constexpr quint32 kLevelColours[4] = {0x0000FF, 0x0000C0, 0x00FF00, 0x008000};
 constexpr quint32 kUnsetColour = 0x00FF00;
 
-QFont fontOf(const QStringList &families, qreal points, bool bold)
-{
-    QFont f;
-    f.setFamilies(families);
-    f.setStyleHint(QFont::SansSerif);
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
-QFont arial(qreal points, bool bold)
-{
-    return fontOf({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")}, points, bold);
-}
-// Where MS Sans Serif is missing, a plain sans of the same size.
-QFont sansSerif(qreal points, bool bold)
-{
-    return fontOf({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
-                   QStringLiteral("Liberation Sans"), QStringLiteral("Arial")},
-                  points, bold);
-}
 
 } // namespace
 
@@ -65,7 +41,7 @@ Form1::Form1(QWidget *parent) : LoadOnTouch(parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Item Score within SubScales "));
     setFixedSize(tw(13305), tw(6000));
-    setFont(sansSerif(8.25, false)); // the window's standard font
+    setFont(sansSerifFont(8.25, false)); // the window's standard font
 
     auto *sheet = new QFrame(this);
     sheet->setObjectName(QStringLiteral("Itemscore"));
@@ -74,7 +50,7 @@ Form1::Form1(QWidget *parent) : LoadOnTouch(parent)
 
     QLabel *title = makeLabel(sheet, QStringLiteral("Label50"), QStringLiteral("ITEM SCORES WITHIN SUBSCALES"),
                               240, 120, 5055, 375);
-    title->setFont(arial(14.25, false));
+    title->setFont(arialFont(14.25, false));
     QLabel *hint = makeLabel(sheet, elementName(QStringLiteral("Label61"), 1),
                              QStringLiteral("Please click the respective the subscale header for descriptions"),
                              7560, 120, 5655, 255);
@@ -85,15 +61,16 @@ Form1::Form1(QWidget *parent) : LoadOnTouch(parent)
         auto *rect = new QFrame(sheet);
         placeTw(rect, b.left, b.top, b.width, 2535);
         rect->setFrameShape(QFrame::Box);
-        setBackColor(rect, b.fill);
+        const DomainBlockColours &c = kDomainBlockColours[d];
+        setBackColor(rect, c.fill);
         QPalette pal = rect->palette();
-        pal.setColor(QPalette::WindowText, colorOf(b.border));
+        pal.setColor(QPalette::WindowText, colorOf(c.border));
         rect->setPalette(pal);
 
         QLabel *heading = makeLabel(sheet, QString::fromLatin1(b.heading), domainHeading(d, Lang::English),
                                     b.left, b.top, b.width, 255);
-        setBackColor(heading, b.headingColour);
-        heading->setFont(arial(9.75, true));
+        setBackColor(heading, c.heading);
+        heading->setFont(arialFont(9.75, true));
         heading->setCursor(Qt::PointingHandCursor);
 
         const bool right = d % 3 == 2;
@@ -104,10 +81,10 @@ Form1::Form1(QWidget *parent) : LoadOnTouch(parent)
             QLabel *name = makeLabel(sheet, elementName(QStringLiteral("Label51"), displayPlaceOfPair(pair)),
                                      subscaleName(pair, Lang::English), b.left + 120, top,
                                      cellLeft - b.left - 120, 255);
-            name->setFont(sansSerif(9.75, false));
+            name->setFont(sansSerifFont(9.75, false));
             QLabel *cell = makeLabel(sheet, elementName(QStringLiteral("Label52"), pair), QStringLiteral("-"),
                                      cellLeft, top, 1455, 255);
-            cell->setFont(sansSerif(8.25, true));
+            cell->setFont(sansSerifFont(8.25, true));
             cell->setAlignment(Qt::AlignCenter);
             setBackColor(cell, 0xFFFFFF);
             setForeColor(cell, kUnsetColour);
@@ -161,22 +138,3 @@ void Form1::copyLevels(Lang lang)
     }
 }
 
-void Form1::showEvent(QShowEvent *event)
-{
-    LoadOnTouch::showEvent(event);
-    if (event->spontaneous())
-        return;
-    // Over the main window, and kept with it (out of the task bar);
-    // on the screen when there is none.
-    QRect area;
-    if (const frmTest *main = frmTest::instance(); main && main->isVisible()) {
-        area = main->frameGeometry();
-        if (windowHandle() && main->windowHandle())
-            windowHandle()->setTransientParent(main->windowHandle());
-    } else if (const QScreen *s = screen()) {
-        area = s->availableGeometry();
-    }
-    QRect frame = frameGeometry();
-    frame.moveCenter(area.center());
-    move(frame.topLeft());
-}

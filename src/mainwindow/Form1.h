@@ -22,7 +22,6 @@ public slots:
     void Form_Load();
 
 protected:
-    void showEvent(QShowEvent *event) override;
 
 private:
     void caption(tav::Lang lang);

@@ -8,37 +8,9 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
-#include <QShowEvent>
-#include <QWindow>
 
 using namespace tav;
 using namespace tav::ui;
-
-namespace {
-
-QFont fontOf(const QStringList &families, qreal points, bool bold)
-{
-    QFont f;
-    f.setFamilies(families);
-    f.setStyleHint(QFont::SansSerif);
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
-QFont arial(qreal points, bool bold)
-{
-    return fontOf({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")}, points, bold);
-}
-// Where MS Sans Serif is missing, a plain sans of the same size.
-QFont sansSerif(qreal points, bool bold)
-{
-    return fontOf({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
-                   QStringLiteral("Liberation Sans"), QStringLiteral("Arial")},
-                  points, bold);
-}
-
-} // namespace
 
 Form4::Form4(QWidget *parent) : LoadOnTouch(parent)
 {
@@ -46,15 +18,15 @@ Form4::Form4(QWidget *parent) : LoadOnTouch(parent)
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("WORK VALUES DESCRIPTIONS"));
     setFixedSize(tw(7455), tw(4320));
-    setFont(sansSerif(8.25, false)); // the window's standard font
+    setFont(sansSerifFont(8.25, false)); // the window's standard font
 
     Label1 = makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Label1"), 120, 120, 7215, 375);
-    Label1->setFont(sansSerif(13.5, true));
+    Label1->setFont(sansSerifFont(13.5, true));
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setBackColor(Label1, 0xE0E0E0);
 
     Label2 = makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Label2"), 240, 720, 6975, 2895);
-    Label2->setFont(arial(9.75, true));
+    Label2->setFont(arialFont(9.75, true));
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label2->setWordWrap(true);
     setForeColor(Label2, 0x80000008); // window text
@@ -80,22 +52,3 @@ void Form4::showDomain(int domain)
 
 void Form4::Command1_Click() { reject(); }
 
-void Form4::showEvent(QShowEvent *event)
-{
-    LoadOnTouch::showEvent(event);
-    if (event->spontaneous())
-        return;
-    // Over the main window, and kept with it (out of the task bar);
-    // on the screen when there is none.
-    QRect area;
-    if (const frmTest *main = frmTest::instance(); main && main->isVisible()) {
-        area = main->frameGeometry();
-        if (windowHandle() && main->windowHandle())
-            windowHandle()->setTransientParent(main->windowHandle());
-    } else if (const QScreen *s = screen()) {
-        area = s->availableGeometry();
-    }
-    QRect frame = frameGeometry();
-    frame.moveCenter(area.center());
-    move(frame.topLeft());
-}

@@ -26,5 +26,4 @@ public slots:
     void Command1_Click();
 
 protected:
-    void showEvent(QShowEvent *event) override;
 };

@@ -27,5 +27,4 @@ public slots:
     void Command1_Click();
 
 protected:
-    void showEvent(QShowEvent *event) override;
 };

@@ -2,6 +2,7 @@
 
 #include "app/session.h"
 #include "questionnaire/domains.h"
+#include "mainwindow/domainblocks.h"
 #include "ui/vb.h"
 
 #include <QFrame>
@@ -14,33 +15,25 @@ namespace {
 
 struct Block {
     const char *heading;
-    quint32 headingColour, fill, border;
     int left, top;
 };
 // In domain order.
 constexpr Block kBlocks[6] = {
-    {"Label75", 0x8080FF, 0xC0C0FF, 0x8080FF, 240, 600},
-    {"Label76", 0x80C0FF, 0xC0E0FF, 0x80C0FF, 4080, 600},
-    {"Label83", 0x00C0C0, 0xC0FFFF, 0x80FFFF, 7920, 600},
-    {"Label77", 0x80FF80, 0xC0FFC0, 0x80FF80, 240, 3240},
-    {"Label78", 0xFFFF80, 0xFFFFC0, 0xFFFF80, 4080, 3240},
-    {"Label84", 0xFF8080, 0xFFC0C0, 0xFF8080, 7920, 3240},
+    {"Label75", 240, 600},
+    {"Label76", 4080, 600},
+    {"Label83", 7920, 600},
+    {"Label77", 240, 3240},
+    {"Label78", 4080, 3240},
+    {"Label84", 7920, 3240},
 };
 
-QFont arial(double points, bool bold)
-{
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
 
 QLabel *whiteLabel(QWidget *parent, const char *name, const QString &caption, int l, int t, int w,
                    int h, double points, bool bold, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
 {
     QLabel *lab = makeLabel(parent, QString::fromLatin1(name), caption, l, t, w, h);
     setForeColor(lab, 0xFFFFFF);
-    lab->setFont(arial(points, bold));
+    lab->setFont(arialFont(points, bold));
     lab->setAlignment(align);
     return lab;
 }
@@ -73,7 +66,7 @@ Form8::Form8(QWidget *parent) : LoadOnTouch(parent)
                                 .arg(colorOf(s.fill).name()));
         QLabel *value = makeLabel(frame, QString::fromLatin1(s.value), QStringLiteral("0"), s.left, 150,
                                   615, 375);
-        value->setFont(arial(14.25, true));
+        value->setFont(arialFont(14.25, true));
         value->setAlignment(Qt::AlignCenter);
         whiteLabel(frame, s.percent, QStringLiteral("%"), s.left + 720, 120, 255, 375, 12, true);
     }
@@ -83,13 +76,14 @@ Form8::Form8(QWidget *parent) : LoadOnTouch(parent)
         auto *rect = new QFrame(frame);
         placeTw(rect, b.left, b.top, 3735, 2535);
         rect->setFrameShape(QFrame::Box);
-        setBackColor(rect, b.fill);
+        const DomainBlockColours &c = kDomainBlockColours[d];
+        setBackColor(rect, c.fill);
         QPalette pal = rect->palette();
-        pal.setColor(QPalette::WindowText, colorOf(b.border));
+        pal.setColor(QPalette::WindowText, colorOf(c.border));
         rect->setPalette(pal);
         QLabel *heading = makeLabel(frame, QString::fromLatin1(b.heading), QString(), b.left, b.top, 3735, 255);
-        setBackColor(heading, b.headingColour);
-        heading->setFont(arial(9.75, true));
+        setBackColor(heading, c.heading);
+        heading->setFont(arialFont(9.75, true));
         for (int r = 0; r < 6; ++r) {
             const int pair = 6 * d + r;
             const int top = b.top + 360 + 360 * r;

@@ -125,14 +125,7 @@ void frmTest::Form_Load()
     for (int d = 0; d < 6; ++d)
         EnglishDomainNames[d] = domainNameField(d, Lang::English);
 
-    for (int i = 0; i < 216; ++i)
-        setOption(m_options[i], false);
-    for (int i = 0; i < 36; ++i) {
-        setForeColor(m_label52[i], kButtonFace);
-        m_label52[i]->setText(QStringLiteral("-"));
-    }
-    for (int i = 216; i < 288; ++i)
-        setOption(m_options[i], false);
+    clearAnswers();
     m_pages[Intro]->show();
 
     for (const char *name : {"Image30", "Image28", "Image3_1", "Image5", "Image6", "Image7"})

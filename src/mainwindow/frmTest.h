@@ -176,6 +176,7 @@ private:
     void itemScoringRun();            // Call_Scores, the thirteen, Calculate_ItemScore
     void showPersonalityTotals();     // Label69 and the kite inputs
     bool optionChosen(int index) const;
+    void clearAnswers();                           // every answer button, the level cells
     void clearRankingGrid();                       // markers hidden, no highlight
     void setGridBackColor(int label, quint32 colour);
     QWidget *widgetNamed(const QString &name) const;

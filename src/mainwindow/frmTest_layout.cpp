@@ -4,6 +4,7 @@
 
 #include "itemscore/itemscore.h"
 #include "questionnaire/ranking.h"
+#include "mainwindow/domainblocks.h"
 #include "ui/chart.h"
 #include "ui/kitebox.h"
 #include "ui/pictures.h"
@@ -24,13 +25,6 @@ namespace {
 
 constexpr quint32 kWhite = 0xFFFFFF;
 
-QFont arial(double points, bool bold = false)
-{
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
 
 QLabel *label(QWidget *parent, const QString &name, const QString &caption, int l, int t, int w,
               int h, quint32 fore = 0, bool transparent = true)
@@ -204,7 +198,7 @@ void frmTest::buildMenu()
         const int top = m.index == 8 ? 1320 : 1440;
         QPushButton *b = makeButton(this, elementName(QStringLiteral("XpBs1"), m.index),
                                     QString::fromLatin1(m.caption), m.left, top, m.width, 375, nullptr);
-        b->setFont(arial(8.25, true));
+        b->setFont(arialFont(8.25, true));
         b->setFocusPolicy(Qt::NoFocus);
         setBackColor(b, kPages[m.index].colour);
         setForeColor(b, m.blackText ? 0x000000 : 0x000000);
@@ -248,7 +242,7 @@ void frmTest::buildIntro()
                             QStringLiteral("Select language and click here to start your session"),
                             8640, 3120, 3855, 495, kWhite);
     gsLabel->setWordWrap(true);
-    gsLabel->setFont(arial(9.75, true));
+    gsLabel->setFont(arialFont(9.75, true));
     gsLabel->setAlignment(Qt::AlignCenter);
 
     auto *gs = new QPushButton(intro);
@@ -285,7 +279,7 @@ void frmTest::buildDesktops()
         QLabel *heading = label(page, QString::fromLatin1(spec.heading),
                                 QString::fromLatin1(spec.headingText), 240, 360, spec.headingWidth,
                                 375, 0x800000);
-        heading->setFont(arial(12, true));
+        heading->setFont(arialFont(12, true));
         QLabel *header = label(page, QString::fromLatin1(spec.picture), QString(), 9500, 360, 3585, 600);
         header->setScaledContents(true);
 
@@ -296,7 +290,7 @@ void frmTest::buildDesktops()
             QLabel *stm = label(page, elementName(QStringLiteral("STM"), p), QString(), 240, top, 9135,
                                 375, 0x000000, false);
             setBackColor(stm, rowColour);
-            stm->setFont(arial(9.75));
+            stm->setFont(arialFont(9.75));
             m_stm[p] = stm;
 
             auto *frame = new QFrame(page);
@@ -317,7 +311,7 @@ void frmTest::buildDesktops()
         QLabel *note = label(page, elementName(QStringLiteral("Label6"), d),
                              QStringLiteral("PLEASE BE HONEST IN YOUR ANSWERS"), spec.noteLeft, 5520,
                              11895, 375, 0x000080);
-        note->setFont(arial(9.75, true));
+        note->setFont(arialFont(9.75, true));
         note->setAlignment(Qt::AlignCenter);
         makePageButton(page, QString::fromLatin1(spec.next), true, kDesktopNext[d]);
         makePageButton(page, QString::fromLatin1(spec.back), false, kDesktopBack[d]);
@@ -329,7 +323,7 @@ void frmTest::buildScorePage()
     QFrame *page = m_pages[Score];
     QGroupBox *frame3 = group(page, QStringLiteral("Frame3"), QStringLiteral("Work Values Clarification"),
                               360, 360, 7335, 4455);
-    frame3->setFont(arial(9.75, true));
+    frame3->setFont(arialFont(9.75, true));
     QLabel *heading = label(frame3, QStringLiteral("Label8"), QStringLiteral("Sub Scale Scores"), 4560,
                             360, 2415, 300, 0x800000);
     heading->setAlignment(Qt::AlignCenter);
@@ -349,20 +343,20 @@ void frmTest::buildScorePage()
                                 false);
         setBackColor(initial, 0x800000);
         initial->setAlignment(Qt::AlignCenter);
-        initial->setFont(arial(14.25, true));
+        initial->setFont(arialFont(14.25, true));
         QLabel *name = label(frame3, QString::fromLatin1(kRows[d].name),
                              QString::fromLatin1(kRows[d].caption), 1080, top + 60, 3255, 330, 0x000000);
-        name->setFont(arial(11.25, true));
+        name->setFont(arialFont(11.25, true));
         QLabel *total = label(frame3, QString::fromLatin1(kRows[d].total), QStringLiteral("Label9"),
                               4920, top, 1695, 450, 0x000000, false);
         setBackColor(total, kWhite);
         total->setAlignment(Qt::AlignCenter);
         total->setFrameShape(QFrame::Box);
-        total->setFont(arial(14.25, true));
+        total->setFont(arialFont(14.25, true));
     }
     QGroupBox *frame17 = group(page, QStringLiteral("Frame17"), QStringLiteral("Work Values Profile"),
                                7920, 360, 5055, 4455);
-    frame17->setFont(arial(9.75, true));
+    frame17->setFont(arialFont(9.75, true));
     m_chart1 = new ChartWidget(frame17);
     m_chart1->setObjectName(QStringLiteral("MSChart1"));
     placeTw(m_chart1, 120, 300, 4815, 4035);
@@ -370,13 +364,13 @@ void frmTest::buildScorePage()
 
     QLabel *l15 = label(page, QStringLiteral("Label15"), QStringLiteral("Work Values summary >>"), 960,
                         5160, 2775, 375, 0x800000);
-    l15->setFont(arial(9.75, true));
+    l15->setFont(arialFont(9.75, true));
     auto *band = box(page, QStringLiteral("Shape2"), 3720, 5100, 6135, 750, kWhite, 0x800000);
     Q_UNUSED(band);
     QLabel *l14 = label(page, QStringLiteral("Label14"), QString(), 3840, 5205, 5895, 540, 0x000080);
     l14->setWordWrap(true);
     l14->setAlignment(Qt::AlignCenter);
-    l14->setFont(arial(9.75, true));
+    l14->setFont(arialFont(9.75, true));
 
     QPushButton *c2 = makeButton(page, QStringLiteral("Command2"), QStringLiteral("3Ranking Profile"),
                                  10080, 5160, 1935, 375, &frmTest::Command2_Click);
@@ -391,12 +385,11 @@ void frmTest::buildItemscorePage()
     QFrame *page = m_pages[Itemscore];
     QLabel *title = label(page, QStringLiteral("Label50"), QStringLiteral("ITEM SCORES WITHIN SUBSCALES"),
                           480, 120, 6375, 375, 0x800000);
-    title->setFont(arial(12, true));
-    struct Block { const char *heading; const char *caption; quint32 colour; };
+    title->setFont(arialFont(12, true));
+    struct Block { const char *heading; const char *caption; };
     static constexpr Block kBlocks[6] = {
-        {"Label79", " PURPOSE", 0x8080FF},       {"Label80", " LEARNING", 0x80C0FF},
-        {"Label48", " APTITUDE", 0x00C0C0},     {"Label81", " TEAMWORK", 0x80FF80},
-        {"Label82", " ETHICAL MEANING", 0xFFFF80}, {"Label49", " RELATIONSHIP", 0xFF8080},
+        {"Label79", " PURPOSE"}, {"Label80", " LEARNING"},        {"Label48", " APTITUDE"},
+        {"Label81", " TEAMWORK"}, {"Label82", " ETHICAL MEANING"}, {"Label49", " RELATIONSHIP"},
     };
     const int lefts[3] = {480, 4800, 9120};
     for (int d = 0; d < 6; ++d) {
@@ -404,11 +397,11 @@ void frmTest::buildItemscorePage()
         const int top = d < 3 ? 600 : 3240;
         const int width = d % 3 == 2 ? 3735 : 3855;
         box(page, elementName(QStringLiteral("Shape4"), d), left, top, width, 2535, kWhite,
-            kBlocks[d].colour);
+            kDomainBlockColours[d].border);
         QLabel *h = label(page, QString::fromLatin1(kBlocks[d].heading),
                           QString::fromLatin1(kBlocks[d].caption), left, top, width, 255, 0x000000, false);
-        setBackColor(h, kBlocks[d].colour);
-        h->setFont(arial(9.75, true));
+        setBackColor(h, kDomainBlockColours[d].heading);
+        h->setFont(arialFont(9.75, true));
         h->setCursor(Qt::PointingHandCursor);
         for (int j = 0; j < 6; ++j) {
             const int pair = 6 * d + j;
@@ -417,7 +410,7 @@ void frmTest::buildItemscorePage()
                   subscaleName(pair, Lang::English), left + 120, rowTop, 2160, 255, 0x000000);
             QLabel *cell = label(page, elementName(QStringLiteral("Label52"), pair), QStringLiteral("-"),
                                  left + 2280, rowTop, 1335, 255);
-            cell->setFont(arial(8.25, true));
+            cell->setFont(arialFont(8.25, true));
             m_label52[pair] = cell;
         }
     }
@@ -445,11 +438,11 @@ void frmTest::buildProfilePage()
     QFrame *page = m_pages[Frame2];
     QLabel *title = label(page, QStringLiteral("Label60"), QStringLiteral("Personality Clarification"),
                           240, 120, 6375, 375, 0x800000);
-    title->setFont(arial(12, true));
+    title->setFont(arialFont(12, true));
 
     QGroupBox *frame4 = group(page, QStringLiteral("Frame4"), QStringLiteral("Sub-Scale Scores"), 240,
                               720, 6855, 4575);
-    frame4->setFont(arial(8.25, true));
+    frame4->setFont(arialFont(8.25, true));
     static constexpr const char *kDomains[4] = {"PERSONAL ORIENTATION", "WORKING DEXTERITY",
                                                 "ETHICAL PRINCIPLES ADVOCATE", "RELATIONSHIP ACUMEN"};
     static constexpr const char *kQuadrants[4] = {"VISIONARY LEADERSHIP", "REALSTIC COLLEGIAL",
@@ -464,18 +457,18 @@ void frmTest::buildProfilePage()
               top, 3615, 255, 0x000000);
         QLabel *q = label(frame4, elementName(QStringLiteral("Label63"), i),
                           QString::fromLatin1(kQuadrants[i]), 240, top + 300, 3615, 255, 0xC00000);
-        q->setFont(arial(8.25));
+        q->setFont(arialFont(8.25));
         QLabel *total = label(frame4, elementName(QStringLiteral("Label69"), i), QString(), 3960, top,
                               975, 375, 0x000000, false);
         setBackColor(total, kWhite);
         total->setFrameShape(QFrame::Box);
         total->setAlignment(Qt::AlignCenter);
-        total->setFont(arial(11.25, true));
+        total->setFont(arialFont(11.25, true));
         QLabel *band = label(frame4, QString::fromLatin1(kBands[i]), QString(), 5160, top, 1455, 375,
                              0x000000, false);
         setBackColor(band, 0x404040);
         band->setAlignment(Qt::AlignCenter);
-        band->setFont(arial(9.75, true));
+        band->setFont(arialFont(9.75, true));
     }
     QLabel *hint = label(frame4, QStringLiteral("Label62"),
                          QStringLiteral("Click on Result Column to view Descriptions"), 240, 4200, 6375,
@@ -484,7 +477,7 @@ void frmTest::buildProfilePage()
 
     QGroupBox *frame5 = group(page, QStringLiteral("Frame5"), QStringLiteral("Personality Profile Domain"),
                               7200, 120, 5775, 5175);
-    frame5->setFont(arial(8.25, true));
+    frame5->setFont(arialFont(8.25, true));
     m_kite = new KiteBox(frame5);
     placeTw(m_kite, 240, 360, 5310, 4260);
     struct Corner { int index; int l, t, w; };
@@ -498,7 +491,7 @@ void frmTest::buildProfilePage()
                           kCorners[c].w, 255, 0xC08000);
         q->setAlignment(Qt::AlignCenter);
         q->setWordWrap(true);
-        q->setFont(arial(7, true));
+        q->setFont(arialFont(7, true));
     }
     static constexpr const char *kEnvironments[4] = {
         "TASK OBJECTIVE ENVIRONMENT", "WORK RELATIONSHIP ENVIRONMENT", "POLICY GOVERNANCE ENVIRONMENT ",
@@ -521,12 +514,12 @@ void frmTest::buildProfilePage()
     QLabel *gaugeTitle = label(page, elementName(QStringLiteral("Label38"), 0),
                                QStringLiteral("Sense of Community Scale :"), 360, 5640, 5295, 375,
                                0x800000);
-    gaugeTitle->setFont(arial(12, true));
+    gaugeTitle->setFont(arialFont(12, true));
     gaugeTitle->setAlignment(Qt::AlignRight | Qt::AlignVCenter); // clear of the Back button
     label(page, QStringLiteral("Label77"), QStringLiteral("Low"), 5760, 5640, 615, 255, 0x0000FF)
-        ->setFont(arial(8.25, true));
+        ->setFont(arialFont(8.25, true));
     label(page, QStringLiteral("Label78"), QStringLiteral("High"), 11880, 5640, 615, 255, 0x00FF00)
-        ->setFont(arial(8.25, true));
+        ->setFont(arialFont(8.25, true));
     for (int i = 0; i < kGaugeTickCount; ++i) {
         auto *tick = new QFrame(page);
         tick->setObjectName(elementName(QStringLiteral("Shape1"), i));
@@ -559,7 +552,7 @@ void frmTest::buildPersonalityPage()
     QLabel *l3 = label(page, QStringLiteral("Label3"), QStringLiteral("Click here to view Personality Profile"),
                        7320, 5160, 4455, 255, 0xFFFFFF);
     l3->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    l3->setFont(arial(9.75, true));
+    l3->setFont(arialFont(9.75, true));
 }
 
 void frmTest::buildReportPages()
@@ -567,14 +560,14 @@ void frmTest::buildReportPages()
     QFrame *wv = m_pages[Report_WV];
     QLabel *title = label(wv, elementName(QStringLiteral("Label11"), 1), QStringLiteral("Work Values Report"),
                           3600, 960, 6135, 495, 0x800000);
-    title->setFont(arial(15.75, true));
+    title->setFont(arialFont(15.75, true));
     title->setAlignment(Qt::AlignCenter);
     makeButton(wv, QStringLiteral("XpBs2"), QStringLiteral("Preview REPORT and SAVE for this Session"), 3600,
                2160, 3015, 1335, nullptr)
-        ->setFont(arial(9.75, true));
+        ->setFont(arialFont(9.75, true));
     makeButton(wv, QStringLiteral("XpBs4"), QStringLiteral("View and Print Report for this Session"), 6840,
                2160, 2895, 1335, nullptr)
-        ->setFont(arial(9.75, true));
+        ->setFont(arialFont(9.75, true));
     makeButton(wv, QStringLiteral("XpBs3"), QStringLiteral("Continue to view your Personality Report"), 3600,
                3840, 6135, 495, nullptr)
         ->hide();
@@ -582,7 +575,7 @@ void frmTest::buildReportPages()
                        QStringLiteral("Please continue to view your Personality Report"), 3600, 4560,
                        6135, 375, 0x800000);
     l7->setAlignment(Qt::AlignCenter);
-    l7->setFont(arial(9.75, true));
+    l7->setFont(arialFont(9.75, true));
     makePageButton(wv, QStringLiteral("ButtonEx7"), true, &frmTest::ButtonEx7_Click);
     makePageButton(wv, QStringLiteral("ButtonEx8"), false, &frmTest::ButtonEx8_Click);
 
@@ -590,17 +583,17 @@ void frmTest::buildReportPages()
     QLabel *rtitle = label(rep, elementName(QStringLiteral("Label9"), 1),
                            QStringLiteral("Personality Clarification Report"), 2400, 960, 9015, 495,
                            0x800000);
-    rtitle->setFont(arial(15.75, true));
+    rtitle->setFont(arialFont(15.75, true));
     rtitle->setAlignment(Qt::AlignCenter);
     makeButton(rep, QStringLiteral("cmdView"), QStringLiteral("Preview and Save Report for this session"),
                2400, 2160, 2775, 1335, nullptr)
-        ->setFont(arial(9.75, true));
+        ->setFont(arialFont(9.75, true));
     makeButton(rep, QStringLiteral("cmdREP"), QStringLiteral("View and Print Report for this Session"), 5280,
                2160, 2535, 1335, nullptr)
-        ->setFont(arial(9.75, true));
+        ->setFont(arialFont(9.75, true));
     QPushButton *close = makeButton(rep, QStringLiteral("XpBs5"), QStringLiteral("Start a New Session"),
                                     8640, 2160, 2775, 1335, &frmTest::XpBs5_Click);
-    close->setFont(arial(18, true));
+    close->setFont(arialFont(18, true));
     setBackColor(close, 0x0000FF);
     setForeColor(close, 0x00FFFF);
     makeButton(rep, QStringLiteral("cmdRST"), QStringLiteral("Restart This Session"), 8640, 3720, 2775,
@@ -635,7 +628,7 @@ void frmTest::buildRankingPanel()
         setBackColor(code, 0x000000);
         code->setAlignment(Qt::AlignCenter);
         code->setFrameShape(QFrame::Box);
-        code->setFont(arial(9.75, true));
+        code->setFont(arialFont(9.75, true));
         code->setCursor(Qt::PointingHandCursor);
         m_label61[j] = code;
     }
@@ -664,7 +657,7 @@ void frmTest::buildRankingPanel()
     chevron->setPixmap(pictures::rankingChevron());
     chevron->setScaledContents(true);
     QLabel *code = label(m_sortscores, QStringLiteral("Label55"), QString(), 6720, 1560, 960, 495, 0x000080);
-    code->setFont(arial(14.25, true));
+    code->setFont(arialFont(14.25, true));
     code->setAlignment(Qt::AlignCenter);
 
     QFrame *ranks = box(m_sortscores, QStringLiteral("Frame14"), 7680, 120, 5175, 1935, kWhite, 0x000000);
@@ -689,7 +682,7 @@ void frmTest::buildRankingPanel()
     QLabel *chartTitle = label(m_sortscores, QStringLiteral("Label57"),
                                QStringLiteral("WORK VALUES LOW ITEMS CHART "), 7680, 2160, 5175, 255, 0x000080);
     chartTitle->setAlignment(Qt::AlignCenter);
-    chartTitle->setFont(arial(8.25, true));
+    chartTitle->setFont(arialFont(8.25, true));
     m_chart2 = new ChartWidget(m_sortscores);
     m_chart2->setObjectName(QStringLiteral("MSChart2"));
     placeTw(m_chart2, 7680, 2415, 5175, 2085);
@@ -700,7 +693,7 @@ void frmTest::buildRankingPanel()
                        0, 0, 5175, 255, kWhite, false);
     setBackColor(lt, 0x800080);
     lt->setAlignment(Qt::AlignCenter);
-    lt->setFont(arial(8.25, true));
+    lt->setFont(arialFont(8.25, true));
     QLabel *comment = label(low, QStringLiteral("Label54"), QString(), 120, 300, 4935, 975, kWhite);
     comment->setWordWrap(true);
     comment->setAlignment(Qt::AlignCenter);

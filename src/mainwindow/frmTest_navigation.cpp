@@ -269,14 +269,7 @@ void frmTest::Data_reset()
     PersonalityTotal = {};
     for (const char *name : {"GTotal_VERYHIGH", "GTotal_HIGH", "GTotal_LOW", "GTotal_VERYLOW"})
         lbl(QString::fromLatin1(name))->setText(QStringLiteral("0"));
-    for (int i = 0; i < 216; ++i)
-        setOption(m_options[i], false);
-    for (int i = 0; i < 36; ++i) {
-        setForeColor(m_label52[i], kButtonFace);
-        m_label52[i]->setText(QStringLiteral("-"));
-    }
-    for (int i = 216; i < 288; ++i)
-        setOption(m_options[i], false);
+    clearAnswers();
     clearRankingGrid();
     ItemScore = {};
     for (QLabel *l : m_label73)

@@ -257,6 +257,18 @@ void frmTest::Result_counter()
         lookUp(Lang::Malay);
 }
 
+void frmTest::clearAnswers()
+{
+    for (int i = 0; i < 216; ++i)
+        setOption(m_options[i], false);
+    for (int i = 0; i < 36; ++i) {
+        setForeColor(m_label52[i], kButtonFace);
+        m_label52[i]->setText(QStringLiteral("-"));
+    }
+    for (int i = 216; i < 288; ++i)
+        setOption(m_options[i], false);
+}
+
 void frmTest::setGridBackColor(int label, quint32 colour)
 {
     // The instruction label on the item-score page shares the array but

@@ -10,35 +10,12 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
-#include <QShowEvent>
-#include <QWindow>
 
 using namespace tav;
 using namespace tav::ui;
 
 namespace {
 
-QFont fontOf(const QStringList &families, qreal points, bool bold)
-{
-    QFont f;
-    f.setFamilies(families);
-    f.setStyleHint(QFont::SansSerif);
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
-QFont arial(qreal points, bool bold)
-{
-    return fontOf({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")}, points, bold);
-}
-// Where MS Sans Serif is missing, a plain sans of the same size.
-QFont sansSerif(qreal points, bool bold)
-{
-    return fontOf({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
-                   QStringLiteral("Liberation Sans"), QStringLiteral("Arial")},
-                  points, bold);
-}
 
 struct FramePlace {
     int top, height, paragraphHeight;
@@ -71,10 +48,10 @@ Form6::Form6(QWidget *parent) : LoadOnTouch(parent)
     setWindowTitle(QStringLiteral(" TAVRIN - 3Ranking Profile Classifications "));
     setFixedSize(tw(9090), tw(6720));
     setBackColor(this, kButtonFace);
-    setFont(sansSerif(8.25, false)); // the window's standard font
+    setFont(sansSerifFont(8.25, false)); // the window's standard font
 
-    const QFont heading = arial(9.75, true);
-    const QFont paragraph = sansSerif(8.25, true);
+    const QFont heading = arialFont(9.75, true);
+    const QFont paragraph = sansSerifFont(8.25, true);
     for (int i = 0; i < 3; ++i) {
         const FramePlace &p = kFrames[i];
         auto *frame = new QGroupBox(QString::fromLatin1(p.caption), this);
@@ -146,22 +123,3 @@ void Form6::writeEntry(Lang lang)
 
 void Form6::Command1_Click() { reject(); }
 
-void Form6::showEvent(QShowEvent *event)
-{
-    LoadOnTouch::showEvent(event);
-    if (event->spontaneous())
-        return;
-    // Over the main window, and kept with it (out of the task bar);
-    // on the screen when there is none.
-    QRect area;
-    if (const frmTest *main = frmTest::instance(); main && main->isVisible()) {
-        area = main->frameGeometry();
-        if (windowHandle() && main->windowHandle())
-            windowHandle()->setTransientParent(main->windowHandle());
-    } else if (const QScreen *s = screen()) {
-        area = s->availableGeometry();
-    }
-    QRect frame = frameGeometry();
-    frame.moveCenter(area.center());
-    move(frame.topLeft());
-}

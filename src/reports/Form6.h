@@ -29,7 +29,6 @@ public slots:
     void Command1_Click();
 
 protected:
-    void showEvent(QShowEvent *event) override;
 
 private:
     void RankDescriptor_BM();

@@ -1,5 +1,7 @@
 #include "ui/chart.h"
 
+#include "ui/vb.h"
+
 #include <QFontMetricsF>
 #include <QPaintEvent>
 #include <QStringList>
@@ -11,15 +13,6 @@ namespace tav::ui {
 
 namespace {
 
-QFont chartFont(qreal pixelSize, bool bold = false)
-{
-    QFont f;
-    f.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
-    f.setStyleHint(QFont::SansSerif);
-    f.setPixelSize(std::max(1, qRound(pixelSize)));
-    f.setBold(bold);
-    return f;
-}
 
 // Axis top chosen from the data: the multiple of 12 that holds the largest
 // value, never below 12 (the scores run in twelves).
@@ -104,10 +97,10 @@ void ChartWidget::paintChart(QPainter &painter, const QRectF &rect) const
     const qreal pad = 8 * unit;
     const qreal thin = std::max<qreal>(1.0, unit);
 
-    const QFont titleFont = chartFont(std::max<qreal>(10, 13 * unit), true);
-    const QFont tickFont = chartFont(std::max<qreal>(8, 10.5 * unit));
-    const QFont valueFont = chartFont(std::max<qreal>(9, 11 * unit), true);
-    const QFont labelFont = chartFont(std::max<qreal>(9, 12 * unit), true);
+    const QFont titleFont = pixelSansFont(std::max<qreal>(10, 13 * unit), true);
+    const QFont tickFont = pixelSansFont(std::max<qreal>(8, 10.5 * unit));
+    const QFont valueFont = pixelSansFont(std::max<qreal>(9, 11 * unit), true);
+    const QFont labelFont = pixelSansFont(std::max<qreal>(9, 12 * unit), true);
 
     const int top = m_max > 0 ? m_max : (m_hasData ? autoMaximum(m_rows) : 12);
     const int intervals = intervalsFor(top);

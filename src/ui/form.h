@@ -1,7 +1,10 @@
 #pragma once
 
+#include "ui/vb.h"
+
 #include <QDialog>
 #include <QPointer>
+#include <QShowEvent>
 
 // A window with one program-wide instance that is loaded the first time
 // anything touches it (its load handler runs then) and whose state is
@@ -32,6 +35,15 @@ public:
         w->deleteLater();
     }
 
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        QDialog::showEvent(event);
+        if (!event->spontaneous())
+            centreOnMainWindow(this);
+    }
+
+public:
     // Every way of closing a dialog (close box, Escape, accept, reject)
     // ends here.
     void done(int result) override

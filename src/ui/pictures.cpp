@@ -1,4 +1,5 @@
 #include "ui/pictures.h"
+#include "ui/vb.h"
 
 #include <QHash>
 
@@ -35,15 +36,7 @@ QString word(Lang lang, const char *english, const char *malay)
     return QString::fromUtf8(lang == Lang::English ? english : malay);
 }
 
-QFont sans(qreal pixelSize, bool bold = false)
-{
-    QFont f;
-    f.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
-    f.setStyleHint(QFont::SansSerif);
-    f.setPixelSize(std::max(1, qRound(pixelSize)));
-    f.setBold(bold);
-    return f;
-}
+QFont sans(qreal pixelSize, bool bold = false) { return pixelSansFont(pixelSize, bold); }
 
 // Drawn into a QImage so the pixmap has device pixel ratio 1 whatever the
 // screen says.

@@ -1,6 +1,10 @@
 #include "ui/vb.h"
 
 #include <QApplication>
+#include <QScreen>
+#include <QWindow>
+
+#include <algorithm>
 #include <QPalette>
 #include <QVariant>
 
@@ -74,6 +78,57 @@ quint32 backColor(const QWidget *w)
 QString elementName(const QString &name, int index)
 {
     return name + QLatin1Char('_') + QString::number(index);
+}
+
+namespace {
+QFont fontOf(const QStringList &families, qreal points, bool bold)
+{
+    QFont f;
+    f.setFamilies(families);
+    f.setStyleHint(QFont::SansSerif);
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    return f;
+}
+} // namespace
+
+QFont arialFont(qreal points, bool bold)
+{
+    return fontOf({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")}, points, bold);
+}
+
+QFont sansSerifFont(qreal points, bool bold)
+{
+    return fontOf({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+                   QStringLiteral("Liberation Sans"), QStringLiteral("Arial")},
+                  points, bold);
+}
+
+QFont pixelSansFont(qreal pixelSize, bool bold)
+{
+    QFont f = arialFont(8, bold);
+    f.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    f.setPixelSize(std::max(1, qRound(pixelSize)));
+    return f;
+}
+
+void centreOnMainWindow(QWidget *window)
+{
+    QRect area;
+    const QWidget *main = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("frmTest") && w->isVisible())
+            main = w;
+    if (main) {
+        area = main->frameGeometry();
+        if (window->windowHandle() && main->windowHandle())
+            window->windowHandle()->setTransientParent(main->windowHandle());
+    } else if (const QScreen *s = window->screen()) {
+        area = s->availableGeometry();
+    }
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(area.center());
+    window->move(frame.topLeft());
 }
 
 QLabel *makeLabel(QWidget *parent, const QString &name, const QString &caption, int left, int top,

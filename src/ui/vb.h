@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QColor>
+#include <QFont>
 #include <QLabel>
 #include <QRect>
 #include <QString>
@@ -33,6 +34,18 @@ quint32 backColor(const QWidget *w);
 
 // "Name" for a single control, "Name_i" for element i of a control array.
 QString elementName(const QString &name, int index);
+
+// The design's fonts: Arial (or its metric twin Liberation Sans) and MS Sans
+// Serif (or, where it is missing, a plain sans of the same size rather than
+// whatever the system maps it to).
+QFont arialFont(qreal points, bool bold = false);
+QFont sansSerifFont(qreal points, bool bold = false);
+// A sans font sized in pixels, for drawn pictures and charts.
+QFont pixelSansFont(qreal pixelSize, bool bold = false);
+
+// Centres a window over the main window while that is on screen, else on
+// the screen; a window shown over the main window stays with it.
+void centreOnMainWindow(QWidget *window);
 
 // A plain-text label (user text is never markup).
 QLabel *makeLabel(QWidget *parent, const QString &name, const QString &caption, int left, int top,
