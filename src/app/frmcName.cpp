@@ -2,6 +2,7 @@
 
 #include "app/session.h"
 #include "mainwindow/frmTest.h"
+#include "text/mainwindow_texts.h"
 #include "text/userdetails.h"
 #include "ui/dialogs.h"
 #include "ui/pictures.h"
@@ -253,7 +254,8 @@ frmcName::~frmcName() = default;
 
 bool frmcName::isListPrompt(const QString &text)
 {
-    for (const char *prompt : txt::kListPrompts)
+    for (const char *prompt : {txt::kListPromptDesign, txt::kListPromptOnLoad, txt::kJobListPromptClosed,
+                               txt::kFormListPromptClosed, txt::kListPrompt.malay, txt::kFormListPrompt.malay})
         if (text == qs(prompt))
             return true;
     return false;

@@ -3,6 +3,7 @@
 #include "app/session.h"
 #include "mainwindow/frmTest.h"
 #include "questionnaire/domains.h"
+#include "questionnaire/scoring.h"
 #include "mainwindow/domainblocks.h"
 #include "ui/vb.h"
 
@@ -29,7 +30,6 @@ constexpr Block kBlocks[6] = {
 };
 
 // Text colour of each level word, Very Low first.
-constexpr quint32 kLevelColours[4] = {0x0000FF, 0x0000C0, 0x00FF00, 0x008000};
 constexpr quint32 kUnsetColour = 0x00FF00;
 
 
@@ -58,19 +58,8 @@ Form1::Form1(QWidget *parent) : LoadOnTouch(parent)
 
     for (int d = 0; d < kDomainCount; ++d) {
         const Block &b = kBlocks[d];
-        auto *rect = new QFrame(sheet);
-        placeTw(rect, b.left, b.top, b.width, 2535);
-        rect->setFrameShape(QFrame::Box);
-        const DomainBlockColours &c = kDomainBlockColours[d];
-        setBackColor(rect, c.fill);
-        QPalette pal = rect->palette();
-        pal.setColor(QPalette::WindowText, colorOf(c.border));
-        rect->setPalette(pal);
-
-        QLabel *heading = makeLabel(sheet, QString::fromLatin1(b.heading), domainHeading(d, Lang::English),
-                                    b.left, b.top, b.width, 255);
-        setBackColor(heading, c.heading);
-        heading->setFont(arialFont(9.75, true));
+        QLabel *heading = makeDomainBlock(sheet, d, QString::fromLatin1(b.heading),
+                                          domainHeading(d, Lang::English), b.left, b.top, b.width);
         heading->setCursor(Qt::PointingHandCursor);
 
         const bool right = d % 3 == 2;
@@ -132,8 +121,8 @@ void Form1::copyLevels(Lang lang)
             continue;
         const QString word = source->text();
         for (int level = 0; level < 4; ++level)
-            if (word == QLatin1String(text::kLevelWords[level].in(lang)))
-                setForeColor(m_cells[i], kLevelColours[level]);
+            if (word == levelWord(level, lang))
+                setForeColor(m_cells[i], levelColour(level));
         m_cells[i]->setText(word);
     }
 }

@@ -73,17 +73,7 @@ Form8::Form8(QWidget *parent) : LoadOnTouch(parent)
 
     for (int d = 0; d < 6; ++d) {
         const Block &b = kBlocks[d];
-        auto *rect = new QFrame(frame);
-        placeTw(rect, b.left, b.top, 3735, 2535);
-        rect->setFrameShape(QFrame::Box);
-        const DomainBlockColours &c = kDomainBlockColours[d];
-        setBackColor(rect, c.fill);
-        QPalette pal = rect->palette();
-        pal.setColor(QPalette::WindowText, colorOf(c.border));
-        rect->setPalette(pal);
-        QLabel *heading = makeLabel(frame, QString::fromLatin1(b.heading), QString(), b.left, b.top, 3735, 255);
-        setBackColor(heading, c.heading);
-        heading->setFont(arialFont(9.75, true));
+        makeDomainBlock(frame, d, QString::fromLatin1(b.heading), QString(), b.left, b.top, 3735);
         for (int r = 0; r < 6; ++r) {
             const int pair = 6 * d + r;
             const int top = b.top + 360 + 360 * r;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QLabel>
+#include <QString>
 #include <QtGlobal>
 
 // The colours of the six domain blocks that the sub-scale lists share (the
@@ -21,5 +23,10 @@ constexpr DomainBlockColours kDomainBlockColours[6] = {
     {0xFFFF80, 0xFFFFC0, 0xFFFF80}, // Ethical meaning
     {0xFF8080, 0xFFC0C0, 0xFF8080}, // Relationship
 };
+
+// One block: its box, 2535 twips high, in the domain's fill and border, and
+// its heading bar across the top. Returns the heading.
+QLabel *makeDomainBlock(QWidget *parent, int domain, const QString &headingName, const QString &heading,
+                        int left, int top, int width);
 
 } // namespace tav::ui

@@ -396,12 +396,8 @@ void frmTest::buildItemscorePage()
         const int left = lefts[d % 3];
         const int top = d < 3 ? 600 : 3240;
         const int width = d % 3 == 2 ? 3735 : 3855;
-        box(page, elementName(QStringLiteral("Shape4"), d), left, top, width, 2535, kWhite,
-            kDomainBlockColours[d].border);
-        QLabel *h = label(page, QString::fromLatin1(kBlocks[d].heading),
-                          QString::fromLatin1(kBlocks[d].caption), left, top, width, 255, 0x000000, false);
-        setBackColor(h, kDomainBlockColours[d].heading);
-        h->setFont(arialFont(9.75, true));
+        QLabel *h = makeDomainBlock(page, d, QString::fromLatin1(kBlocks[d].heading),
+                                    QString::fromLatin1(kBlocks[d].caption), left, top, width);
         h->setCursor(Qt::PointingHandCursor);
         for (int j = 0; j < 6; ++j) {
             const int pair = 6 * d + j;
@@ -411,6 +407,8 @@ void frmTest::buildItemscorePage()
             QLabel *cell = label(page, elementName(QStringLiteral("Label52"), pair), QStringLiteral("-"),
                                  left + 2280, rowTop, 1335, 255);
             cell->setFont(arialFont(8.25, true));
+            cell->setAlignment(Qt::AlignCenter);
+            setBackColor(cell, kWhite); // the level colours read on white
             m_label52[pair] = cell;
         }
     }

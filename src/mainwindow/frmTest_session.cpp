@@ -4,6 +4,7 @@
 #include "app/frmQuestion.h"
 #include "app/frmcName.h"
 #include "app/session.h"
+#include "text/userdetails.h"
 #include "ui/dialogs.h"
 #include "ui/vb.h"
 
@@ -35,9 +36,11 @@ void frmTest::XpBs5_Click()
 
     // The details window shows the cleared fields when it is next opened.
     frmcName &details = frmcName::form();
-    child<QComboBox>(&details, QStringLiteral("FOCC"))->setEditText(QStringLiteral("Select from List...->"));
-    child<QComboBox>(&details, QStringLiteral("MOCC"))->setEditText(QStringLiteral("Select from List...->"));
-    child<QComboBox>(&details, QStringLiteral("optForm"))->setEditText(QStringLiteral("Select from list....->"));
+    for (const char *list : {"FOCC", "MOCC"})
+        child<QComboBox>(&details, QString::fromLatin1(list))
+            ->setEditText(QString::fromUtf8(text::kJobListPromptClosed));
+    child<QComboBox>(&details, QStringLiteral("optForm"))
+        ->setEditText(QString::fromUtf8(text::kFormListPromptClosed));
     for (const char *box : {"txtNRIC", "txtName", "txtclass"})
         child<QLineEdit>(&details, QString::fromLatin1(box))->clear();
     child<QComboBox>(&details, QStringLiteral("txtAge"))->setEditText(QString());

@@ -155,14 +155,6 @@ const char *const kListPromptOnLoad = "Select from list...->";
 const char *const kJobListPromptClosed = "Select from List...->";
 const char *const kFormListPromptClosed = "Select from list....->";
 
-const std::array<const char *, 6> kListPrompts{{
-    "Select from list...",           // design
-    "Select from list...->",         // load; switch to English
-    "Sila pilih dari senarai...->",  // switch to Malay, job lists
-    "Sila pilih dari senarai....->", // switch to Malay, school form
-    "Select from List...->",         // close session, job lists
-    "Select from list....->",        // close session, school form
-}};
 
 namespace {
 const Bilingual kNameTitle{" What's your name? ", " Apa Nama anda? "};

@@ -50,14 +50,13 @@ extern const std::array<Bilingual, 48> kMotherJobs;
 constexpr int kFirstAge = 12;
 constexpr int kLastAge = 80;
 
-// Prompts that stand in the three lists; a list showing any of them counts
-// as not chosen. The language switch's own prompts (kListPrompt and
-// kFormListPrompt of mainwindow_texts.h) are among kListPrompts too.
+// Prompts that stand in the three lists; a list showing any of them, or
+// one of the language switch's prompts (kListPrompt and kFormListPrompt of
+// mainwindow_texts.h), counts as not chosen.
 extern const char *const kListPromptDesign;   // before the window has loaded
 extern const char *const kListPromptOnLoad;   // load, when nothing is stored
 extern const char *const kJobListPromptClosed;  // close session, FOCC and MOCC
 extern const char *const kFormListPromptClosed; // close session, optForm
-extern const std::array<const char *, 6> kListPrompts; // every prompt, once each
 
 // The Continue checks, in the order they run; the first that fails shows
 // its message and puts the focus on `focus`.

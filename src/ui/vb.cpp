@@ -106,8 +106,7 @@ QFont sansSerifFont(qreal points, bool bold)
 
 QFont pixelSansFont(qreal pixelSize, bool bold)
 {
-    QFont f = arialFont(8, bold);
-    f.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    QFont f = fontOf({QStringLiteral("Liberation Sans"), QStringLiteral("Arial")}, 8, bold);
     f.setPixelSize(std::max(1, qRound(pixelSize)));
     return f;
 }
