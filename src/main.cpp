@@ -1,5 +1,5 @@
 #include "app/startup.h"
-#include "mainwindow/frmTest.h"
+#include "mainwindow/mainwindow.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -12,9 +12,9 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("tavrin"));
     QApplication::setApplicationDisplayName(QStringLiteral("TAVRIN"));
 
-    std::unique_ptr<frmTest> window;
+    std::unique_ptr<MainWindow> window;
     const bool started = tav::Main([&] {
-        window = std::make_unique<frmTest>();
+        window = std::make_unique<MainWindow>();
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         window->move(screen.center() - window->rect().center());
         window->show();

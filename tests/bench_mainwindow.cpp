@@ -22,7 +22,7 @@ int showAndQuit(int argc, char **argv, const QByteArray &mode)
     QApplication app(argc, argv);
     std::unique_ptr<QWidget> w;
     if (mode == "--main") {
-        w = std::make_unique<frmTest>();
+        w = std::make_unique<MainWindow>();
     } else {
         w = std::make_unique<QWidget>();
         w->resize(950, 570);

@@ -4,8 +4,8 @@
 #include "fakedialogs.h"
 #include "fakes.h"
 #include "itemscore/itemscore.h"
-#include "mainwindow/frmTest.h"
-#include "ui/vb.h"
+#include "mainwindow/mainwindow.h"
+#include "ui/designunits.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -19,7 +19,7 @@
 struct MainWindowFixture {
     FixedClock clock{QDateTime(QDate(2026, 12, 14), QTime(9, 5, 7))};
     std::unique_ptr<FakeDialogs> dialogs;
-    std::unique_ptr<frmTest> window;
+    std::unique_ptr<MainWindow> window;
 
     void start(const QString &userName = QStringLiteral("Aminah"))
     {
@@ -27,7 +27,7 @@ struct MainWindowFixture {
         dialogs = std::make_unique<FakeDialogs>();
         tav::session() = tav::SessionState{};
         tav::session().user.UserName = userName;
-        window = std::make_unique<frmTest>();
+        window = std::make_unique<MainWindow>();
     }
     void stop()
     {
@@ -36,7 +36,7 @@ struct MainWindowFixture {
         tav::setClock(nullptr);
     }
 
-    frmTest &w() { return *window; }
+    MainWindow &w() { return *window; }
     QLabel *label(const QString &name) { return tav::ui::child<QLabel>(window.get(), name); }
     QLabel *label(const QString &name, int i) { return tav::ui::child<QLabel>(window.get(), name, i); }
     QString caption(const QString &name) { return label(name)->text(); }

@@ -2,13 +2,13 @@
 // description window and the item-score sheet.
 #include "mainwindowfixture.h"
 
-#include "mainwindow/Form1.h"
-#include "mainwindow/Form4.h"
-#include "mainwindow/Form5.h"
-#include "mainwindow/Form8.h"
+#include "mainwindow/itemscoresheet.h"
+#include "mainwindow/domaindescriptionpopup.h"
+#include "mainwindow/quadrantdescriptionpopup.h"
+#include "mainwindow/consistencywindow.h"
 #include "questionnaire/domains.h"
 #include "questionnaire/ranking.h"
-#include "reports/Form6.h"
+#include "mainwindow/rankingdescriptionwindow.h"
 #include "text/descriptions.h"
 #include "text/vocabulary.h"
 
@@ -45,7 +45,7 @@ struct RankingCaptions {
     QString windowTitle, close;
 };
 
-RankingCaptions readForm6(const QDialog &d)
+RankingCaptions readRankingWindow(const QDialog &d)
 {
     RankingCaptions c;
     c.code = caption(&d, QStringLiteral("Label3"));
@@ -66,11 +66,11 @@ class TestDescriptionWindows : public QObject {
 
     // Opens the 3Ranking window as the main window does and reads it while
     // it is shown.
-    RankingCaptions openForm6()
+    RankingCaptions openRankingWindow()
     {
         RankingCaptions seen;
-        f.dialogs->scripts.append([&seen](QDialog &d) { seen = readForm6(d); });
-        dialogs().exec(Form6::form());
+        f.dialogs->scripts.append([&seen](QDialog &d) { seen = readRankingWindow(d); });
+        dialogs().exec(RankingDescriptionWindow::form());
         return seen;
     }
 
@@ -83,11 +83,11 @@ private slots:
     }
     void cleanup()
     {
-        Form1::unloadForm();
-        Form4::unloadForm();
-        Form5::unloadForm();
-        Form6::unloadForm();
-        Form8::unloadForm();
+        ItemScoreSheet::unloadForm();
+        DomainDescriptionPopup::unloadForm();
+        QuadrantDescriptionPopup::unloadForm();
+        RankingDescriptionWindow::unloadForm();
+        ConsistencyWindow::unloadForm();
         f.stop();
     }
 
@@ -145,14 +145,14 @@ void TestDescriptionWindows::domainPopUp()
         windowTitle = d.windowTitle();
     });
 
-    Form4::showDomain(domain);
+    DomainDescriptionPopup::showDomain(domain);
 
     QCOMPARE(f.dialogs->shown, QStringList{QStringLiteral("Form4")});
     QCOMPARE(title, text::domainPopupTitle(domain, langOf(english)));
     QCOMPARE(text, text::domainPopupText(domain, langOf(english)));
     QVERIFY(plain);
     QCOMPARE(windowTitle, QStringLiteral("WORK VALUES DESCRIPTIONS"));
-    QVERIFY(!Form4::isLoaded());
+    QVERIFY(!DomainDescriptionPopup::isLoaded());
 }
 
 void TestDescriptionWindows::domainPopUpClosesAndLoadsAfresh()
@@ -163,8 +163,8 @@ void TestDescriptionWindows::domainPopUpClosesAndLoadsAfresh()
         child<QPushButton>(&d, QStringLiteral("Command1"))->click();
         QVERIFY(!d.isVisible());
     });
-    Form4::showDomain(Aptitude);
-    QVERIFY(!Form4::isLoaded());
+    DomainDescriptionPopup::showDomain(Aptitude);
+    QVERIFY(!DomainDescriptionPopup::isLoaded());
 
     // The heading clicked after a close fills a new window, in the language
     // now in force.
@@ -174,7 +174,7 @@ void TestDescriptionWindows::domainPopUpClosesAndLoadsAfresh()
         QVERIFY(&d != first.data());
         title = caption(&d, QStringLiteral("Label1"));
     });
-    Form4::showDomain(Teamwork);
+    DomainDescriptionPopup::showDomain(Teamwork);
     QCOMPARE(title, text::domainPopupTitle(Teamwork, Lang::Malay));
     QCOMPARE(f.dialogs->shown.size(), 2);
 }
@@ -187,9 +187,9 @@ void TestDescriptionWindows::windowsOpenOverTheMainWindow()
     QList<QPoint> seen;
     for (int i = 0; i < 3; ++i)
         f.dialogs->scripts.append([&seen](QDialog &d) { seen << d.frameGeometry().center(); });
-    Form4::showDomain(Purpose);
-    Form5::showEnvironment(1);
-    dialogs().exec(Form6::form());
+    DomainDescriptionPopup::showDomain(Purpose);
+    QuadrantDescriptionPopup::showEnvironment(1);
+    dialogs().exec(RankingDescriptionWindow::form());
     QCOMPARE(f.dialogs->shown, (QStringList{QStringLiteral("Form4"), QStringLiteral("Form5"), QStringLiteral("Form6")}));
     for (const QPoint &p : seen)
         QVERIFY2((p - centre).manhattanLength() <= 2, qPrintable(QStringLiteral("%1,%2").arg(p.x()).arg(p.y())));
@@ -210,7 +210,7 @@ void TestDescriptionWindows::quadrantPopUp()
     QFETCH(int, index);
     QFETCH(bool, english);
     setFlags(english, !english);
-    QCOMPARE(Form5::form().windowTitle(), QStringLiteral("Personality Clarification Descriptors"));
+    QCOMPARE(QuadrantDescriptionPopup::form().windowTitle(), QStringLiteral("Personality Clarification Descriptors"));
     QString title, text, windowTitle;
     f.dialogs->scripts.append([&](QDialog &d) {
         title = caption(&d, QStringLiteral("Label1"));
@@ -218,13 +218,13 @@ void TestDescriptionWindows::quadrantPopUp()
         windowTitle = d.windowTitle();
     });
 
-    Form5::showEnvironment(index);
+    QuadrantDescriptionPopup::showEnvironment(index);
 
     QCOMPARE(f.dialogs->shown, QStringList{QStringLiteral("Form5")});
     QCOMPARE(windowTitle, QStringLiteral("QUARDRANT DESCRIPTORS"));
     QCOMPARE(title, text::environmentTitle(index, langOf(english)));
     QCOMPARE(text, text::environmentDescription(index, langOf(english)));
-    QVERIFY(!Form5::isLoaded());
+    QVERIFY(!QuadrantDescriptionPopup::isLoaded());
 }
 
 void TestDescriptionWindows::quadrantIndexOutsideShowsNothing_data()
@@ -237,12 +237,12 @@ void TestDescriptionWindows::quadrantIndexOutsideShowsNothing_data()
 void TestDescriptionWindows::quadrantIndexOutsideShowsNothing()
 {
     QFETCH(int, index);
-    Form5::showEnvironment(index);
+    QuadrantDescriptionPopup::showEnvironment(index);
     QVERIFY(f.dialogs->shown.isEmpty());
     // Only the title was set, on the window loaded for it.
-    QVERIFY(Form5::isLoaded());
-    QCOMPARE(Form5::form().windowTitle(), QStringLiteral("QUARDRANT DESCRIPTORS"));
-    QCOMPARE(caption(&Form5::form(), QStringLiteral("Label1")), QStringLiteral("Label1"));
+    QVERIFY(QuadrantDescriptionPopup::isLoaded());
+    QCOMPARE(QuadrantDescriptionPopup::form().windowTitle(), QStringLiteral("QUARDRANT DESCRIPTORS"));
+    QCOMPARE(caption(&QuadrantDescriptionPopup::form(), QStringLiteral("Label1")), QStringLiteral("Label1"));
 }
 
 // --- 3Ranking description window -----------------------------------------
@@ -277,7 +277,7 @@ void TestDescriptionWindows::rankingEntry()
     setFlags(english, !english);
     session().RankingIndex = entry;
 
-    const RankingCaptions c = openForm6();
+    const RankingCaptions c = openRankingWindow();
 
     QCOMPARE(f.dialogs->shown, QStringList{QStringLiteral("Form6")});
     QCOMPARE(c.code, rankingCode(entry, lang));
@@ -297,7 +297,7 @@ void TestDescriptionWindows::rankingBothFlagsShowMalay()
 {
     setFlags(true, true);
     session().RankingIndex = 4;
-    const RankingCaptions c = openForm6();
+    const RankingCaptions c = openRankingWindow();
     QCOMPARE(c.code, rankingCode(4, Lang::Malay));
     QCOMPARE(c.headings,
              (QStringList{text::rankingHeading(Purpose, Lang::Malay, 1), text::rankingHeading(Aptitude, Lang::Malay, 2),
@@ -325,7 +325,7 @@ void TestDescriptionWindows::rankingDesignCaptions()
     QFETCH(int, entry);
     setFlags(english, malay);
     session().RankingIndex = entry;
-    const RankingCaptions c = openForm6();
+    const RankingCaptions c = openRankingWindow();
     QCOMPARE(c.code, QStringLiteral("Label3"));
     QCOMPARE(c.headings, QStringList(3, QStringLiteral(" Label2")));
     QCOMPARE(c.paragraphs, QStringList(3, QStringLiteral("Label1")));
@@ -350,15 +350,15 @@ void TestDescriptionWindows::rankingClosingDiscardsTheWindow()
         else
             child<QPushButton>(&d, QStringLiteral("Command1"))->click();
     });
-    dialogs().exec(Form6::form());
-    QVERIFY(!Form6::isLoaded());
+    dialogs().exec(RankingDescriptionWindow::form());
+    QVERIFY(!RankingDescriptionWindow::isLoaded());
     QCOMPARE(session().RankingIndex, 0);
 
     // Opened again for another code it shows only that one, in the
     // language now in force.
     setFlags(false, true);
     session().RankingIndex = 119;
-    const RankingCaptions c = openForm6();
+    const RankingCaptions c = openRankingWindow();
     QCOMPARE(c.code, rankingCode(119, Lang::Malay));
     QCOMPARE(c.headings[0], text::rankingHeading(Relationship, Lang::Malay, 1));
     QCOMPARE(c.paragraphs[2], text::rankingParagraph(Teamwork, Lang::Malay, 119, 3));
@@ -366,7 +366,7 @@ void TestDescriptionWindows::rankingClosingDiscardsTheWindow()
 
 void TestDescriptionWindows::rankingLayout()
 {
-    Form6 &w = Form6::form();
+    RankingDescriptionWindow &w = RankingDescriptionWindow::form();
     QCOMPARE(w.size(), QSize(606, 448));
     QVERIFY(!w.isSizeGripEnabled());
     QCOMPARE(backColor(w.Frame1[0]), 0x00FF00u);
@@ -396,22 +396,22 @@ void TestDescriptionWindows::longTextsFitTheirLabels()
         const Lang lang = langOf(english);
         for (int k = 0; k < kRankingCodeCount; ++k) {
             session().RankingIndex = k;
-            Form6 &w = Form6::form();
+            RankingDescriptionWindow &w = RankingDescriptionWindow::form();
             for (int i = 0; i < 3; ++i) {
                 QVERIFY2(fits(w.Label1[i]), qPrintable(QStringLiteral("entry %1 frame %2").arg(k).arg(i)));
                 const QLabel *h = w.Label2[i];
                 QVERIFY(h->fontMetrics().horizontalAdvance(h->text()) <= h->width());
             }
-            Form6::unloadForm();
+            RankingDescriptionWindow::unloadForm();
         }
-        Form4 &popup = Form4::form();
+        DomainDescriptionPopup &popup = DomainDescriptionPopup::form();
         for (int d = 0; d < 6; ++d) {
             popup.Label1->setText(text::domainPopupTitle(d, lang));
             popup.Label2->setText(text::domainPopupText(d, lang));
             QVERIFY(popup.Label1->fontMetrics().horizontalAdvance(popup.Label1->text()) <= popup.Label1->width());
             QVERIFY2(fits(popup.Label2), qPrintable(QStringLiteral("domain %1").arg(d)));
         }
-        Form5 &quadrant = Form5::form();
+        QuadrantDescriptionPopup &quadrant = QuadrantDescriptionPopup::form();
         for (int e = 0; e < 4; ++e) {
             quadrant.Label2->setText(text::environmentDescription(e, lang));
             QVERIFY2(fits(quadrant.Label2), qPrintable(QStringLiteral("environment %1").arg(e)));
@@ -447,7 +447,7 @@ void TestDescriptionWindows::itemSheetCopiesLevels()
     f.label(QStringLiteral("Label52"), 5)->setText(QString::fromUtf8(text::kLevelWords[0].in(other)));
     f.label(QStringLiteral("Label52"), 6)->setText(QString::fromUtf8(text::kLevelWords[0].in(lang)).toLower());
 
-    Form1 &sheet = Form1::form();
+    ItemScoreSheet &sheet = ItemScoreSheet::form();
 
     const quint32 colours[4] = {0x0000FF, 0x0000C0, 0x00FF00, 0x008000};
     for (int level = 0; level < 4; ++level) {
@@ -483,7 +483,7 @@ void TestDescriptionWindows::itemSheetCaptions()
     QFETCH(QString, hint);
     const Lang lang = langOf(english);
     setFlags(english, !english);
-    Form1 &sheet = Form1::form();
+    ItemScoreSheet &sheet = ItemScoreSheet::form();
     QCOMPARE(sheet.windowTitle(), QStringLiteral("Item Score within SubScales "));
     QCOMPARE(caption(&sheet, QStringLiteral("Label50")), title);
     QCOMPARE(caption(&sheet, QStringLiteral("Label61"), 1), hint);
@@ -496,7 +496,7 @@ void TestDescriptionWindows::itemSheetCaptions()
 
 void TestDescriptionWindows::itemSheetCellsStandBesideTheirNames()
 {
-    Form1 &sheet = Form1::form();
+    ItemScoreSheet &sheet = ItemScoreSheet::form();
     static const char *kHeadings[6] = {"Label79", "Label80", "Label48", "Label81", "Label82", "Label49"};
     for (int pair = 0; pair < 36; ++pair) {
         const QLabel *name = child<QLabel>(&sheet, QStringLiteral("Label51"), displayPlaceOfPair(pair));

@@ -1,8 +1,8 @@
 // The language switch, and closing a session or the program.
 #include "mainwindowfixture.h"
 
-#include "app/frmcName.h"
-#include "mainwindow/Form8.h"
+#include "app/userdetailswindow.h"
+#include "mainwindow/consistencywindow.h"
 #include "ui/chart.h"
 
 #include <QComboBox>
@@ -212,34 +212,34 @@ void TestLanguage::sameLanguageAgainRunsTheSwitch()
 
 void TestLanguage::consistencyWindowCaptions()
 {
-    Form8::unloadForm();
+    ConsistencyWindow::unloadForm();
     QCoreApplication::processEvents();
-    QCOMPARE(Form8::form().windowTitle(), QStringLiteral("CONSISTENCY SCALE"));
-    QCOMPARE(child<QLabel>(&Form8::form(), "Label51_42")->text(), QStringLiteral("Compassionate"));
+    QCOMPARE(ConsistencyWindow::form().windowTitle(), QStringLiteral("CONSISTENCY SCALE"));
+    QCOMPARE(child<QLabel>(&ConsistencyWindow::form(), "Label51_42")->text(), QStringLiteral("Compassionate"));
     choose("English");
-    QCOMPARE(Form8::form().windowTitle(), QStringLiteral("Consistency Scale"));
+    QCOMPARE(ConsistencyWindow::form().windowTitle(), QStringLiteral("Consistency Scale"));
     choose("Bahasa Melayu");
-    QCOMPARE(Form8::form().windowTitle(), QStringLiteral("SKALA KONSISTENSI"));
-    QCOMPARE(child<QLabel>(&Form8::form(), "Label6")->text(), QStringLiteral("Tinggi :"));
-    QCOMPARE(child<QLabel>(&Form8::form(), "Label85")->text(), QStringLiteral("Konsistensi %"));
-    QCOMPARE(child<QLabel>(&Form8::form(), "Label51_42")->text(), QStringLiteral("Ihsan"));
+    QCOMPARE(ConsistencyWindow::form().windowTitle(), QStringLiteral("SKALA KONSISTENSI"));
+    QCOMPARE(child<QLabel>(&ConsistencyWindow::form(), "Label6")->text(), QStringLiteral("Tinggi :"));
+    QCOMPARE(child<QLabel>(&ConsistencyWindow::form(), "Label85")->text(), QStringLiteral("Konsistensi %"));
+    QCOMPARE(child<QLabel>(&ConsistencyWindow::form(), "Label51_42")->text(), QStringLiteral("Ihsan"));
     // Loaded afresh in Malay, it captions itself in Malay.
-    Form8::unloadForm();
+    ConsistencyWindow::unloadForm();
     QCoreApplication::processEvents();
-    QCOMPARE(Form8::form().windowTitle(), QStringLiteral("SKALA KONSISTENSI"));
-    QCOMPARE(child<QLabel>(&Form8::form(), "Label75")->text(), QStringLiteral("TUJUAN"));
+    QCOMPARE(ConsistencyWindow::form().windowTitle(), QStringLiteral("SKALA KONSISTENSI"));
+    QCOMPARE(child<QLabel>(&ConsistencyWindow::form(), "Label75")->text(), QStringLiteral("TUJUAN"));
 }
 
 void TestLanguage::detailsWindowListsTakeThePrompt()
 {
     choose("Bahasa Melayu");
-    frmcName &details = frmcName::form();
+    UserDetailsWindow &details = UserDetailsWindow::form();
     QCOMPARE(child<QComboBox>(&details, "FOCC")->currentText(), QStringLiteral("Sila pilih dari senarai...->"));
     QCOMPARE(child<QComboBox>(&details, "MOCC")->currentText(), QStringLiteral("Sila pilih dari senarai...->"));
     QCOMPARE(child<QComboBox>(&details, "optForm")->currentText(), QStringLiteral("Sila pilih dari senarai....->"));
     choose("English");
     QCOMPARE(child<QComboBox>(&details, "optForm")->currentText(), QStringLiteral("Select from list...->"));
-    QVERIFY(frmcName::isListPrompt(child<QComboBox>(&details, "FOCC")->currentText()));
+    QVERIFY(UserDetailsWindow::isListPrompt(child<QComboBox>(&details, "FOCC")->currentText()));
 }
 
 void TestLanguage::closeSession_data()
@@ -263,7 +263,7 @@ void TestLanguage::closeSession()
     session().PersonalityReportPath = "pc.bmp";
     f.completeQuestionnaire(4);
     f.click("ButtonEx16");
-    f.w().XpBs1_Click(frmTest::Report);
+    f.w().XpBs1_Click(MainWindow::Report);
 
     QString asked;
     f.dialogs->scripts.append([&](QDialog &d) {
@@ -273,8 +273,8 @@ void TestLanguage::closeSession()
     f.click("XpBs5");
     QCOMPARE(f.dialogs->shown, QList<QString>{QStringLiteral("frmQuestion_Reset")});
     QCOMPARE(asked, question);
-    QCOMPARE(f.w().visiblePage(), int(frmTest::Intro));
-    for (int i = 0; i < frmTest::kPageCount; ++i)
+    QCOMPARE(f.w().visiblePage(), int(MainWindow::Intro));
+    for (int i = 0; i < MainWindow::kPageCount; ++i)
         QVERIFY(!child<QFrame>(&f.w(), "Shape5", i)->isVisibleTo(&f.w()));
     for (int i : {4, 7, 8, 9, 10, 11})
         QVERIFY(!f.button(elementName("XpBs1", i))->isEnabled());
@@ -289,7 +289,7 @@ void TestLanguage::closeSession()
     QVERIFY(session().WorkValuesReportPath.isEmpty());
     QVERIFY(session().PersonalityReportPath.isEmpty());
 
-    frmcName &details = frmcName::form();
+    UserDetailsWindow &details = UserDetailsWindow::form();
     QCOMPARE(child<QComboBox>(&details, "FOCC")->currentText(), QStringLiteral("Select from List...->"));
     QCOMPARE(child<QComboBox>(&details, "optForm")->currentText(), QStringLiteral("Select from list....->"));
     QCOMPARE(child<QLineEdit>(&details, "txtName")->text(), QString());
@@ -304,11 +304,11 @@ void TestLanguage::closeSession()
 void TestLanguage::closeSessionAnsweredNoChangesNothing()
 {
     f.completeQuestionnaire(4);
-    f.w().XpBs1_Click(frmTest::Report);
+    f.w().XpBs1_Click(MainWindow::Report);
     f.dialogs->scripts.append(answerNo);
     f.click("XpBs5");
     QCOMPARE(session().DialogAnswer, 2);
-    QCOMPARE(f.w().visiblePage(), int(frmTest::Report));
+    QCOMPARE(f.w().visiblePage(), int(MainWindow::Report));
     QCOMPARE(f.answeredButtons(), 72);
     QCOMPARE(session().user.UserName, QStringLiteral("Aminah"));
     // Closed with its close button: No as well.
@@ -344,7 +344,7 @@ void TestLanguage::exitAsksFirst()
     QCOMPARE(f.dialogs->shown.last(), QStringLiteral("frmQuestion_exit"));
     QCOMPARE(asked, question);
     QCOMPARE(f.dialogs->exited, yes);
-    QCOMPARE(f.w().visiblePage(), int(frmTest::Q1));
+    QCOMPARE(f.w().visiblePage(), int(MainWindow::Q1));
 }
 
 QTEST_MAIN(TestLanguage)

@@ -69,10 +69,10 @@ void TestMainWindow::loadingPreparesAFreshSession()
     for (int p = 0; p < 72; ++p)
         QCOMPARE(f.caption("STM", p), statementText(s.StatementOrder[p], Lang::English));
 
-    QCOMPARE(f.w().visiblePage(), int(frmTest::Intro));
+    QCOMPARE(f.w().visiblePage(), int(MainWindow::Intro));
     QVERIFY(!f.w().rankingPanel()->isVisibleTo(&f.w()));
     const QSet<int> enabled{0, 1, 2, 3, 5, 6, 12};
-    for (int i = 0; i < frmTest::kPageCount; ++i) {
+    for (int i = 0; i < MainWindow::kPageCount; ++i) {
         QCOMPARE(f.button(elementName("XpBs1", i))->isEnabled(), enabled.contains(i));
         QCOMPARE(child<QFrame>(&f.w(), "Shape5", i)->isVisibleTo(&f.w()), i == 0);
     }
@@ -257,18 +257,18 @@ void TestMainWindow::completenessCheckCountsAllDesktops()
     f.w().XpBs1_Click(1);
     f.click("ButtonEx1");
     QVERIFY(f.dialogs->messages.isEmpty());
-    QCOMPARE(f.w().visiblePage(), int(frmTest::Q2));
+    QCOMPARE(f.w().visiblePage(), int(MainWindow::Q2));
     // Back buttons never check.
     f.click("ButtonEx4");
     f.click("ButtonEx2");
-    QCOMPARE(f.w().visiblePage(), int(frmTest::Intro));
+    QCOMPARE(f.w().visiblePage(), int(MainWindow::Intro));
     QVERIFY(f.dialogs->messages.isEmpty());
 }
 
 void TestMainWindow::completionEnablesTheMenuInTwoStages()
 {
     f.completeQuestionnaire(3);
-    QCOMPARE(f.w().visiblePage(), int(frmTest::Score));
+    QCOMPARE(f.w().visiblePage(), int(MainWindow::Score));
     QVERIFY(child<QFrame>(&f.w(), "Shape5", 7)->isVisibleTo(&f.w()));
     QVERIFY(f.button("XpBs1_7")->isEnabled());
     for (int i : {1, 2, 3, 5, 6, 12})
@@ -282,7 +282,7 @@ void TestMainWindow::completionEnablesTheMenuInTwoStages()
     QCOMPARE(f.w().KiteInput[3], 72.0);
 
     f.click("ButtonEx16");
-    QCOMPARE(f.w().visiblePage(), int(frmTest::Itemscore));
+    QCOMPARE(f.w().visiblePage(), int(MainWindow::Itemscore));
     for (int i : {4, 8, 9, 10, 11})
         QVERIFY(f.button(elementName("XpBs1", i))->isEnabled());
     // The item-score page shows levels.
@@ -301,7 +301,7 @@ void TestMainWindow::refusedSixthDesktopChangesNothing()
     QVERIFY(!f.button("XpBs1_7")->isEnabled());
     QVERIFY(f.button("XpBs1_12")->isEnabled());
     QCOMPARE(f.caption("Label69", 0), QString());
-    QCOMPARE(f.w().visiblePage(), int(frmTest::Q6));
+    QCOMPARE(f.w().visiblePage(), int(MainWindow::Q6));
 }
 
 void TestMainWindow::scorePageChartMatchesTheTotals()
@@ -316,7 +316,7 @@ void TestMainWindow::scorePageChartMatchesTheTotals()
     f.answerPositions(36, 71, 1);
     for (const char *next : {"ButtonEx10", "ButtonEx14", "ButtonEx19"})
         f.click(QString::fromLatin1(next));
-    QCOMPARE(f.w().visiblePage(), int(frmTest::Score));
+    QCOMPARE(f.w().visiblePage(), int(MainWindow::Score));
     static const char *kTotals[6] = {"Tscore_purpose", "Tscore_learning", "Tscore_aptitute",
                                      "Tscore_teamwork", "Tscore_ethical", "Tscore_relationship"};
     for (int d = 0; d < 6; ++d)
@@ -352,7 +352,7 @@ void TestMainWindow::noNameOpensTheDetailsWindow()
         f.w().XpBs1_Click(entry);
     QCOMPARE(f.dialogs->shown, QList<QString>{QStringLiteral("frmcName")});
     QCOMPARE(shownPrompt, prompt);
-    QCOMPARE(f.w().visiblePage(), int(frmTest::Intro));
+    QCOMPARE(f.w().visiblePage(), int(MainWindow::Intro));
     QVERIFY(child<QFrame>(&f.w(), "Shape5", 0)->isVisibleTo(&f.w()));
 }
 
@@ -362,16 +362,16 @@ void TestMainWindow::menuMovesAndMarkers()
     QVERIFY(f.w().rankingPanel()->isVisibleTo(&f.w()));
     f.w().GS_Click();
     QVERIFY(f.dialogs->shown.isEmpty());
-    QCOMPARE(f.w().visiblePage(), int(frmTest::Q1));
+    QCOMPARE(f.w().visiblePage(), int(MainWindow::Q1));
     QVERIFY(!f.w().rankingPanel()->isVisibleTo(&f.w()));
-    for (int i = 0; i < frmTest::kPageCount; ++i)
+    for (int i = 0; i < MainWindow::kPageCount; ++i)
         QCOMPARE(child<QFrame>(&f.w(), "Shape5", i)->isVisibleTo(&f.w()), i == 1);
     f.w().XpBs1_Click(7);
-    QCOMPARE(f.w().visiblePage(), int(frmTest::Score));
+    QCOMPARE(f.w().visiblePage(), int(MainWindow::Score));
     QCOMPARE(f.caption("Tscore_purpose"), QStringLiteral("0"));
     // The page already shown, clicked again, stays shown.
     f.w().XpBs1_Click(7);
-    QCOMPARE(f.w().visiblePage(), int(frmTest::Score));
+    QCOMPARE(f.w().visiblePage(), int(MainWindow::Score));
 }
 
 void TestMainWindow::menuEntryFourLeavesAnswerWords()
@@ -394,7 +394,7 @@ void TestMainWindow::profileEntryBandsAndClearsKite()
     f.answerAll(4);
     f.w().display_Kite();
     f.w().XpBs1_Click(10);
-    QCOMPARE(f.w().visiblePage(), int(frmTest::Frame2));
+    QCOMPARE(f.w().visiblePage(), int(MainWindow::Frame2));
     for (int i = 0; i < 4; ++i)
         QCOMPARE(f.caption("Label69", i), QStringLiteral("96"));
     QCOMPARE(f.caption("Ra"), QStringLiteral("HIGH"));
@@ -426,7 +426,7 @@ void TestMainWindow::dataResetClearsAnswersAndKeepsResults()
         QVERIFY(!child<QFrame>(&f.w(), "Shape3", j)->isVisibleTo(f.w().rankingPanel()));
         QCOMPARE(backColor(f.label("Label61", j)), 0u);
     }
-    QCOMPARE(f.w().visiblePage(), int(frmTest::Intro));
+    QCOMPARE(f.w().visiblePage(), int(MainWindow::Intro));
     // What only the scoring writes stays until the next scoring.
     QCOMPARE(f.caption("Tscore_purpose"), QStringLiteral("48"));
     QCOMPARE(f.caption("Label55"), QStringLiteral("PLA"));

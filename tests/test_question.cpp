@@ -1,8 +1,8 @@
-#include "app/frmQuestion.h"
+#include "app/questiondialogs.h"
 #include "app/session.h"
 #include "fakedialogs.h"
 #include "ui/pictures.h"
-#include "ui/vb.h"
+#include "ui/designunits.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -23,18 +23,18 @@ enum Which { Exit, Reset };
 QDialog &formOf(int which)
 {
     if (which == Exit)
-        return frmQuestion_exit::form();
-    return frmQuestion_Reset::form();
+        return ExitQuestionDialog::form();
+    return ResetQuestionDialog::form();
 }
 
 bool isLoaded(int which)
 {
-    return which == Exit ? frmQuestion_exit::isLoaded() : frmQuestion_Reset::isLoaded();
+    return which == Exit ? ExitQuestionDialog::isLoaded() : ResetQuestionDialog::isLoaded();
 }
 
 bool ask(int which, const QString &question)
 {
-    return which == Exit ? frmQuestion_exit::ask(question) : frmQuestion_Reset::ask(question);
+    return which == Exit ? ExitQuestionDialog::ask(question) : ResetQuestionDialog::ask(question);
 }
 
 const char *nameOf(int which) { return which == Exit ? "frmQuestion_exit" : "frmQuestion_Reset"; }
@@ -103,8 +103,8 @@ private slots:
     }
     void cleanup()
     {
-        frmQuestion_exit::unloadForm();
-        frmQuestion_Reset::unloadForm();
+        ExitQuestionDialog::unloadForm();
+        ResetQuestionDialog::unloadForm();
         flushDeletes();
         delete fake;
         fake = nullptr;

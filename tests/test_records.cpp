@@ -1,8 +1,8 @@
 // The user record file window, its file format and safe writing, and the
 // access-key dialog in front of it.
-#include "app/Form7.h"
-#include "app/Form9.h"
-#include "app/frmQuestion.h"
+#include "app/recordfilewindow.h"
+#include "app/accesskeydialog.h"
+#include "app/questiondialogs.h"
 #include "app/accesskey.h"
 #include "app/recordfile.h"
 #include "fakedesktop.h"
@@ -37,7 +37,7 @@ public:
     QList<bool> recordWindowLoaded;
     void message(QWidget *parent, const QString &text, const QString &title, MsgIcon icon) override
     {
-        recordWindowLoaded << Form7::isLoaded();
+        recordWindowLoaded << RecordFileWindow::isLoaded();
         FakeDialogs::message(parent, text, title, icon);
     }
 };
@@ -129,7 +129,7 @@ class TestRecords : public QObject {
     // Type the base name, press the button and answer its question.
     void press(const char *button, const QString &name, void (*answer)(QDialog &) = answerYes)
     {
-        Form7 &w = Form7::form();
+        RecordFileWindow &w = RecordFileWindow::form();
         child<QLineEdit>(&w, "Text1")->setText(name);
         if (qstrcmp(button, "Command4") != 0)
             fake->scripts << answer;
@@ -230,9 +230,9 @@ void TestRecords::init()
 
 void TestRecords::cleanup()
 {
-    Form9::unloadForm();
-    Form7::unloadForm();
-    frmQuestion_exit::unloadForm();
+    AccessKeyDialog::unloadForm();
+    RecordFileWindow::unloadForm();
+    ExitQuestionDialog::unloadForm();
     flushDeletes();
     QFile::setPermissions(root(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     sandbox.reset();
@@ -290,7 +290,7 @@ void TestRecords::getFileName()
     QFETCH(QString, path);
     QFETCH(QString, base);
     const QString argument = path;
-    QCOMPARE(Form7::form().GetFileName(path), base);
+    QCOMPARE(RecordFileWindow::form().GetFileName(path), base);
     QCOMPARE(path, argument);
 }
 
@@ -336,7 +336,7 @@ void TestRecords::plainBaseNames()
 void TestRecords::windowShowsScoresBySubscale()
 {
     answerAndScore();
-    Form7 &w = Form7::form();
+    RecordFileWindow &w = RecordFileWindow::form();
     for (int n = 1; n <= 72; ++n) {
         auto *cell = child<QLabel>(&w, "Label1", n - 1);
         auto *number = child<QLabel>(&w, "Label12", n - 1);
@@ -437,17 +437,17 @@ void TestRecords::answeredNoWritesNothing()
     QFETCH(QString, button);
     QFETCH(QString, question);
     QString asked;
-    Form7::form();
+    RecordFileWindow::form();
     fake->scripts << [&asked](QDialog &d) {
         asked = child<QLabel>(&d, "txtMess2")->text();
         answerNo(d);
     };
-    child<QLineEdit>(&Form7::form(), "Text1")->setText("class4a");
-    child<QPushButton>(&Form7::form(), button)->click();
+    child<QLineEdit>(&RecordFileWindow::form(), "Text1")->setText("class4a");
+    child<QPushButton>(&RecordFileWindow::form(), button)->click();
     flushDeletes();
     QCOMPARE(asked, question);
     QVERIFY(fake->messages.isEmpty());
-    QVERIFY(Form7::isLoaded());
+    QVERIFY(RecordFileWindow::isLoaded());
     QVERIFY(filesInSandbox() == QStringList{"records"});
 }
 
@@ -464,7 +464,7 @@ void TestRecords::emptyNameIsAskedFor()
     press(qPrintable(button), "");
     QCOMPARE(fake->lastMessage(), QString("Please Select or type a in filename..."));
     QCOMPARE(fake->messages.last().icon, MsgIcon::None);
-    QVERIFY(Form7::isLoaded());
+    QVERIFY(RecordFileWindow::isLoaded());
     QCOMPARE(filesInSandbox(), QStringList{"records"});
 }
 
@@ -485,7 +485,7 @@ void TestRecords::refusedNamesWriteNothing()
     press(qPrintable(button), name);
     QCOMPARE(fake->messages.size(), 1);
     QCOMPARE(fake->lastMessage(), QString("Invalid filename..."));
-    QVERIFY(Form7::isLoaded());
+    QVERIFY(RecordFileWindow::isLoaded());
     QVERIFY(desktop->editorFiles.isEmpty());
     QCOMPARE(filesInSandbox(), (QStringList{"records", "records/a"}));
 }
@@ -538,7 +538,7 @@ void TestRecords::failedWriteLeavesFileAsItWas()
 
     // The window is still there, and the next try can succeed.
     press(qPrintable(button), "class4a");
-    QVERIFY(!Form7::isLoaded());
+    QVERIFY(!RecordFileWindow::isLoaded());
     QVERIFY(contentOf(fileIn("class4a.txt")).endsWith(expectedRecord()));
 #else
     QSKIP("needs a file size limit");
@@ -554,7 +554,7 @@ void TestRecords::failedAppendToMissingFileLeavesNoFile()
     }
     QCOMPARE(filesInSandbox(), QStringList{"records"});
     QVERIFY(fake->lastMessage().startsWith("The User Record File " + shown("fresh.txt")));
-    QVERIFY(Form7::isLoaded());
+    QVERIFY(RecordFileWindow::isLoaded());
 #else
     QSKIP("needs a file size limit");
 #endif
@@ -584,7 +584,7 @@ void TestRecords::readOnlyFolder()
     QCOMPARE(fake->messages.size(), 2);
     QVERIFY(fake->messages[0].text.startsWith("The User Record File " + shown("class4a.txt")));
     QVERIFY(fake->messages[1].text.startsWith("The User Record File " + shown("other.txt")));
-    QVERIFY(Form7::isLoaded());
+    QVERIFY(RecordFileWindow::isLoaded());
 }
 
 void TestRecords::folderInTheWay_data() { failedWriteLeavesFileAsItWas_data(); }
@@ -597,7 +597,7 @@ void TestRecords::folderInTheWay()
     QVERIFY(QFileInfo(fileIn("class4a.txt")).isDir());
     QCOMPARE(filesInSandbox(), (QStringList{"records", "records/class4a.txt"}));
     QVERIFY(fake->lastMessage().startsWith("The User Record File " + shown("class4a.txt")));
-    QVERIFY(Form7::isLoaded());
+    QVERIFY(RecordFileWindow::isLoaded());
 }
 
 void TestRecords::malayOpeningRewritesGender_data()
@@ -617,7 +617,7 @@ void TestRecords::malayOpeningRewritesGender()
     session().user.UserGender = entered;
     session().IsEnglish = false;
     session().IsMalay = true;
-    Form7 &w = Form7::form();
+    RecordFileWindow &w = RecordFileWindow::form();
     QCOMPARE(session().user.UserGender, kept);
     QCOMPARE(child<QLabel>(&w, "Label11")->text(), kept);
     QCOMPARE(child<QLabel>(&w, "Label3")->text(), QString("Nama :"));
@@ -627,27 +627,27 @@ void TestRecords::malayOpeningRewritesGender()
     QCOMPARE(child<QLabel>(&w, "Label77")->text(), QString("KERJA BERPASUKAN"));
     QCOMPARE(child<QLabel>(&w, "Label51", 45)->text(), QString("Kerja Berseorangan"));
     QCOMPARE(child<QPushButton>(&w, "Command4")->text(), QString("Display on Notepad"));
-    Form7::unloadForm();
+    RecordFileWindow::unloadForm();
     flushDeletes();
 
     // An English opening never turns it back; the record carries it.
     session().IsEnglish = true;
     session().IsMalay = false;
-    QCOMPARE(child<QLabel>(&Form7::form(), "Label11")->text(), kept);
-    QCOMPARE(child<QLabel>(&Form7::form(), "Label3")->text(), QString("Name :"));
+    QCOMPARE(child<QLabel>(&RecordFileWindow::form(), "Label11")->text(), kept);
+    QCOMPARE(child<QLabel>(&RecordFileWindow::form(), "Label3")->text(), QString("Name :"));
     press("Command2", "class4a");
     QCOMPARE(contentOf(fileIn("class4a.txt")), expectedRecord(kept.toUtf8()));
 }
 
 void TestRecords::browseTakesBaseName()
 {
-    auto *box = child<QLineEdit>(&Form7::form(), "Text1");
+    auto *box = child<QLineEdit>(&RecordFileWindow::form(), "Text1");
     box->setText("keep");
-    child<QPushButton>(&Form7::form(), "Command3")->click(); // cancelled
+    child<QPushButton>(&RecordFileWindow::form(), "Command3")->click(); // cancelled
     QCOMPARE(box->text(), QString("keep"));
 
     desktop->chosenFile = R"(C:\records\grade 4.final.txt)";
-    child<QPushButton>(&Form7::form(), "Command3")->click();
+    child<QPushButton>(&RecordFileWindow::form(), "Command3")->click();
     QCOMPARE(box->text(), QString("grade 4"));
     QCOMPARE(desktop->choices.size(), 2);
     QCOMPARE(desktop->choices[0].folder, root());
@@ -683,7 +683,7 @@ void TestRecords::editorOpensRecordFile()
         QVERIFY(fake->messages.isEmpty());
     else
         QCOMPARE(fake->lastMessage(), "No text editor could be started for " + shown(file));
-    QVERIFY(Form7::isLoaded());
+    QVERIFY(RecordFileWindow::isLoaded());
     QCOMPARE(filesInSandbox(), QStringList{"records"}); // nothing written
 }
 
@@ -720,8 +720,8 @@ void TestRecords::keyGate()
         left = child<QLineEdit>(&d, "Text1")->text();
         QCOMPARE(d.isVisible(), !opens);
     };
-    fake->scripts << [&](QDialog &) { keyDialogGoneFirst = !Form9::isLoaded(); };
-    tav::ui::dialogs().exec(Form9::form());
+    fake->scripts << [&](QDialog &) { keyDialogGoneFirst = !AccessKeyDialog::isLoaded(); };
+    tav::ui::dialogs().exec(AccessKeyDialog::form());
     flushDeletes();
 
     if (opens) {
@@ -746,7 +746,7 @@ void TestRecords::everyWrongTryIsToldOnce()
             typeKey(key)(d);
         }
     };
-    tav::ui::dialogs().exec(Form9::form());
+    tav::ui::dialogs().exec(AccessKeyDialog::form());
     QCOMPARE(fake->messages.size(), 3);
     QCOMPARE(fake->shown, (QStringList{"Form9", "Form7"}));
 }
@@ -762,9 +762,9 @@ void TestRecords::enterAndEscapePressNothing()
             QTest::keyClick(child<QPushButton>(&d, "Command1"), key);
             QTest::keyClick(&d, key);
         }
-        stillOpen = d.isVisible() && Form9::isLoaded();
+        stillOpen = d.isVisible() && AccessKeyDialog::isLoaded();
     };
-    tav::ui::dialogs().exec(Form9::form());
+    tav::ui::dialogs().exec(AccessKeyDialog::form());
     QVERIFY(stillOpen);
     QCOMPARE(fake->shown, QStringList{"Form9"});
     QVERIFY(fake->messages.isEmpty());
@@ -776,15 +776,15 @@ void TestRecords::exitOpensNothing()
         QTest::keyClicks(child<QLineEdit>(&d, "Text1"), "80763");
         child<QPushButton>(&d, "Command2")->click();
     };
-    tav::ui::dialogs().exec(Form9::form());
-    QVERIFY(!Form9::isLoaded());
+    tav::ui::dialogs().exec(AccessKeyDialog::form());
+    QVERIFY(!AccessKeyDialog::isLoaded());
     QCOMPARE(fake->shown, QStringList{"Form9"});
     QVERIFY(fake->messages.isEmpty());
 }
 
 void TestRecords::keyBoxShowsStars()
 {
-    Form9 &d = Form9::form();
+    AccessKeyDialog &d = AccessKeyDialog::form();
     auto *box = child<QLineEdit>(&d, "Text1");
     QCOMPARE(d.focusWidget(), box);
     QTest::keyClicks(box, "80763");
@@ -833,7 +833,7 @@ void TestRecords::recordThroughKeyDialog()
     QCOMPARE(record.split(',').value(6), QByteArray("4")); // scored before the window read it
     QCOMPARE(contentOf(fileIn("class4a.txt")), expectedHeader() + record);
     QCOMPARE(fake->lastMessage(), "New File " + shown("class4a.txt") + " created for User Record Aminah");
-    QVERIFY(!Form7::isLoaded() && !Form9::isLoaded());
+    QVERIFY(!RecordFileWindow::isLoaded() && !AccessKeyDialog::isLoaded());
 }
 
 QTEST_MAIN(TestRecords)

@@ -2,7 +2,7 @@
 // window, and the routes to the description windows.
 #include "mainwindowfixture.h"
 
-#include "mainwindow/Form8.h"
+#include "mainwindow/consistencywindow.h"
 #include "ui/kitebox.h"
 
 using namespace tav;
@@ -152,8 +152,8 @@ void TestResultViews::consistencyPercentages()
         f.dialogs->scripts.append([&](QDialog &d) {
             for (const char *name : {"Label3", "Label2", "Label1"})
                 got << child<QLabel>(&d, QString::fromLatin1(name))->text();
-            firstCell = static_cast<Form8 &>(d).cell(0)->text();
-            firstColour = backColor(static_cast<Form8 &>(d).cell(0));
+            firstCell = static_cast<ConsistencyWindow &>(d).cell(0)->text();
+            firstColour = backColor(static_cast<ConsistencyWindow &>(d).cell(0));
         });
         f.w().ConCMD_Click();
         QCOMPARE(f.dialogs->shown.last(), QStringLiteral("Form8"));
@@ -163,7 +163,7 @@ void TestResultViews::consistencyPercentages()
         QCOMPARE(firstColour, 0x80FF80u);
     }
     // Closing the window discards it; the next scoring fills a fresh one.
-    QCOMPARE(Form8::form().cell(0)->text(), QString());
+    QCOMPARE(ConsistencyWindow::form().cell(0)->text(), QString());
 }
 
 void TestResultViews::headingClicksOpenTheirDomain()

@@ -1,4 +1,4 @@
-#include "app/frmMessage4.h"
+#include "app/systemmessagedialog.h"
 #include "app/session.h"
 #include "app/startup.h"
 #include "ui/dialogs.h"
@@ -54,7 +54,7 @@ private slots:
     void cleanup()
     {
         tav::ui::setDialogs(nullptr);
-        frmMessage4::unloadForm();
+        SystemMessageDialog::unloadForm();
         flushDeletes();
     }
 
@@ -91,12 +91,12 @@ private slots:
         QCOMPARE(codeWhenShown, QStringLiteral("ENG"));
         QVERIFY(fake.shown.isEmpty());
         QVERIFY(fake.messages.isEmpty());
-        QVERIFY(!frmMessage4::isLoaded());
+        QVERIFY(!SystemMessageDialog::isLoaded());
     }
 
     void loadCaptionsTheDialogInEnglish()
     {
-        frmMessage4 &dlg = frmMessage4::form();
+        SystemMessageDialog &dlg = SystemMessageDialog::form();
         QCOMPARE(dlg.objectName(), QStringLiteral("frmMessage4"));
         QCOMPARE(dlg.windowTitle(), QStringLiteral("VESKAR - System error"));
         QCOMPARE(dlg.findChild<QLabel *>("Label2")->text(), QStringLiteral("System Error"));
@@ -114,15 +114,15 @@ private slots:
 
     void tooSmallMessageTexts()
     {
-        frmMessage4 &dlg = frmMessage4::form();
+        SystemMessageDialog &dlg = SystemMessageDialog::form();
         tav::fillScreenTooSmall(dlg);
         QCOMPARE(dlg.findChild<QLabel *>("txtMess")->text(),
                  QStringLiteral("Windows Screen Resolution Below Minimum Requirement"));
         auto *cause = dlg.findChild<QPlainTextEdit *>("txtMess2");
         auto *remedy = dlg.findChild<QPlainTextEdit *>("txtMess3");
-        QCOMPARE(frmMessage4::boxText(cause),
+        QCOMPARE(SystemMessageDialog::boxText(cause),
                  QStringLiteral("Marovik Requires Minimum resolution of 1024 x 600"));
-        QCOMPARE(frmMessage4::boxText(remedy), kRemedy.join("\r\n"));
+        QCOMPARE(SystemMessageDialog::boxText(remedy), kRemedy.join("\r\n"));
 
         // Shown as six lines, the last without an empty line after it.
         QCOMPARE(remedy->document()->blockCount(), 6);
@@ -130,7 +130,7 @@ private slots:
         for (QTextBlock b = remedy->document()->begin(); b.isValid(); b = b.next())
             shownLines << b.text();
         QCOMPARE(shownLines, kRemedy);
-        QCOMPARE(cause->toPlainText(), frmMessage4::boxText(cause));
+        QCOMPARE(cause->toPlainText(), SystemMessageDialog::boxText(cause));
         QVERIFY(cause->isReadOnly() && remedy->isReadOnly());
         QCOMPARE(remedy->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         QVERIFY(!(cause->focusPolicy() & Qt::TabFocus));
@@ -146,7 +146,7 @@ private slots:
     void closingDiscardsTheDialog()
     {
         QFETCH(QString, how);
-        QPointer<frmMessage4> first = &frmMessage4::form();
+        QPointer<SystemMessageDialog> first = &SystemMessageDialog::form();
         tav::fillScreenTooSmall(*first);
         first->show();
         QVERIFY(QTest::qWaitForWindowExposed(first));
@@ -157,20 +157,20 @@ private slots:
         else
             QTest::keyClick(first, Qt::Key_Escape);
 
-        QVERIFY(!frmMessage4::isLoaded());
+        QVERIFY(!SystemMessageDialog::isLoaded());
         flushDeletes();
         QVERIFY(first.isNull());
         // The next touch loads a fresh dialog: title set again, no message.
-        frmMessage4 &second = frmMessage4::form();
+        SystemMessageDialog &second = SystemMessageDialog::form();
         QVERIFY(!second.isVisible());
         QCOMPARE(second.findChild<QLabel *>("Label2")->text(), QStringLiteral("System Error"));
         QVERIFY(second.findChild<QLabel *>("txtMess")->text().isEmpty());
-        QVERIFY(frmMessage4::boxText(second.findChild<QPlainTextEdit *>("txtMess3")).isEmpty());
+        QVERIFY(SystemMessageDialog::boxText(second.findChild<QPlainTextEdit *>("txtMess3")).isEmpty());
     }
 
     void windowHasRoundedCorners()
     {
-        frmMessage4 &dlg = frmMessage4::form();
+        SystemMessageDialog &dlg = SystemMessageDialog::form();
         // Not shown yet, so no frame: the region runs from (1, 0) to the
         // window's size with 9-pixel corner ellipses.
         const QRegion region = dlg.mask();
@@ -202,13 +202,13 @@ private slots:
 
     void dialogPicture()
     {
-        frmMessage4 &dlg = frmMessage4::form();
+        SystemMessageDialog &dlg = SystemMessageDialog::form();
         tav::fillScreenTooSmall(dlg);
         const QImage image = dlg.grab().toImage();
         QCOMPARE(image.size(), QSize(450, 351));
         const QString dir = qEnvironmentVariable("TAVRIN_PNG_DIR");
         if (!dir.isEmpty())
-            QVERIFY(image.save(dir + "/frmMessage4.png"));
+            QVERIFY(image.save(dir + "/SystemMessageDialog.png"));
         // The text boxes are white; the headline is drawn dark on the
         // background.
         const QRect remedy = dlg.findChild<QWidget *>("txtMess3")->geometry();

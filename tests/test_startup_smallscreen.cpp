@@ -1,5 +1,5 @@
 // Start-up on a screen one pixel narrower than the minimum (1023 x 768).
-#include "app/frmMessage4.h"
+#include "app/systemmessagedialog.h"
 #include "app/session.h"
 #include "app/startup.h"
 #include "ui/dialogs.h"
@@ -34,9 +34,9 @@ public:
         if (auto *l = dialog.findChild<QLabel *>("txtMess"))
             s.headline = l->text();
         if (auto *t = dialog.findChild<QPlainTextEdit *>("txtMess2"))
-            s.cause = frmMessage4::boxText(t);
+            s.cause = SystemMessageDialog::boxText(t);
         if (auto *t = dialog.findChild<QPlainTextEdit *>("txtMess3"))
-            s.remedy = frmMessage4::boxText(t);
+            s.remedy = SystemMessageDialog::boxText(t);
         shown << s;
         dialog.reject();
         return QDialog::Rejected;
@@ -56,7 +56,7 @@ private slots:
     void cleanup()
     {
         tav::ui::setDialogs(nullptr);
-        frmMessage4::unloadForm();
+        SystemMessageDialog::unloadForm();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
@@ -82,7 +82,7 @@ private slots:
                                           "6. Run the VESKAR Program Again"));
         // The caller ends the program; Main does not exit by itself.
         QCOMPARE(fake.exits, 0);
-        QVERIFY(!frmMessage4::isLoaded());
+        QVERIFY(!SystemMessageDialog::isLoaded());
     }
 
     // With the real dialogs Main waits until the user presses OK.
@@ -94,9 +94,9 @@ private slots:
         QTimer click;
         click.setInterval(10);
         connect(&click, &QTimer::timeout, this, [&] {
-            if (!frmMessage4::isLoaded() || !frmMessage4::form().isVisible())
+            if (!SystemMessageDialog::isLoaded() || !SystemMessageDialog::form().isVisible())
                 return;
-            frmMessage4 &dlg = frmMessage4::form();
+            SystemMessageDialog &dlg = SystemMessageDialog::form();
             visibleAndModal = dlg.isModal();
             centreOffset = dlg.frameGeometry().center()
                            - QGuiApplication::primaryScreen()->geometry().center();
@@ -110,7 +110,7 @@ private slots:
         watchdog.setSingleShot(true);
         connect(&watchdog, &QTimer::timeout, this, [&] {
             stuck = true;
-            frmMessage4::unloadForm();
+            SystemMessageDialog::unloadForm();
         });
         watchdog.start(10000);
 
@@ -129,7 +129,7 @@ private slots:
                                 .arg(centreOffset.y())));
         QVERIFY(!started);
         QVERIFY(!mainWindowShown);
-        QVERIFY(!frmMessage4::isLoaded());
+        QVERIFY(!SystemMessageDialog::isLoaded());
     }
 };
 

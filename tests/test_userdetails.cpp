@@ -1,9 +1,9 @@
-#include "app/frmcName.h"
+#include "app/userdetailswindow.h"
 #include "app/session.h"
 #include "fakedialogs.h"
-#include "mainwindow/frmTest.h"
+#include "mainwindow/mainwindow.h"
 #include "text/mainwindow_texts.h"
-#include "ui/vb.h"
+#include "ui/designunits.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -34,9 +34,9 @@ template <class T = QWidget> T *in(const QWidget &window, const QString &name)
     return w;
 }
 
-QLineEdit *edit(const QString &name) { return in<QLineEdit>(frmcName::form(), name); }
-QComboBox *list(const QString &name) { return in<QComboBox>(frmcName::form(), name); }
-QRadioButton *opt(const QString &name) { return in<QRadioButton>(frmcName::form(), name); }
+QLineEdit *edit(const QString &name) { return in<QLineEdit>(UserDetailsWindow::form(), name); }
+QComboBox *list(const QString &name) { return in<QComboBox>(UserDetailsWindow::form(), name); }
+QRadioButton *opt(const QString &name) { return in<QRadioButton>(UserDetailsWindow::form(), name); }
 
 // Picks the item with this text, as a click in the drop-down list would.
 void pick(QComboBox *box, const QString &item)
@@ -77,7 +77,7 @@ void blank(const QString &field)
     } else if (field == "ethnic") {
         for (const QString &name : kEthnicNames)
             tav::ui::setOption(opt(name), false);
-    } else if (auto *box = frmcName::form().findChild<QLineEdit *>(field)) {
+    } else if (auto *box = UserDetailsWindow::form().findChild<QLineEdit *>(field)) {
         box->clear();
     } else if (field == "txtAge") {
         list(field)->setEditText(QString());
@@ -86,7 +86,7 @@ void blank(const QString &field)
     }
 }
 
-void clickContinue() { in<QPushButton>(frmcName::form(), "cmdC2")->click(); }
+void clickContinue() { in<QPushButton>(UserDetailsWindow::form(), "cmdC2")->click(); }
 
 // The named control that has the window's focus (the edit part of a list
 // counts as the list).
@@ -112,19 +112,19 @@ class TestUserDetails : public QObject {
 private slots:
     void initTestCase()
     {
-        main = std::make_unique<frmTest>();
+        main = std::make_unique<MainWindow>();
         fake = std::make_unique<FakeDialogs>();
     }
     void cleanupTestCase()
     {
-        frmcName::unloadForm();
+        UserDetailsWindow::unloadForm();
         flushDeletes();
         fake.reset();
         main.reset();
     }
     void init()
     {
-        frmcName::unloadForm();
+        UserDetailsWindow::unloadForm();
         flushDeletes();
         session().user = tav::UserDetails();
         setLanguage(true);
@@ -185,7 +185,7 @@ private slots:
         QFETCH(QString, focus);
 
         setLanguage(english);
-        frmcName &form = frmcName::form();
+        UserDetailsWindow &form = UserDetailsWindow::form();
         form.show();
         fillAll(!english);
         blank(field);
@@ -199,8 +199,8 @@ private slots:
         QCOMPARE(focusedName(form), focus);
         // Nothing stored; the window stays open with what the user entered.
         QVERIFY(session().user.UserName.isEmpty());
-        QVERIFY(frmcName::isLoaded());
-        QCOMPARE(&frmcName::form(), &form);
+        QVERIFY(UserDetailsWindow::isLoaded());
+        QCOMPARE(&UserDetailsWindow::form(), &form);
         QVERIFY(form.isVisible());
         if (field != "txtName")
             QCOMPARE(edit("txtName")->text(), QString("Aminah"));
@@ -212,7 +212,7 @@ private slots:
 
     void allEmptyShowsOnlyTheNricMessage()
     {
-        frmcName::form();
+        UserDetailsWindow::form();
         clickContinue();
         QCOMPARE(fake->messages.size(), 1);
         QCOMPARE(fake->lastMessage(), QString("Please enter your NRIC Number to Continue!"));
@@ -254,24 +254,24 @@ private slots:
         list(field)->setEditText(text);
         clickContinue();
         QCOMPARE(fake->lastMessage(), message);
-        QVERIFY(frmcName::isLoaded());
-        QVERIFY(frmcName::isListPrompt(text));
+        QVERIFY(UserDetailsWindow::isLoaded());
+        QVERIFY(UserDetailsWindow::isListPrompt(text));
     }
 
     void languageSwitchPromptsAreListPrompts()
     {
         using namespace tav::text;
         for (const Bilingual &prompt : {kListPrompt, kFormListPrompt}) {
-            QVERIFY(frmcName::isListPrompt(QString::fromUtf8(prompt.english)));
-            QVERIFY(frmcName::isListPrompt(QString::fromUtf8(prompt.malay)));
+            QVERIFY(UserDetailsWindow::isListPrompt(QString::fromUtf8(prompt.english)));
+            QVERIFY(UserDetailsWindow::isListPrompt(QString::fromUtf8(prompt.malay)));
         }
-        QVERIFY(!frmcName::isListPrompt("Select from list"));
-        QVERIFY(!frmcName::isListPrompt(" Select from list...->"));
+        QVERIFY(!UserDetailsWindow::isListPrompt("Select from list"));
+        QVERIFY(!UserDetailsWindow::isListPrompt(" Select from list...->"));
     }
 
     void newUserLeavingTheListsIsStoppedAtFathersJob()
     {
-        frmcName &form = frmcName::form();
+        UserDetailsWindow &form = UserDetailsWindow::form();
         form.show();
         edit("txtNRIC")->setText("1");
         edit("txtName")->setText("Ali");
@@ -327,12 +327,12 @@ private slots:
         // A session under way: an answer given, a desktop showing.
         auto *answer = in<QRadioButton>(*main, "Option1_0");
         answer->setChecked(true);
-        for (int i = 0; i < frmTest::kPageCount; ++i)
-            main->page(i)->setVisible(i == frmTest::Q3);
+        for (int i = 0; i < MainWindow::kPageCount; ++i)
+            main->page(i)->setVisible(i == MainWindow::Q3);
 
-        frmcName &form = frmcName::form();
+        UserDetailsWindow &form = UserDetailsWindow::form();
         form.show();
-        QPointer<frmcName> guard(&form);
+        QPointer<UserDetailsWindow> guard(&form);
         fillAll(!english);
         opt(gender)->click();
         opt(ethnic)->click();
@@ -356,13 +356,13 @@ private slots:
 
         // The questionnaire starts afresh on the introduction page.
         QVERIFY(!answer->isChecked());
-        QCOMPARE(main->visiblePage(), int(frmTest::Intro));
+        QCOMPARE(main->visiblePage(), int(MainWindow::Intro));
 
         // Closed and discarded; the next touch loads the stored details.
-        QVERIFY(!frmcName::isLoaded());
+        QVERIFY(!UserDetailsWindow::isLoaded());
         flushDeletes();
         QVERIFY(guard.isNull());
-        frmcName &again = frmcName::form();
+        UserDetailsWindow &again = UserDetailsWindow::form();
         QCOMPARE(edit("txtNRIC")->text(), u.UserNRIC);
         QCOMPARE(edit("txtName")->text(), u.UserName);
         QCOMPARE(edit("txtclass")->text(), u.UserClass);
@@ -377,7 +377,7 @@ private slots:
 
     void genderAndEthnicAreSeparateChoices()
     {
-        frmcName::form().show();
+        UserDetailsWindow::form().show();
         opt("optIndia")->click();
         opt("optMale")->click();
         opt("optFemale")->click();
@@ -420,19 +420,19 @@ private slots:
         QVERIFY(fake->messages.isEmpty());
         QCOMPARE(session().user.UserName, QString("Ravi"));
         QCOMPARE(in<QLabel>(*main, "Label1")->text(), QString("Welcome Ravi"));
-        QVERIFY(!frmcName::isLoaded());
+        QVERIFY(!UserDetailsWindow::isLoaded());
     }
 
     void enterWithAFieldMissingShowsItsMessage()
     {
-        frmcName &form = frmcName::form();
+        UserDetailsWindow &form = UserDetailsWindow::form();
         form.show();
         fillAll();
         blank("txtclass");
         QTest::keyClick(edit("txtName"), Qt::Key_Enter);
         QCOMPARE(fake->lastMessage(), QString("Please enter your Class or Dept. to Continue!"));
         QCOMPARE(focusedName(form), QString("txtclass"));
-        QVERIFY(frmcName::isLoaded());
+        QVERIFY(UserDetailsWindow::isLoaded());
     }
 
     // --- Exit -----------------------------------------------------------
@@ -445,13 +445,13 @@ private slots:
         auto *answer = in<QRadioButton>(*main, "Option1_5");
         answer->setChecked(true);
 
-        frmcName::form().show();
+        UserDetailsWindow::form().show();
         fillAll();
         edit("txtName")->setText("New");
-        in<QPushButton>(frmcName::form(), "cmdC1")->click();
+        in<QPushButton>(UserDetailsWindow::form(), "cmdC1")->click();
 
         QVERIFY(fake->messages.isEmpty());
-        QVERIFY(!frmcName::isLoaded());
+        QVERIFY(!UserDetailsWindow::isLoaded());
         QCOMPARE(session().user.UserName, QString("Old"));
         QCOMPARE(session().user.UserGender, QString("Male"));
         QVERIFY(session().user.UserNRIC.isEmpty());
@@ -547,7 +547,7 @@ private slots:
 
     void freshWindowFocusAndTabOrder()
     {
-        frmcName &form = frmcName::form();
+        UserDetailsWindow &form = UserDetailsWindow::form();
         form.show();
         QCOMPARE(focusedName(form), QString("txtNRIC"));
         const QStringList expected = {
@@ -572,13 +572,13 @@ private slots:
         // next showing shows; the window does not reload.
         session().user.UserName = "Siti";
         session().user.FatherOccupation = "Pilot";
-        frmcName &form = frmcName::form();
+        UserDetailsWindow &form = UserDetailsWindow::form();
         list("FOCC")->setEditText("Select from List...->");
         list("optForm")->setEditText("Select from list....->");
         edit("txtName")->clear();
         form.show();
         form.hide();
-        QCOMPARE(&frmcName::form(), &form);
+        QCOMPARE(&UserDetailsWindow::form(), &form);
         QCOMPARE(list("FOCC")->currentText(), QString("Select from List...->"));
         QVERIFY(edit("txtName")->text().isEmpty());
     }
@@ -629,7 +629,7 @@ private slots:
         QFETCH(QString, control);
         QFETCH(QString, caption);
         setLanguage(english);
-        QWidget *w = in(frmcName::form(), control);
+        QWidget *w = in(UserDetailsWindow::form(), control);
         QString shown;
         if (auto *label = qobject_cast<QLabel *>(w))
             shown = label->text();
@@ -638,17 +638,17 @@ private slots:
         else if (auto *frame = qobject_cast<QGroupBox *>(w))
             shown = frame->title();
         QCOMPARE(shown, caption);
-        QCOMPARE(frmcName::form().windowTitle(), QString("VESkar Tavrin- User Data Entry"));
-        QVERIFY(!in<QPushButton>(frmcName::form(), "Command1")->isEnabled());
+        QCOMPARE(UserDetailsWindow::form().windowTitle(), QString("VESkar Tavrin- User Data Entry"));
+        QVERIFY(!in<QPushButton>(UserDetailsWindow::form(), "Command1")->isEnabled());
     }
 
     void captionsStayUntilClosed()
     {
-        frmcName::form();
+        UserDetailsWindow::form();
         setLanguage(false);
-        QCOMPARE(in<QPushButton>(frmcName::form(), "cmdC2")->text(), QString("Continue"));
-        frmcName::unloadForm();
-        QCOMPARE(in<QPushButton>(frmcName::form(), "cmdC2")->text(), QString("Teruskan"));
+        QCOMPARE(in<QPushButton>(UserDetailsWindow::form(), "cmdC2")->text(), QString("Continue"));
+        UserDetailsWindow::unloadForm();
+        QCOMPARE(in<QPushButton>(UserDetailsWindow::form(), "cmdC2")->text(), QString("Teruskan"));
     }
 
     void malaySchoolForms()
@@ -717,8 +717,8 @@ private slots:
     void userTextIsPlain()
     {
         session().user.UserName = "<b>Ali</b>";
-        frmcName::form();
-        for (QLabel *label : frmcName::form().findChildren<QLabel *>())
+        UserDetailsWindow::form();
+        for (QLabel *label : UserDetailsWindow::form().findChildren<QLabel *>())
             QVERIFY2(label->textFormat() == Qt::PlainText, qPrintable(label->objectName()));
     }
 
@@ -734,7 +734,7 @@ private slots:
     {
         QFETCH(bool, english);
         setLanguage(english);
-        frmcName &form = frmcName::form();
+        UserDetailsWindow &form = UserDetailsWindow::form();
         in<QLabel>(form, "Label1")
             ->setText(english ? "Enter Your Name ..." : "Masukan Nama anda ...");
         form.show();
@@ -759,7 +759,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<frmTest> main;
+    std::unique_ptr<MainWindow> main;
     std::unique_ptr<FakeDialogs> fake;
 };
 

@@ -1,6 +1,6 @@
 #include "app/startup.h"
 
-#include "app/frmMessage4.h"
+#include "app/systemmessagedialog.h"
 #include "app/session.h"
 #include "ui/dialogs.h"
 
@@ -24,10 +24,10 @@ QSize screenPixels()
     return QSize(qRound(logical.width() * ratio), qRound(logical.height() * ratio));
 }
 
-void fillScreenTooSmall(frmMessage4 &dialog)
+void fillScreenTooSmall(SystemMessageDialog &dialog)
 {
     dialog.txtMess->setText(QStringLiteral("Windows Screen Resolution Below Minimum Requirement"));
-    frmMessage4::setBoxText(dialog.txtMess2,
+    SystemMessageDialog::setBoxText(dialog.txtMess2,
                             QStringLiteral("Marovik Requires Minimum resolution of 1024 x 600"));
     const QStringList remedy = {
         QStringLiteral("1. Right Click on your Windows Desktop"),
@@ -37,17 +37,17 @@ void fillScreenTooSmall(frmMessage4 &dialog)
         QStringLiteral("5. Click OK to Apply the Setting"),
         QStringLiteral("6. Run the VESKAR Program Again"),
     };
-    frmMessage4::setBoxText(dialog.txtMess3, remedy.join(QStringLiteral("\r\n")));
+    SystemMessageDialog::setBoxText(dialog.txtMess3, remedy.join(QStringLiteral("\r\n")));
 }
 
 bool Main(const std::function<void()> &showMainWindow)
 {
     if (!screenLargeEnough(screenPixels())) {
-        frmMessage4 &dialog = frmMessage4::form();
+        SystemMessageDialog &dialog = SystemMessageDialog::form();
         fillScreenTooSmall(dialog);
         ui::dialogs().exec(dialog);
         // However it was closed, nothing of it may outlive the start.
-        frmMessage4::unloadForm();
+        SystemMessageDialog::unloadForm();
         return false;
     }
     session().LanguageCode = QStringLiteral("ENG");

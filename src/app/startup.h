@@ -4,7 +4,7 @@
 
 #include <functional>
 
-class frmMessage4;
+class SystemMessageDialog;
 
 namespace tav {
 
@@ -16,7 +16,7 @@ QSize screenPixels();
 
 // Fills the system-message dialog with the explanation that the screen is
 // too small and how to change the resolution.
-void fillScreenTooSmall(frmMessage4 &dialog);
+void fillScreenTooSmall(SystemMessageDialog &dialog);
 
 // The program's start: on a screen below the minimum it explains so in the
 // system-message dialog (modal) and returns false, and the caller ends the

@@ -1,6 +1,6 @@
 #include "mainwindow/domainblocks.h"
 
-#include "ui/vb.h"
+#include "ui/designunits.h"
 
 #include <QFrame>
 #include <QPalette>

@@ -1,6 +1,6 @@
 #include "ui/chart.h"
 
-#include "ui/vb.h"
+#include "ui/designunits.h"
 
 #include <QFontMetricsF>
 #include <QPaintEvent>

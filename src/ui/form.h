@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/vb.h"
+#include "ui/designunits.h"
 
 #include <QDialog>
 #include <QPointer>

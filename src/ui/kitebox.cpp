@@ -1,7 +1,7 @@
 #include "ui/kitebox.h"
 
 #include "ui/pictures.h"
-#include "ui/vb.h"
+#include "ui/designunits.h"
 
 #include <QPainter>
 

@@ -1,5 +1,5 @@
 #include "ui/pictures.h"
-#include "ui/vb.h"
+#include "ui/designunits.h"
 
 #include <QHash>
 

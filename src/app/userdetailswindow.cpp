@@ -1,12 +1,12 @@
-#include "app/frmcName.h"
+#include "app/userdetailswindow.h"
 
 #include "app/session.h"
-#include "mainwindow/frmTest.h"
+#include "mainwindow/mainwindow.h"
 #include "text/mainwindow_texts.h"
 #include "text/userdetails.h"
 #include "ui/dialogs.h"
 #include "ui/pictures.h"
-#include "ui/vb.h"
+#include "ui/designunits.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -122,7 +122,7 @@ template <std::size_t N> QStringList itemsOf(const std::array<txt::Bilingual, N>
 
 } // namespace
 
-frmcName::frmcName(QWidget *parent) : LoadOnTouch(parent)
+UserDetailsWindow::UserDetailsWindow(QWidget *parent) : LoadOnTouch(parent)
 {
     setObjectName(QStringLiteral("frmcName"));
     setWindowTitle(qs(txt::kDetailsWindowTitle));
@@ -230,10 +230,10 @@ frmcName::frmcName(QWidget *parent) : LoadOnTouch(parent)
 
     cmdC2 = button(this, "cmdC2", 5640, 5880, 1215, 375);
     cmdC2->setCursor(Qt::PointingHandCursor);
-    connect(cmdC2, &QPushButton::clicked, this, &frmcName::cmdC2_Click);
+    connect(cmdC2, &QPushButton::clicked, this, &UserDetailsWindow::cmdC2_Click);
     cmdC1 = button(this, "cmdC1", 6960, 5880, 855, 375);
     cmdC1->setCursor(Qt::PointingHandCursor);
-    connect(cmdC1, &QPushButton::clicked, this, &frmcName::cmdC1_Click);
+    connect(cmdC1, &QPushButton::clicked, this, &UserDetailsWindow::cmdC1_Click);
 
     // Until the load replaces it, each list shows its design text.
     for (QComboBox *list : {FOCC, MOCC, optForm})
@@ -250,9 +250,9 @@ frmcName::frmcName(QWidget *parent) : LoadOnTouch(parent)
     txtNRIC->setFocus();
 }
 
-frmcName::~frmcName() = default;
+UserDetailsWindow::~UserDetailsWindow() = default;
 
-bool frmcName::isListPrompt(const QString &text)
+bool UserDetailsWindow::isListPrompt(const QString &text)
 {
     for (const char *prompt : {txt::kListPromptDesign, txt::kListPromptOnLoad, txt::kJobListPromptClosed,
                                txt::kFormListPromptClosed, txt::kListPrompt.malay, txt::kFormListPrompt.malay})
@@ -261,7 +261,7 @@ bool frmcName::isListPrompt(const QString &text)
     return false;
 }
 
-void frmcName::Form_Load()
+void UserDetailsWindow::Form_Load()
 {
     // The drop shadow (colour 0, depth 7, transparency 80) attaches here.
 
@@ -299,7 +299,7 @@ void frmcName::Form_Load()
     SetNameFormLanguage();
 }
 
-void frmcName::SetNameFormLanguage()
+void UserDetailsWindow::SetNameFormLanguage()
 {
     auto apply = [this](Lang lang) {
         for (const txt::ControlCaption &c : txt::kDetailsCaptions) {
@@ -325,7 +325,7 @@ void frmcName::SetNameFormLanguage()
         fitCaption(o);
 }
 
-int frmcName::firstFailingCheck() const
+int UserDetailsWindow::firstFailingCheck() const
 {
     bool ethnicChosen = false;
     for (const txt::EthnicOption &e : txt::kEthnicOptions)
@@ -349,7 +349,7 @@ int frmcName::firstFailingCheck() const
     return -1;
 }
 
-void frmcName::cmdC2_Click()
+void UserDetailsWindow::cmdC2_Click()
 {
     const Lang lang = langByEnglishFlag();
     const int failed = firstFailingCheck();
@@ -361,23 +361,23 @@ void frmcName::cmdC2_Click()
         return;
     }
 
-    frmTest *main = frmTest::instance();
+    MainWindow *main = MainWindow::instance();
     if (main) {
         if (auto *greeting = child<QLabel>(main, QStringLiteral("Label1")))
             greeting->setText(qs(txt::kWelcomePrefix.in(lang)) + txtName->text());
     }
     storeDetails();
     if (main) {
-        main->page(frmTest::Intro)->setVisible(true);
-        for (int page : {frmTest::Q1, frmTest::Q2, frmTest::Q3, frmTest::Q4, frmTest::Q5,
-                         frmTest::Q6, frmTest::Score, frmTest::Report})
+        main->page(MainWindow::Intro)->setVisible(true);
+        for (int page : {MainWindow::Q1, MainWindow::Q2, MainWindow::Q3, MainWindow::Q4, MainWindow::Q5,
+                         MainWindow::Q6, MainWindow::Score, MainWindow::Report})
             main->page(page)->setVisible(false);
         main->Data_reset();
     }
     accept(); // closes and discards the window
 }
 
-void frmcName::storeDetails()
+void UserDetailsWindow::storeDetails()
 {
     UserDetails &user = session().user;
     user.UserNRIC = txtNRIC->text();
@@ -407,9 +407,9 @@ void frmcName::storeDetails()
     }
 }
 
-void frmcName::cmdC1_Click() { reject(); }
+void UserDetailsWindow::cmdC1_Click() { reject(); }
 
-bool frmcName::eventFilter(QObject *watched, QEvent *event)
+bool UserDetailsWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == txtName && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();

@@ -1,16 +1,16 @@
 // Result views reached from the main window: the description pop-ups, the
 // 3Ranking grid, the consistency window and the user record routes.
-#include "mainwindow/frmTest.h"
+#include "mainwindow/mainwindow.h"
 
 #include "app/session.h"
-#include "mainwindow/Form8.h"
+#include "mainwindow/consistencywindow.h"
 #include "questionnaire/ranking.h"
-#include "app/Form9.h"
-#include "mainwindow/Form4.h"
-#include "mainwindow/Form5.h"
-#include "reports/Form6.h"
+#include "app/accesskeydialog.h"
+#include "mainwindow/domaindescriptionpopup.h"
+#include "mainwindow/quadrantdescriptionpopup.h"
+#include "mainwindow/rankingdescriptionwindow.h"
 #include "ui/dialogs.h"
-#include "ui/vb.h"
+#include "ui/designunits.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -23,12 +23,12 @@ namespace {
 // The domain headings of the item-score page, in domain order, with their
 // click handlers.
 constexpr const char *kDomainHeadings[6] = {"Label79", "Label80", "Label48", "Label81", "Label82", "Label49"};
-constexpr void (frmTest::*kHeadingClicks[6])() = {&frmTest::Label79_Click, &frmTest::Label80_Click,
-                                                 &frmTest::Label48_Click, &frmTest::Label81_Click,
-                                                 &frmTest::Label82_Click, &frmTest::Label49_Click};
+constexpr void (MainWindow::*kHeadingClicks[6])() = {&MainWindow::Label79_Click, &MainWindow::Label80_Click,
+                                                 &MainWindow::Label48_Click, &MainWindow::Label81_Click,
+                                                 &MainWindow::Label82_Click, &MainWindow::Label49_Click};
 } // namespace
 
-void frmTest::connectLabelClicks()
+void MainWindow::connectLabelClicks()
 {
     for (const char *name : kDomainHeadings)
         lbl(QString::fromLatin1(name))->installEventFilter(this);
@@ -39,7 +39,7 @@ void frmTest::connectLabelClicks()
     lbl(QStringLiteral("Image8"))->installEventFilter(this);
 }
 
-bool frmTest::eventFilter(QObject *watched, QEvent *event)
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() != QEvent::MouseButtonRelease ||
         static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton)
@@ -67,25 +67,25 @@ bool frmTest::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void frmTest::Label79_Click() { Form4::showDomain(Purpose); }
-void frmTest::Label80_Click() { Form4::showDomain(Learning); }
-void frmTest::Label48_Click() { Form4::showDomain(Aptitude); }
-void frmTest::Label81_Click() { Form4::showDomain(Teamwork); }
-void frmTest::Label82_Click() { Form4::showDomain(EthicalMeaning); }
-void frmTest::Label49_Click() { Form4::showDomain(Relationship); }
+void MainWindow::Label79_Click() { DomainDescriptionPopup::showDomain(Purpose); }
+void MainWindow::Label80_Click() { DomainDescriptionPopup::showDomain(Learning); }
+void MainWindow::Label48_Click() { DomainDescriptionPopup::showDomain(Aptitude); }
+void MainWindow::Label81_Click() { DomainDescriptionPopup::showDomain(Teamwork); }
+void MainWindow::Label82_Click() { DomainDescriptionPopup::showDomain(EthicalMeaning); }
+void MainWindow::Label49_Click() { DomainDescriptionPopup::showDomain(Relationship); }
 
-void frmTest::Label71_Click(int Index) { Form5::showEnvironment(Index); }
+void MainWindow::Label71_Click(int Index) { QuadrantDescriptionPopup::showEnvironment(Index); }
 
-void frmTest::Label61_Click(int Index)
+void MainWindow::Label61_Click(int Index)
 {
     for (int j = 0; j <= 120; ++j)
         setGridBackColor(j, 0x000000);
     session().RankingIndex = codeOfGridLabel(Index);
     setGridBackColor(Index, 0x8080FF);
-    dialogs().exec(Form6::form());
+    dialogs().exec(RankingDescriptionWindow::form());
 }
 
-void frmTest::ConCMD_Click()
+void MainWindow::ConCMD_Click()
 {
     // The flag already in force is set once more.
     if (session().IsEnglish)
@@ -96,22 +96,22 @@ void frmTest::ConCMD_Click()
     GreenPairs = percentOfPairs(GreenPairs);
     YellowPairs = percentOfPairs(YellowPairs);
     RedPairs = percentOfPairs(RedPairs);
-    Form8 &form8 = Form8::form();
+    ConsistencyWindow &form8 = ConsistencyWindow::form();
     child<QLabel>(&form8, QStringLiteral("Label1"))->setText(QString::number(RedPairs));
     child<QLabel>(&form8, QStringLiteral("Label2"))->setText(QString::number(YellowPairs));
     child<QLabel>(&form8, QStringLiteral("Label3"))->setText(QString::number(GreenPairs));
     dialogs().exec(form8);
 }
 
-void frmTest::Image8_Click()
+void MainWindow::Image8_Click()
 {
     Call_Scores();
-    dialogs().exec(Form9::form());
+    dialogs().exec(AccessKeyDialog::form());
 }
 
-void frmTest::Command3_Click()
+void MainWindow::Command3_Click()
 {
     // The direct route asks for the access key too.
     Call_Scores();
-    dialogs().exec(Form9::form());
+    dialogs().exec(AccessKeyDialog::form());
 }

@@ -9,10 +9,10 @@ class QLabel;
 // The consistency window: for each sub-scale its level digit and
 // consistency letter, and the share of pairs answered alike, one or two
 // apart, and three apart.
-class Form8 : public tav::ui::LoadOnTouch<Form8> {
+class ConsistencyWindow : public tav::ui::LoadOnTouch<ConsistencyWindow> {
     Q_OBJECT
 public:
-    explicit Form8(QWidget *parent = nullptr);
+    explicit ConsistencyWindow(QWidget *parent = nullptr);
 
     QLabel *cell(int pair) const { return m_cells[pair]; } // Label86(pair)
 

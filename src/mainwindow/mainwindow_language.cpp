@@ -1,16 +1,16 @@
 // The language switch: every caption of the main window, the statement
 // texts, the worded pictures and the results already on screen follow the
 // chosen language at once.
-#include "mainwindow/frmTest.h"
+#include "mainwindow/mainwindow.h"
 
-#include "app/frmcName.h"
+#include "app/userdetailswindow.h"
 #include "app/session.h"
-#include "mainwindow/Form8.h"
+#include "mainwindow/consistencywindow.h"
 #include "questionnaire/ranking.h"
 #include "text/mainwindow_texts.h"
 #include "ui/chart.h"
 #include "ui/pictures.h"
-#include "ui/vb.h"
+#include "ui/designunits.h"
 #include "util/seams.h"
 
 #include <QAbstractButton>
@@ -36,7 +36,7 @@ void setCaption(QWidget *w, const QString &caption)
 
 } // namespace
 
-void frmTest::Combo1_Click()
+void MainWindow::Combo1_Click()
 {
     const QString choice = m_language->currentText();
     if (choice == QLatin1String("English"))
@@ -45,7 +45,7 @@ void frmTest::Combo1_Click()
         switchLanguage(Lang::Malay);
 }
 
-void frmTest::switchLanguage(Lang lang)
+void MainWindow::switchLanguage(Lang lang)
 {
     SessionState &s = session();
     const bool en = lang == Lang::English;
@@ -57,7 +57,7 @@ void frmTest::switchLanguage(Lang lang)
     lbl(QStringLiteral("Bimage"))->setPixmap(pictures::windowBackground(lang));
 
     // The user-details window's lists show this language's prompt.
-    frmcName &details = frmcName::form();
+    UserDetailsWindow &details = UserDetailsWindow::form();
     for (const char *list : {"FOCC", "MOCC"})
         child<QComboBox>(&details, QString::fromLatin1(list))
             ->setEditText(QString::fromUtf8(text::kListPrompt.in(lang)));
@@ -72,17 +72,17 @@ void frmTest::switchLanguage(Lang lang)
     for (const text::ControlText &t : text::mainWindowTexts())
         setCaption(widgetNamed(QString::fromLatin1(t.control)), QString::fromUtf8(t.text.in(lang)));
 
-    Form8 &form8 = Form8::form();
+    ConsistencyWindow &consistency = ConsistencyWindow::form();
     for (const text::ControlText &t : text::consistencyWindowTexts()) {
         const QString caption = QString::fromUtf8(t.text.in(lang));
         if (*t.control == '\0')
-            form8.setWindowTitle(caption);
+            consistency.setWindowTitle(caption);
         else
-            setCaption(child<QWidget>(&form8, QString::fromLatin1(t.control)), caption);
+            setCaption(child<QWidget>(&consistency, QString::fromLatin1(t.control)), caption);
     }
     for (int k = 0; k < 36; ++k) {
         const QString name = subscaleNameAtPlace(k, lang);
-        child<QLabel>(&form8, QStringLiteral("Label51"), 36 + k)->setText(name);
+        child<QLabel>(&consistency, QStringLiteral("Label51"), 36 + k)->setText(name);
         lbl(QStringLiteral("Label51"), k)->setText(name);
     }
 

@@ -1,4 +1,4 @@
-#include "ui/vb.h"
+#include "ui/designunits.h"
 
 #include <QApplication>
 #include <QScreen>

@@ -1,10 +1,10 @@
-#include "mainwindow/Form4.h"
+#include "mainwindow/domaindescriptionpopup.h"
 
 #include "app/session.h"
-#include "mainwindow/frmTest.h"
+#include "mainwindow/mainwindow.h"
 #include "text/descriptions.h"
 #include "ui/dialogs.h"
-#include "ui/vb.h"
+#include "ui/designunits.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -12,7 +12,7 @@
 using namespace tav;
 using namespace tav::ui;
 
-Form4::Form4(QWidget *parent) : LoadOnTouch(parent)
+DomainDescriptionPopup::DomainDescriptionPopup(QWidget *parent) : LoadOnTouch(parent)
 {
     setObjectName(QStringLiteral("Form4"));
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -36,19 +36,19 @@ Form4::Form4(QWidget *parent) : LoadOnTouch(parent)
     Command1->setAutoDefault(false);
     Command1->setCursor(Qt::PointingHandCursor);
     placeTw(Command1, 6240, 3840, 975, 375);
-    connect(Command1, &QPushButton::clicked, this, &Form4::Command1_Click);
+    connect(Command1, &QPushButton::clicked, this, &DomainDescriptionPopup::Command1_Click);
 }
 
-void Form4::showDomain(int domain)
+void DomainDescriptionPopup::showDomain(int domain)
 {
     if (domain < 0 || domain >= 6)
         return;
-    Form4 &f = form();
+    DomainDescriptionPopup &f = form();
     const Lang lang = langByEnglishFlag();
     f.Label1->setText(text::domainPopupTitle(domain, lang));
     f.Label2->setText(text::domainPopupText(domain, lang));
     dialogs().exec(f);
 }
 
-void Form4::Command1_Click() { reject(); }
+void DomainDescriptionPopup::Command1_Click() { reject(); }
 

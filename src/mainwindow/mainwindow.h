@@ -26,14 +26,14 @@ class KiteBox;
 // six desktops, results and report pages) and the 3Ranking panel. The
 // session's results live here, in its fields and in the captions of its
 // labels, which other windows read.
-class frmTest : public QWidget {
+class MainWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit frmTest(QWidget *parent = nullptr);
-    ~frmTest() override;
+    explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
 
     // The one main window of the program, or nullptr before it exists.
-    static frmTest *instance();
+    static MainWindow *instance();
 
     // Page index = menu entry = marker index.
     enum Page {
@@ -165,9 +165,9 @@ private:
     void buildReportPages();
     void buildRankingPanel();
     QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, int left,
-                            int top, int width, int height, void (frmTest::*slot)());
+                            int top, int width, int height, void (MainWindow::*slot)());
     QPushButton *makePageButton(QWidget *page, const QString &name, bool forward,
-                                void (frmTest::*slot)());
+                                void (MainWindow::*slot)());
 
     // Scoring helpers.
     void scoreRun(int run);           // one of the thirteen item-scoring procedures
@@ -195,7 +195,7 @@ private:
     bool needUserDetails();                      // prompts, and opens the window without a name
     void setMenuEnabled(std::initializer_list<int> entries, bool enabled);
 
-    static frmTest *s_instance;
+    static MainWindow *s_instance;
 
     std::array<QFrame *, kPageCount> m_pages{};
     QFrame *m_sortscores = nullptr;

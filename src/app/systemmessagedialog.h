@@ -13,11 +13,11 @@ class QShowEvent;
 // the remedy, and an OK button that closes it. The caller fills the
 // headline and the two text boxes after touching the dialog (which loads
 // it) and then shows it modally. All its texts are English.
-class frmMessage4 : public tav::ui::LoadOnTouch<frmMessage4> {
+class SystemMessageDialog : public tav::ui::LoadOnTouch<SystemMessageDialog> {
     Q_OBJECT
 public:
-    explicit frmMessage4(QWidget *parent = nullptr);
-    ~frmMessage4() override;
+    explicit SystemMessageDialog(QWidget *parent = nullptr);
+    ~SystemMessageDialog() override;
 
     // The controls the caller fills.
     QLabel *txtMess = nullptr;         // headline

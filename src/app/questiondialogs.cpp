@@ -1,9 +1,9 @@
-#include "app/frmQuestion.h"
+#include "app/questiondialogs.h"
 
 #include "app/session.h"
 #include "ui/dialogs.h"
 #include "ui/pictures.h"
-#include "ui/vb.h"
+#include "ui/designunits.h"
 
 #include <QBrush>
 #include <QFont>
@@ -38,7 +38,7 @@ QPushButton *makeAnswerButton(QWidget *parent, const QString &name, const QStrin
 
 } // namespace
 
-template <class W> frmQuestion<W>::frmQuestion(const QuestionLook &look)
+template <class W> QuestionDialog<W>::QuestionDialog(const QuestionLook &look)
 {
     this->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     this->setWindowTitle(QStringLiteral("Dialog Board"));
@@ -94,9 +94,9 @@ template <class W> frmQuestion<W>::frmQuestion(const QuestionLook &look)
     QObject::connect(ButtonEx1, &QPushButton::clicked, this, [self] { self->ButtonEx1_Click(); });
 }
 
-template <class W> frmQuestion<W>::~frmQuestion() = default;
+template <class W> QuestionDialog<W>::~QuestionDialog() = default;
 
-template <class W> bool frmQuestion<W>::ask(const QString &question)
+template <class W> bool QuestionDialog<W>::ask(const QString &question)
 {
     W &dialog = W::form();
     dialog.txtMess2->setText(question);
@@ -105,14 +105,14 @@ template <class W> bool frmQuestion<W>::ask(const QString &question)
     return tav::session().DialogAnswer == 1;
 }
 
-template <class W> void frmQuestion<W>::load()
+template <class W> void QuestionDialog<W>::load()
 {
     tav::session().DialogAnswer = 0;
     // Drop shadow: black, depth 7, 80 % transparent, attached here.
     setDialogLanguage();
 }
 
-template <class W> void frmQuestion<W>::setDialogLanguage()
+template <class W> void QuestionDialog<W>::setDialogLanguage()
 {
     const tav::SessionState &s = tav::session();
     if (s.IsEnglish) {
@@ -127,7 +127,7 @@ template <class W> void frmQuestion<W>::setDialogLanguage()
     }
 }
 
-template <class W> void frmQuestion<W>::answer(int value)
+template <class W> void QuestionDialog<W>::answer(int value)
 {
     tav::session().DialogAnswer = value;
     if (value == 1)
@@ -136,16 +136,16 @@ template <class W> void frmQuestion<W>::answer(int value)
         this->reject();
 }
 
-template <class W> void frmQuestion<W>::closeWithoutAnswer() { this->reject(); }
+template <class W> void QuestionDialog<W>::closeWithoutAnswer() { this->reject(); }
 
-template <class W> void frmQuestion<W>::done(int result)
+template <class W> void QuestionDialog<W>::done(int result)
 {
     if (tav::session().DialogAnswer == 0)
         tav::session().DialogAnswer = 2;
     tav::ui::LoadOnTouch<W>::done(result);
 }
 
-template <class W> void frmQuestion<W>::showEvent(QShowEvent *event)
+template <class W> void QuestionDialog<W>::showEvent(QShowEvent *event)
 {
     tav::ui::LoadOnTouch<W>::showEvent(event);
     if (event->spontaneous())
@@ -161,19 +161,19 @@ template <class W> void frmQuestion<W>::showEvent(QShowEvent *event)
     btnExNo->setFocus();
 }
 
-frmQuestion_exit::frmQuestion_exit()
-    : frmQuestion({/*reset*/ false, /*titleTop*/ 45, /*messageLeft*/ 2160, /*yesLeft*/ 4080,
+ExitQuestionDialog::ExitQuestionDialog()
+    : QuestionDialog({/*reset*/ false, /*titleTop*/ 45, /*messageLeft*/ 2160, /*yesLeft*/ 4080,
                    /*noLeft*/ 5040, 5640, 30, 285, 240})
 {
     setObjectName(QStringLiteral("frmQuestion_exit"));
 }
 
-frmQuestion_Reset::frmQuestion_Reset()
-    : frmQuestion({/*reset*/ true, /*titleTop*/ 40, /*messageLeft*/ 2040, /*yesLeft*/ 3960,
+ResetQuestionDialog::ResetQuestionDialog()
+    : QuestionDialog({/*reset*/ true, /*titleTop*/ 40, /*messageLeft*/ 2040, /*yesLeft*/ 3960,
                    /*noLeft*/ 4920, 5655, 30, 315, 270})
 {
     setObjectName(QStringLiteral("frmQuestion_Reset"));
 }
 
-template class frmQuestion<frmQuestion_exit>;
-template class frmQuestion<frmQuestion_Reset>;
+template class QuestionDialog<ExitQuestionDialog>;
+template class QuestionDialog<ResetQuestionDialog>;

@@ -1,11 +1,11 @@
-#include "app/Form9.h"
+#include "app/accesskeydialog.h"
 
-#include "app/Form7.h"
+#include "app/recordfilewindow.h"
 #include "app/accesskey.h"
-#include "mainwindow/frmTest.h"
+#include "mainwindow/mainwindow.h"
 #include "text/records.h"
 #include "ui/dialogs.h"
-#include "ui/vb.h"
+#include "ui/designunits.h"
 
 #include <QEvent>
 #include <QFont>
@@ -37,7 +37,7 @@ QPushButton *button(QWidget *parent, const QString &name, const QString &caption
 
 } // namespace
 
-Form9::Form9(QWidget *parent) : LoadOnTouch(parent)
+AccessKeyDialog::AccessKeyDialog(QWidget *parent) : LoadOnTouch(parent)
 {
     setObjectName(QStringLiteral("Form9"));
     setWindowTitle(qs(txt::kAccessKeyTitle));
@@ -62,8 +62,8 @@ Form9::Form9(QWidget *parent) : LoadOnTouch(parent)
 
     Command1 = button(this, QStringLiteral("Command1"), qs(txt::kAccessKeyGo), 4080);
     Command2 = button(this, QStringLiteral("Command2"), qs(txt::kAccessKeyExit), 4920);
-    connect(Command1, &QPushButton::clicked, this, &Form9::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &Form9::Command2_Click);
+    connect(Command1, &QPushButton::clicked, this, &AccessKeyDialog::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &AccessKeyDialog::Command2_Click);
 
     setTabOrder(Text1, Command1);
     setTabOrder(Command1, Command2);
@@ -72,32 +72,32 @@ Form9::Form9(QWidget *parent) : LoadOnTouch(parent)
     Text1->setFocus();
 }
 
-Form9::~Form9() = default;
+AccessKeyDialog::~AccessKeyDialog() = default;
 
-void Form9::Form_Load() {}
+void AccessKeyDialog::Form_Load() {}
 
-void Form9::Text1_GotFocus() { Text1->setEchoMode(QLineEdit::Password); }
+void AccessKeyDialog::Text1_GotFocus() { Text1->setEchoMode(QLineEdit::Password); }
 
-bool Form9::eventFilter(QObject *watched, QEvent *event)
+bool AccessKeyDialog::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == Text1 && event->type() == QEvent::FocusIn)
         Text1_GotFocus();
     return LoadOnTouch::eventFilter(watched, event);
 }
 
-void Form9::Command1_Click()
+void AccessKeyDialog::Command1_Click()
 {
     if (!accesskey::isAccessKey(Text1->text())) {
         dialogs().message(this, qs(txt::kWrongAccessKey), QString(), MsgIcon::None);
         return; // the typed text stays; any number of tries
     }
     done(QDialog::Accepted); // closes and discards this dialog
-    dialogs().exec(Form7::form());
+    dialogs().exec(RecordFileWindow::form());
 }
 
-void Form9::Command2_Click() { done(QDialog::Rejected); }
+void AccessKeyDialog::Command2_Click() { done(QDialog::Rejected); }
 
-void Form9::keyPressEvent(QKeyEvent *event)
+void AccessKeyDialog::keyPressEvent(QKeyEvent *event)
 {
     switch (event->key()) {
     case Qt::Key_Escape:

@@ -13,10 +13,10 @@ class QShowEvent;
 // The 3Ranking description window: the code of entry RankingIndex, and for
 // each of its three domains a numbered heading and a paragraph. It fills
 // itself when it loads; every opening loads it afresh.
-class Form6 : public tav::ui::LoadOnTouch<Form6> {
+class RankingDescriptionWindow : public tav::ui::LoadOnTouch<RankingDescriptionWindow> {
     Q_OBJECT
 public:
-    explicit Form6(QWidget *parent = nullptr);
+    explicit RankingDescriptionWindow(QWidget *parent = nullptr);
 
     std::array<QGroupBox *, 3> Frame1{};
     std::array<QLabel *, 3> Label2{}; // headings

@@ -1,8 +1,8 @@
-#include "app/frmMessage4.h"
+#include "app/systemmessagedialog.h"
 
 #include "app/session.h"
 #include "ui/pictures.h"
-#include "ui/vb.h"
+#include "ui/designunits.h"
 
 #include <QFont>
 #include <QLabel>
@@ -58,7 +58,7 @@ QPlainTextEdit *makeTextBox(QWidget *parent, const QString &name, int left, int 
 
 } // namespace
 
-frmMessage4::frmMessage4(QWidget *parent) : LoadOnTouch(parent)
+SystemMessageDialog::SystemMessageDialog(QWidget *parent) : LoadOnTouch(parent)
 {
     setObjectName(QStringLiteral("frmMessage4"));
     setWindowTitle(QStringLiteral("VESKAR - System error"));
@@ -99,13 +99,13 @@ frmMessage4::frmMessage4(QWidget *parent) : LoadOnTouch(parent)
     cmdOK->setFont(arialFont(9.75, true));
     cmdOK->setCursor(Qt::PointingHandCursor);
     placeTw(cmdOK, 2880, 4560, 1095, 495);
-    connect(cmdOK, &QPushButton::clicked, this, &frmMessage4::cmdOK_Click);
+    connect(cmdOK, &QPushButton::clicked, this, &SystemMessageDialog::cmdOK_Click);
     cmdOK->setFocus();
 }
 
-frmMessage4::~frmMessage4() = default;
+SystemMessageDialog::~SystemMessageDialog() = default;
 
-void frmMessage4::setBoxText(QPlainTextEdit *box, const QString &text)
+void SystemMessageDialog::setBoxText(QPlainTextEdit *box, const QString &text)
 {
     box->setProperty("Text", text);
     QString shown = text;
@@ -113,28 +113,28 @@ void frmMessage4::setBoxText(QPlainTextEdit *box, const QString &text)
     box->setPlainText(shown);
 }
 
-QString frmMessage4::boxText(const QPlainTextEdit *box)
+QString SystemMessageDialog::boxText(const QPlainTextEdit *box)
 {
     const QVariant stored = box->property("Text");
     return stored.isValid() ? stored.toString() : box->toPlainText();
 }
 
-void frmMessage4::Form_Load()
+void SystemMessageDialog::Form_Load()
 {
     applyRoundedRegion();
     tav::session().LanguageCode = QStringLiteral("ENG");
     ApplyLanguage();
 }
 
-void frmMessage4::ApplyLanguage()
+void SystemMessageDialog::ApplyLanguage()
 {
     // The code is always "ENG" here; the dialog has no Malay texts.
     Label2->setText(QStringLiteral("System Error"));
 }
 
-void frmMessage4::cmdOK_Click() { accept(); }
+void SystemMessageDialog::cmdOK_Click() { accept(); }
 
-void frmMessage4::showEvent(QShowEvent *event)
+void SystemMessageDialog::showEvent(QShowEvent *event)
 {
     LoadOnTouch::showEvent(event);
     // The frame is known only once the window exists.
@@ -144,7 +144,7 @@ void frmMessage4::showEvent(QShowEvent *event)
 // Rounded corners (9-pixel corner ellipses) over the whole window, frame
 // included, from (1, 0) to its outer size. A top-level mask is given
 // relative to the client area, so the frame lies at negative coordinates.
-void frmMessage4::applyRoundedRegion()
+void SystemMessageDialog::applyRoundedRegion()
 {
     const QRect outer = frameGeometry();
     const QRect inner = geometry();

@@ -14,7 +14,7 @@ class QShowEvent;
 // 1 is Yes, anything else No. Every showing starts with no answer, and
 // however the dialog closes the answer ends as 1 (Yes) or 2 (No).
 //
-//     if (frmQuestion_exit::ask(QStringLiteral(" Do You want to Exit ?  ")))
+//     if (ExitQuestionDialog::ask(QStringLiteral(" Do You want to Exit ?  ")))
 //         ...
 
 // Where the two dialogs differ: colours and a few positions, in twips.
@@ -29,9 +29,9 @@ struct QuestionLook {
 
 // Shared behaviour of both dialogs. W is the dialog class itself, which
 // carries the handlers as slots and forwards them here.
-template <class W> class frmQuestion : public tav::ui::LoadOnTouch<W> {
+template <class W> class QuestionDialog : public tav::ui::LoadOnTouch<W> {
 public:
-    ~frmQuestion() override;
+    ~QuestionDialog() override;
 
     // Touch, write the question, show modally; true when answered Yes.
     static bool ask(const QString &question);
@@ -48,7 +48,7 @@ public:
     QPushButton *ButtonEx1 = nullptr; // close button over the strip's "x"
 
 protected:
-    explicit frmQuestion(const QuestionLook &look);
+    explicit QuestionDialog(const QuestionLook &look);
 
     void load();
     void setDialogLanguage();
@@ -58,10 +58,10 @@ protected:
     void showEvent(QShowEvent *event) override;
 };
 
-class frmQuestion_exit : public frmQuestion<frmQuestion_exit> {
+class ExitQuestionDialog : public QuestionDialog<ExitQuestionDialog> {
     Q_OBJECT
 public:
-    explicit frmQuestion_exit();
+    explicit ExitQuestionDialog();
 
 public slots:
     void Form_Load() { load(); }
@@ -71,10 +71,10 @@ public slots:
     void ButtonEx1_Click() { closeWithoutAnswer(); }
 };
 
-class frmQuestion_Reset : public frmQuestion<frmQuestion_Reset> {
+class ResetQuestionDialog : public QuestionDialog<ResetQuestionDialog> {
     Q_OBJECT
 public:
-    explicit frmQuestion_Reset();
+    explicit ResetQuestionDialog();
 
 public slots:
     void Form_Load() { load(); }
@@ -84,5 +84,5 @@ public slots:
     void ButtonEx1_Click() { closeWithoutAnswer(); }
 };
 
-extern template class frmQuestion<frmQuestion_exit>;
-extern template class frmQuestion<frmQuestion_Reset>;
+extern template class QuestionDialog<ExitQuestionDialog>;
+extern template class QuestionDialog<ResetQuestionDialog>;

@@ -11,11 +11,11 @@ class QShowEvent;
 // The access-key dialog in front of the user record window: GO with the
 // right key closes it and opens the record window; a wrong key says so and
 // lets the user try again. Enter and Escape press nothing.
-class Form9 : public tav::ui::LoadOnTouch<Form9> {
+class AccessKeyDialog : public tav::ui::LoadOnTouch<AccessKeyDialog> {
     Q_OBJECT
 public:
-    explicit Form9(QWidget *parent = nullptr);
-    ~Form9() override;
+    explicit AccessKeyDialog(QWidget *parent = nullptr);
+    ~AccessKeyDialog() override;
 
 public slots:
     void Form_Load();

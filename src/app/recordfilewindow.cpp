@@ -1,14 +1,14 @@
-#include "app/Form7.h"
+#include "app/recordfilewindow.h"
 
-#include "app/frmQuestion.h"
+#include "app/questiondialogs.h"
 #include "app/session.h"
-#include "mainwindow/frmTest.h"
+#include "mainwindow/mainwindow.h"
 #include "questionnaire/domains.h"
 #include "text/records.h"
 #include "text/userdetails.h"
 #include "ui/desktop.h"
 #include "ui/dialogs.h"
-#include "ui/vb.h"
+#include "ui/designunits.h"
 
 #include <QFont>
 #include <QFrame>
@@ -100,7 +100,7 @@ void message(QWidget *parent, const QString &text)
 
 } // namespace
 
-Form7::Form7(QWidget *parent) : LoadOnTouch(parent)
+RecordFileWindow::RecordFileWindow(QWidget *parent) : LoadOnTouch(parent)
 {
     setObjectName(QStringLiteral("Form7"));
     setWindowTitle(qs(txt::kRecordWindowTitle));
@@ -216,10 +216,10 @@ Form7::Form7(QWidget *parent) : LoadOnTouch(parent)
                           6240, 1095, 375);
     auto *editor = button(this, QStringLiteral("Command4"), qs(txt::kRecordEditorCaption), 10080,
                           6240, 1695, 375);
-    connect(create, &QPushButton::clicked, this, &Form7::Command1_Click);
-    connect(append, &QPushButton::clicked, this, &Form7::Command2_Click);
-    connect(browse, &QPushButton::clicked, this, &Form7::Command3_Click);
-    connect(editor, &QPushButton::clicked, this, &Form7::Command4_Click);
+    connect(create, &QPushButton::clicked, this, &RecordFileWindow::Command1_Click);
+    connect(append, &QPushButton::clicked, this, &RecordFileWindow::Command2_Click);
+    connect(browse, &QPushButton::clicked, this, &RecordFileWindow::Command3_Click);
+    connect(editor, &QPushButton::clicked, this, &RecordFileWindow::Command4_Click);
 
     QLabel *newNote = label(this, QStringLiteral("Label14"), qs(txt::kRecordNewNote), 0, 6720,
                             14175, 495, arialFont(9.75, true), Qt::AlignHCenter | Qt::AlignTop);
@@ -241,11 +241,11 @@ Form7::Form7(QWidget *parent) : LoadOnTouch(parent)
     Text1->setFocus();
 }
 
-Form7::~Form7() = default;
+RecordFileWindow::~RecordFileWindow() = default;
 
-void Form7::Form_Load()
+void RecordFileWindow::Form_Load()
 {
-    const frmTest *main = frmTest::instance();
+    const MainWindow *main = MainWindow::instance();
     for (int i = 0; i < kStatementCount; ++i) {
         const QLabel *source = main ? child<QLabel>(main, QStringLiteral("Label73"), i) : nullptr;
         m_scores[i]->setText(source ? source->text() : QStringLiteral("0"));
@@ -271,7 +271,7 @@ void Form7::Form_Load()
     }
 }
 
-void Form7::showTexts(Lang lang)
+void RecordFileWindow::showTexts(Lang lang)
 {
     for (int d = 0; d < kDomainCount; ++d)
         m_headings[d]->setText(domainHeading(d, lang));
@@ -282,7 +282,7 @@ void Form7::showTexts(Lang lang)
     child<QLabel>(this, QStringLiteral("Label7"))->setText(qs(txt::kRecordAgeCaption.in(lang)));
 }
 
-void Form7::showUser()
+void RecordFileWindow::showUser()
 {
     const UserDetails &u = session().user;
     const std::pair<const char *, const QString *> values[] = {
@@ -293,7 +293,7 @@ void Form7::showUser()
         child<QLabel>(this, qs(name))->setText(*value);
 }
 
-records::Record Form7::currentRecord() const
+records::Record RecordFileWindow::currentRecord() const
 {
     const UserDetails &u = session().user;
     records::Record record{u.UserName,  u.UserNRIC,   u.UserSchoolForm,
@@ -303,14 +303,14 @@ records::Record Form7::currentRecord() const
     return record;
 }
 
-void Form7::Command1_Click() { writeRecord(Write::New); }
+void RecordFileWindow::Command1_Click() { writeRecord(Write::New); }
 
-void Form7::Command2_Click() { writeRecord(Write::Append); }
+void RecordFileWindow::Command2_Click() { writeRecord(Write::Append); }
 
-void Form7::writeRecord(Write kind)
+void RecordFileWindow::writeRecord(Write kind)
 {
     const bool create = kind == Write::New;
-    if (!frmQuestion_exit::ask(qs(create ? txt::kRecordNewQuestion : txt::kRecordAppendQuestion)))
+    if (!ExitQuestionDialog::ask(qs(create ? txt::kRecordNewQuestion : txt::kRecordAppendQuestion)))
         return;
     const QString base = Text1->text();
     if (base.isEmpty()) {
@@ -338,11 +338,11 @@ void Form7::writeRecord(Write kind)
 
     const QString name = session().user.UserName;
     done(QDialog::Accepted); // closes and discards this window
-    message(frmTest::instance(), create ? txt::recordCreatedMessage(shown, name)
+    message(MainWindow::instance(), create ? txt::recordCreatedMessage(shown, name)
                                         : txt::recordAppendedMessage(shown, name));
 }
 
-void Form7::Command3_Click()
+void RecordFileWindow::Command3_Click()
 {
     FileChoice choice;
     choice.title = qs(txt::kRecordBrowseTitle);
@@ -355,7 +355,7 @@ void Form7::Command3_Click()
     Text1->setText(GetFileName(chosen));
 }
 
-void Form7::Command4_Click()
+void RecordFileWindow::Command4_Click()
 {
     const QString base = Text1->text();
     if (!records::isPlainBaseName(base)) {
@@ -367,9 +367,9 @@ void Form7::Command4_Click()
         message(this, txt::editorFailedMessage(records::displayPath(path)));
 }
 
-QString Form7::GetFileName(const QString &flname) { return records::baseNameOf(flname); }
+QString RecordFileWindow::GetFileName(const QString &flname) { return records::baseNameOf(flname); }
 
-void Form7::keyPressEvent(QKeyEvent *event)
+void RecordFileWindow::keyPressEvent(QKeyEvent *event)
 {
     // No cancel button: Escape does not close the window.
     if (event->key() == Qt::Key_Escape) {

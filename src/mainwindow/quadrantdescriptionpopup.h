@@ -8,10 +8,10 @@ class QShowEvent;
 
 // The quadrant pop-up: title and description of one of the four work
 // environments of the personality profile.
-class Form5 : public tav::ui::LoadOnTouch<Form5> {
+class QuadrantDescriptionPopup : public tav::ui::LoadOnTouch<QuadrantDescriptionPopup> {
     Q_OBJECT
 public:
-    explicit Form5(QWidget *parent = nullptr);
+    explicit QuadrantDescriptionPopup(QWidget *parent = nullptr);
 
     // Retitles the window (loading it) and, for environment 0..3, fills it
     // in the language the English flag chooses and shows it modally. Any

@@ -1,6 +1,6 @@
 // Building the main window from its design tables: header, menu, pages and
 // the 3Ranking panel. Positions are twips; colours blue-green-red.
-#include "mainwindow/frmTest.h"
+#include "mainwindow/mainwindow.h"
 
 #include "itemscore/itemscore.h"
 #include "questionnaire/ranking.h"
@@ -8,7 +8,7 @@
 #include "ui/chart.h"
 #include "ui/kitebox.h"
 #include "ui/pictures.h"
-#include "ui/vb.h"
+#include "ui/designunits.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -64,7 +64,7 @@ struct PageSpec {
     quint32 colour;
 };
 // In page-index order.
-constexpr PageSpec kPages[frmTest::kPageCount] = {
+constexpr PageSpec kPages[MainWindow::kPageCount] = {
     {"Intro", 0xE4A88A},  {"Q1", 0x75DBFF},    {"Q2", 0x9FCDBD},       {"Q3", 0x9F9EF0},
     {"Report_WV", 0xC0FFC0}, {"Q4", 0x80FF80}, {"Q5", 0x80C0FF},       {"Score", 0xC0ABD8},
     {"Frame6", 0x0080FF}, {"Itemscore", 0x9FCDBD}, {"Frame2", 0x80C0FF}, {"Report", 0x80FF80},
@@ -80,7 +80,7 @@ struct MenuSpec {
     bool blackText;
 };
 // Left to right as they stand.
-constexpr MenuSpec kMenu[frmTest::kPageCount] = {
+constexpr MenuSpec kMenu[MainWindow::kPageCount] = {
     {0, "Work Values", 480, 1215, true, false},
     {1, "Q1", 1800, 375, true, false},
     {2, "Q2", 2280, 375, true, false},
@@ -107,25 +107,25 @@ struct DesktopSpec {
     const char *back;
 };
 constexpr DesktopSpec kDesktops[6] = {
-    {frmTest::Q1, "Label5_6", 6375, "WORK VALUES STATEMENTS", "Image30", 720, "ButtonEx1", "ButtonEx2"},
-    {frmTest::Q2, "Label5_1", 6375, "WORK VALUE STATEMENTS", "Image28", 720, "ButtonEx3", "ButtonEx4"},
-    {frmTest::Q3, "Label38_1", 4455, "WORK VALUES STATEMENTS", "Image3_1", 720, "ButtonEx5", "ButtonEx6"},
-    {frmTest::Q4, "Label59", 4455, "WORK VALUES STATEMENTS", "Image5", 840, "ButtonEx10", "ButtonEx11"},
-    {frmTest::Q5, "Label66", 4455, "WORK VALUES STATEMENTS", "Image6", 600, "ButtonEx14", "ButtonEx18"},
-    {frmTest::Q6, "Label67", 4455, "WORK VALUES STATEMENTS", "Image7", 720, "ButtonEx19", "ButtonEx20"},
+    {MainWindow::Q1, "Label5_6", 6375, "WORK VALUES STATEMENTS", "Image30", 720, "ButtonEx1", "ButtonEx2"},
+    {MainWindow::Q2, "Label5_1", 6375, "WORK VALUE STATEMENTS", "Image28", 720, "ButtonEx3", "ButtonEx4"},
+    {MainWindow::Q3, "Label38_1", 4455, "WORK VALUES STATEMENTS", "Image3_1", 720, "ButtonEx5", "ButtonEx6"},
+    {MainWindow::Q4, "Label59", 4455, "WORK VALUES STATEMENTS", "Image5", 840, "ButtonEx10", "ButtonEx11"},
+    {MainWindow::Q5, "Label66", 4455, "WORK VALUES STATEMENTS", "Image6", 600, "ButtonEx14", "ButtonEx18"},
+    {MainWindow::Q6, "Label67", 4455, "WORK VALUES STATEMENTS", "Image7", 720, "ButtonEx19", "ButtonEx20"},
 };
-using Slot = void (frmTest::*)();
-constexpr Slot kDesktopNext[6] = {&frmTest::ButtonEx1_Click,  &frmTest::ButtonEx3_Click,
-                                  &frmTest::ButtonEx5_Click,  &frmTest::ButtonEx10_Click,
-                                  &frmTest::ButtonEx14_Click, &frmTest::ButtonEx19_Click};
-constexpr Slot kDesktopBack[6] = {&frmTest::ButtonEx2_Click,  &frmTest::ButtonEx4_Click,
-                                  &frmTest::ButtonEx6_Click,  &frmTest::ButtonEx11_Click,
-                                  &frmTest::ButtonEx18_Click, &frmTest::ButtonEx20_Click};
+using Slot = void (MainWindow::*)();
+constexpr Slot kDesktopNext[6] = {&MainWindow::ButtonEx1_Click,  &MainWindow::ButtonEx3_Click,
+                                  &MainWindow::ButtonEx5_Click,  &MainWindow::ButtonEx10_Click,
+                                  &MainWindow::ButtonEx14_Click, &MainWindow::ButtonEx19_Click};
+constexpr Slot kDesktopBack[6] = {&MainWindow::ButtonEx2_Click,  &MainWindow::ButtonEx4_Click,
+                                  &MainWindow::ButtonEx6_Click,  &MainWindow::ButtonEx11_Click,
+                                  &MainWindow::ButtonEx18_Click, &MainWindow::ButtonEx20_Click};
 
 } // namespace
 
-QPushButton *frmTest::makeButton(QWidget *parent, const QString &name, const QString &caption,
-                                 int left, int top, int width, int height, void (frmTest::*slot)())
+QPushButton *MainWindow::makeButton(QWidget *parent, const QString &name, const QString &caption,
+                                 int left, int top, int width, int height, void (MainWindow::*slot)())
 {
     auto *b = new QPushButton(caption, parent);
     b->setObjectName(name);
@@ -136,8 +136,8 @@ QPushButton *frmTest::makeButton(QWidget *parent, const QString &name, const QSt
     return b;
 }
 
-QPushButton *frmTest::makePageButton(QWidget *page, const QString &name, bool forward,
-                                     void (frmTest::*slot)())
+QPushButton *MainWindow::makePageButton(QWidget *page, const QString &name, bool forward,
+                                     void (MainWindow::*slot)())
 {
     QPushButton *b = makeButton(page, name, QString(), forward ? 12720 : 120, 5400, 495, 480, slot);
     b->setIcon(QIcon(pictures::arrowIcon(forward)));
@@ -147,10 +147,10 @@ QPushButton *frmTest::makePageButton(QWidget *page, const QString &name, bool fo
     return b;
 }
 
-void frmTest::buildHeader()
+void MainWindow::buildHeader()
 {
     QPushButton *user = makeButton(this, QStringLiteral("ButtonEx23"), QString(), 240, 840, 465, 435,
-                                   &frmTest::ButtonEx23_Click);
+                                   &MainWindow::ButtonEx23_Click);
     user->setIcon(QIcon(pictures::personalityButton()));
     user->setIconSize(user->size() - QSize(4, 4));
     user->setFlat(true);
@@ -164,13 +164,13 @@ void frmTest::buildHeader()
     m_language->addItems({QStringLiteral("English"), QStringLiteral("Bahasa Melayu")});
     placeTw(m_language, 12480, 890, 1455, 315);
     // A choice from the list switches, also to the language already shown.
-    connect(m_language, &QComboBox::activated, this, &frmTest::Combo1_Click);
+    connect(m_language, &QComboBox::activated, this, &MainWindow::Combo1_Click);
 
     QPushButton *min = makeButton(this, QStringLiteral("Min"), QStringLiteral("_"), 13200, 120, 450,
-                                  375, &frmTest::Min_Click);
+                                  375, &MainWindow::Min_Click);
     min->setToolTip(QStringLiteral("Minimise"));
     QPushButton *exit = makeButton(this, QStringLiteral("ButtonEx15"), QStringLiteral("X"), 13680,
-                                   120, 420, 375, &frmTest::ButtonEx15_Click);
+                                   120, 420, 375, &MainWindow::ButtonEx15_Click);
     exit->setToolTip(QStringLiteral("Exit"));
 
     QLabel *ver = label(this, QStringLiteral("txtver"), QStringLiteral("3.28h"), 13500, 8200, 615,
@@ -180,7 +180,7 @@ void frmTest::buildHeader()
     clickArea->setCursor(Qt::PointingHandCursor);
 
     makeButton(this, QStringLiteral("Command3"), QStringLiteral("Command3"), 9000, 240, 1095, 255,
-               &frmTest::Command3_Click)
+               &MainWindow::Command3_Click)
         ->hide();
     QLabel *l75 = label(this, QStringLiteral("Label75"), QStringLiteral("Label75"), 10320, 240, 1575, 255);
     l75->hide();
@@ -188,11 +188,11 @@ void frmTest::buildHeader()
     m_clock = new QTimer(this);
     m_clock->setObjectName(QStringLiteral("Timer1"));
     m_clock->setInterval(100);
-    connect(m_clock, &QTimer::timeout, this, &frmTest::Timer1_Timer);
+    connect(m_clock, &QTimer::timeout, this, &MainWindow::Timer1_Timer);
     m_clock->start();
 }
 
-void frmTest::buildMenu()
+void MainWindow::buildMenu()
 {
     for (const MenuSpec &m : kMenu) {
         const int top = m.index == 8 ? 1320 : 1440;
@@ -221,7 +221,7 @@ void frmTest::buildMenu()
     }
 }
 
-void frmTest::buildIntro()
+void MainWindow::buildIntro()
 {
     for (int i = 0; i < kPageCount; ++i) {
         auto *page = new QFrame(this);
@@ -252,7 +252,7 @@ void frmTest::buildIntro()
     gs->setIcon(QIcon(pictures::startPicture(Lang::English)));
     gs->setIconSize(QSize(120, 121));
     gs->setCursor(Qt::PointingHandCursor);
-    connect(gs, &QPushButton::clicked, this, &frmTest::GS_Click);
+    connect(gs, &QPushButton::clicked, this, &MainWindow::GS_Click);
 
     QLabel *l10 = label(intro, QStringLiteral("Label10"),
                         QStringLiteral("Click on the User Icon to Edit User Name..."), 6240, 5400,
@@ -271,7 +271,7 @@ void frmTest::buildIntro()
                              120 + 600 * (i % 12), 120 + 300 * (i / 12), 495, 255);
 }
 
-void frmTest::buildDesktops()
+void MainWindow::buildDesktops()
 {
     for (int d = 0; d < 6; ++d) {
         const DesktopSpec &spec = kDesktops[d];
@@ -318,7 +318,7 @@ void frmTest::buildDesktops()
     }
 }
 
-void frmTest::buildScorePage()
+void MainWindow::buildScorePage()
 {
     QFrame *page = m_pages[Score];
     QGroupBox *frame3 = group(page, QStringLiteral("Frame3"), QStringLiteral("Work Values Clarification"),
@@ -373,14 +373,14 @@ void frmTest::buildScorePage()
     l14->setFont(arialFont(9.75, true));
 
     QPushButton *c2 = makeButton(page, QStringLiteral("Command2"), QStringLiteral("3Ranking Profile"),
-                                 10080, 5160, 1935, 375, &frmTest::Command2_Click);
+                                 10080, 5160, 1935, 375, &MainWindow::Command2_Click);
     c2->hide();
-    makePageButton(page, QStringLiteral("ButtonEx16"), true, &frmTest::ButtonEx16_Click);
+    makePageButton(page, QStringLiteral("ButtonEx16"), true, &MainWindow::ButtonEx16_Click);
     QPushButton *back = makePageButton(page, QStringLiteral("ButtonEx17"), false, nullptr);
     back->hide();
 }
 
-void frmTest::buildItemscorePage()
+void MainWindow::buildItemscorePage()
 {
     QFrame *page = m_pages[Itemscore];
     QLabel *title = label(page, QStringLiteral("Label50"), QStringLiteral("ITEM SCORES WITHIN SUBSCALES"),
@@ -425,13 +425,13 @@ void frmTest::buildItemscorePage()
     hint->setCursor(Qt::PointingHandCursor);
     m_label61[1] = hint;
     QPushButton *con = makeButton(page, QStringLiteral("ConCMD"), QStringLiteral("CONSISTENCY SCALE"),
-                                  5640, 5760, 2175, 375, &frmTest::ConCMD_Click);
+                                  5640, 5760, 2175, 375, &MainWindow::ConCMD_Click);
     con->hide();
-    makePageButton(page, QStringLiteral("ButtonEx12"), true, &frmTest::ButtonEx12_Click);
-    makePageButton(page, QStringLiteral("ButtonEx13"), false, &frmTest::ButtonEx13_Click);
+    makePageButton(page, QStringLiteral("ButtonEx12"), true, &MainWindow::ButtonEx12_Click);
+    makePageButton(page, QStringLiteral("ButtonEx13"), false, &MainWindow::ButtonEx13_Click);
 }
 
-void frmTest::buildProfilePage()
+void MainWindow::buildProfilePage()
 {
     QFrame *page = m_pages[Frame2];
     QLabel *title = label(page, QStringLiteral("Label60"), QStringLiteral("Personality Clarification"),
@@ -506,7 +506,7 @@ void frmTest::buildProfilePage()
           0x800000)
         ->setWordWrap(true);
     makeButton(page, QStringLiteral("Command1"), QStringLiteral("Click Here to refresh Profile Diagram"),
-               9840, 4800, 2895, 375, &frmTest::Command1_Click);
+               9840, 4800, 2895, 375, &MainWindow::Command1_Click);
 
     // The Sense of Community Scale gauge.
     QLabel *gaugeTitle = label(page, elementName(QStringLiteral("Label38"), 0),
@@ -529,11 +529,11 @@ void frmTest::buildProfilePage()
     m_gaugeMarker->setPixmap(pictures::gaugeArrow());
     m_gaugeMarker->setScaledContents(true);
     m_gaugeMarker->raise();
-    makePageButton(page, QStringLiteral("ButtonEx24"), true, &frmTest::ButtonEx24_Click);
-    makePageButton(page, QStringLiteral("ButtonEx25"), false, &frmTest::ButtonEx25_Click);
+    makePageButton(page, QStringLiteral("ButtonEx24"), true, &MainWindow::ButtonEx24_Click);
+    makePageButton(page, QStringLiteral("ButtonEx25"), false, &MainWindow::ButtonEx25_Click);
 }
 
-void frmTest::buildPersonalityPage()
+void MainWindow::buildPersonalityPage()
 {
     QFrame *page = m_pages[Frame6];
     QLabel *pic = label(page, QStringLiteral("Per_intro"), QString(), 720, 360, 12090, 5400);
@@ -546,14 +546,14 @@ void frmTest::buildPersonalityPage()
     image4->setIcon(QIcon(pictures::personalityButton()));
     image4->setIconSize(image4->size());
     image4->setCursor(Qt::PointingHandCursor);
-    connect(image4, &QPushButton::clicked, this, &frmTest::Image4_Click);
+    connect(image4, &QPushButton::clicked, this, &MainWindow::Image4_Click);
     QLabel *l3 = label(page, QStringLiteral("Label3"), QStringLiteral("Click here to view Personality Profile"),
                        7320, 5160, 4455, 255, 0xFFFFFF);
     l3->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     l3->setFont(arialFont(9.75, true));
 }
 
-void frmTest::buildReportPages()
+void MainWindow::buildReportPages()
 {
     QFrame *wv = m_pages[Report_WV];
     QLabel *title = label(wv, elementName(QStringLiteral("Label11"), 1), QStringLiteral("Work Values Report"),
@@ -574,8 +574,8 @@ void frmTest::buildReportPages()
                        6135, 375, 0x800000);
     l7->setAlignment(Qt::AlignCenter);
     l7->setFont(arialFont(9.75, true));
-    makePageButton(wv, QStringLiteral("ButtonEx7"), true, &frmTest::ButtonEx7_Click);
-    makePageButton(wv, QStringLiteral("ButtonEx8"), false, &frmTest::ButtonEx8_Click);
+    makePageButton(wv, QStringLiteral("ButtonEx7"), true, &MainWindow::ButtonEx7_Click);
+    makePageButton(wv, QStringLiteral("ButtonEx8"), false, &MainWindow::ButtonEx8_Click);
 
     QFrame *rep = m_pages[Report];
     QLabel *rtitle = label(rep, elementName(QStringLiteral("Label9"), 1),
@@ -590,7 +590,7 @@ void frmTest::buildReportPages()
                2160, 2535, 1335, nullptr)
         ->setFont(arialFont(9.75, true));
     QPushButton *close = makeButton(rep, QStringLiteral("XpBs5"), QStringLiteral("Start a New Session"),
-                                    8640, 2160, 2775, 1335, &frmTest::XpBs5_Click);
+                                    8640, 2160, 2775, 1335, &MainWindow::XpBs5_Click);
     close->setFont(arialFont(18, true));
     setBackColor(close, 0x0000FF);
     setForeColor(close, 0x00FFFF);
@@ -598,13 +598,13 @@ void frmTest::buildReportPages()
                495, nullptr)
         ->hide();
     QPushButton *back = makeButton(rep, QStringLiteral("ButtonEx22"), QString(), 6120, 4320, 1455, 1410,
-                                   &frmTest::ButtonEx22_Click);
+                                   &MainWindow::ButtonEx22_Click);
     back->setFlat(true);
     back->setIcon(QIcon(pictures::arrowIcon(false)));
     back->setIconSize(QSize(64, 62));
 }
 
-void frmTest::buildRankingPanel()
+void MainWindow::buildRankingPanel()
 {
     m_sortscores = new QFrame(this);
     m_sortscores->setObjectName(QStringLiteral("sortscores"));
@@ -718,6 +718,6 @@ void frmTest::buildRankingPanel()
               240, 240);
 
     QPushButton *close = makeButton(m_sortscores, QStringLiteral("ButtonEx9"), QStringLiteral("X"), 12960,
-                                    5640, 360, 360, &frmTest::ButtonEx9_Click);
+                                    5640, 360, 360, &MainWindow::ButtonEx9_Click);
     close->setToolTip(QStringLiteral("Close"));
 }

@@ -20,11 +20,11 @@ class QShowEvent;
 // the line at the end), pick a file name, or open the file in a text
 // editor. It reads the scores from the main window's item-score captions
 // when it loads, so the caller scores first.
-class Form7 : public tav::ui::LoadOnTouch<Form7> {
+class RecordFileWindow : public tav::ui::LoadOnTouch<RecordFileWindow> {
     Q_OBJECT
 public:
-    explicit Form7(QWidget *parent = nullptr);
-    ~Form7() override;
+    explicit RecordFileWindow(QWidget *parent = nullptr);
+    ~RecordFileWindow() override;
 
     // Item score of statement i + 1 as read at load; index 72 is unused.
     std::array<qint16, 73> RecordScore{};

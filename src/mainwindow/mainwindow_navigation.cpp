@@ -1,13 +1,13 @@
 // Page moves: the menu, the start picture, the Next and Back buttons with
 // the desktops' completeness checks, and the session reset.
-#include "mainwindow/frmTest.h"
+#include "mainwindow/mainwindow.h"
 
-#include "app/frmcName.h"
+#include "app/userdetailswindow.h"
 #include "app/session.h"
 #include "ui/dialogs.h"
 #include "ui/kitebox.h"
 #include "ui/pictures.h"
-#include "ui/vb.h"
+#include "ui/designunits.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -17,34 +17,34 @@
 using namespace tav;
 using namespace tav::ui;
 
-void frmTest::lightMarker(int index)
+void MainWindow::lightMarker(int index)
 {
     for (int i = 0; i < kPageCount; ++i)
         m_markers[i]->setVisible(i == index);
 }
 
-void frmTest::pageMove(int target)
+void MainWindow::pageMove(int target)
 {
     for (int i = 0; i < kPageCount; ++i)
         m_pages[i]->setVisible(i == target);
     lightMarker(target);
 }
 
-void frmTest::menuPageChange(int target)
+void MainWindow::menuPageChange(int target)
 {
     m_sortscores->hide();
     pageMove(target);
 }
 
-void frmTest::setMenuEnabled(std::initializer_list<int> entries, bool enabled)
+void MainWindow::setMenuEnabled(std::initializer_list<int> entries, bool enabled)
 {
     for (int i : entries)
         m_menu[i]->setEnabled(enabled);
 }
 
-bool frmTest::needUserDetails()
+bool MainWindow::needUserDetails()
 {
-    frmcName &details = frmcName::form();
+    UserDetailsWindow &details = UserDetailsWindow::form();
     child<QLabel>(&details, QStringLiteral("Label1"))
         ->setText(session().IsEnglish ? QStringLiteral("Enter Your Name ...")
                                       : QStringLiteral("Masukan Nama anda ..."));
@@ -54,7 +54,7 @@ bool frmTest::needUserDetails()
     return true;
 }
 
-void frmTest::XpBs1_Click(int Index)
+void MainWindow::XpBs1_Click(int Index)
 {
     if (needUserDetails())
         return;
@@ -89,16 +89,16 @@ void frmTest::XpBs1_Click(int Index)
     menuPageChange(Index);
 }
 
-void frmTest::GS_Click()
+void MainWindow::GS_Click()
 {
     if (needUserDetails())
         return;
     menuPageChange(Q1);
 }
 
-void frmTest::ButtonEx23_Click()
+void MainWindow::ButtonEx23_Click()
 {
-    frmcName &details = frmcName::form();
+    UserDetailsWindow &details = UserDetailsWindow::form();
     child<QLabel>(&details, QStringLiteral("Label1"))
         ->setText(session().IsEnglish ? QStringLiteral("Enter Your Name ...")
                                       : QStringLiteral("Masukan Nama anda ..."));
@@ -107,7 +107,7 @@ void frmTest::ButtonEx23_Click()
 
 // --- Desktops -----------------------------------------------------------
 
-bool frmTest::desktopComplete(int desktop)
+bool MainWindow::desktopComplete(int desktop)
 {
     Call_Scores();
     Result_counter();
@@ -126,25 +126,25 @@ bool frmTest::desktopComplete(int desktop)
     return false;
 }
 
-void frmTest::ButtonEx2_Click() { pageMove(Intro); }
+void MainWindow::ButtonEx2_Click() { pageMove(Intro); }
 
-void frmTest::ButtonEx1_Click()
+void MainWindow::ButtonEx1_Click()
 {
     if (desktopComplete(1))
         pageMove(Q2);
 }
 
-void frmTest::ButtonEx4_Click() { pageMove(Q1); }
+void MainWindow::ButtonEx4_Click() { pageMove(Q1); }
 
-void frmTest::ButtonEx3_Click()
+void MainWindow::ButtonEx3_Click()
 {
     if (desktopComplete(2))
         pageMove(Q3);
 }
 
-void frmTest::ButtonEx6_Click() { pageMove(Q2); }
+void MainWindow::ButtonEx6_Click() { pageMove(Q2); }
 
-void frmTest::ButtonEx5_Click()
+void MainWindow::ButtonEx5_Click()
 {
     if (!desktopComplete(3))
         return;
@@ -153,38 +153,38 @@ void frmTest::ButtonEx5_Click()
     pageMove(Q4);
 }
 
-void frmTest::ButtonEx11_Click()
+void MainWindow::ButtonEx11_Click()
 {
     Call_Scores();
     Score_Chart();
     pageMove(Q3);
 }
 
-void frmTest::ButtonEx10_Click()
+void MainWindow::ButtonEx10_Click()
 {
     if (desktopComplete(4))
         pageMove(Q5);
 }
 
-void frmTest::ButtonEx18_Click()
+void MainWindow::ButtonEx18_Click()
 {
     Call_Scores();
     pageMove(Q4);
 }
 
-void frmTest::ButtonEx14_Click()
+void MainWindow::ButtonEx14_Click()
 {
     if (desktopComplete(5))
         pageMove(Q6);
 }
 
-void frmTest::ButtonEx20_Click()
+void MainWindow::ButtonEx20_Click()
 {
     Call_Scores();
     pageMove(Q5);
 }
 
-void frmTest::ButtonEx19_Click()
+void MainWindow::ButtonEx19_Click()
 {
     if (!desktopComplete(6))
         return;
@@ -201,33 +201,33 @@ void frmTest::ButtonEx19_Click()
 
 // --- Result pages -------------------------------------------------------
 
-void frmTest::ButtonEx16_Click()
+void MainWindow::ButtonEx16_Click()
 {
     itemScoringRun();
     pageMove(Itemscore);
     setMenuEnabled({Itemscore, Report_WV, Frame6, Frame2, Report}, true);
 }
 
-void frmTest::ButtonEx13_Click()
+void MainWindow::ButtonEx13_Click()
 {
     Call_Scores();
     Score_Chart(); // keep the chart in step with the totals it stands beside
     pageMove(Score);
 }
 
-void frmTest::ButtonEx12_Click() { pageMove(Frame2); }
-void frmTest::ButtonEx25_Click() { pageMove(Itemscore); }
-void frmTest::ButtonEx24_Click() { pageMove(Report_WV); }
-void frmTest::ButtonEx8_Click() { pageMove(Frame2); }
-void frmTest::ButtonEx7_Click() { pageMove(Report); }
+void MainWindow::ButtonEx12_Click() { pageMove(Frame2); }
+void MainWindow::ButtonEx25_Click() { pageMove(Itemscore); }
+void MainWindow::ButtonEx24_Click() { pageMove(Report_WV); }
+void MainWindow::ButtonEx8_Click() { pageMove(Frame2); }
+void MainWindow::ButtonEx7_Click() { pageMove(Report); }
 
-void frmTest::ButtonEx22_Click()
+void MainWindow::ButtonEx22_Click()
 {
     itemScoringRun();
     pageMove(Report_WV);
 }
 
-void frmTest::Image4_Click()
+void MainWindow::Image4_Click()
 {
     itemScoringRun();
     showPersonalityTotals();
@@ -241,7 +241,7 @@ void frmTest::Image4_Click()
     m_markers[Frame2]->show();
 }
 
-void frmTest::Command2_Click()
+void MainWindow::Command2_Click()
 {
     Score_sorting();
     Result_counter();
@@ -249,11 +249,11 @@ void frmTest::Command2_Click()
     m_sortscores->raise();
 }
 
-void frmTest::ButtonEx9_Click() { m_sortscores->hide(); }
+void MainWindow::ButtonEx9_Click() { m_sortscores->hide(); }
 
 // --- Session reset ------------------------------------------------------
 
-void frmTest::Data_reset()
+void MainWindow::Data_reset()
 {
     Randomise();
     // Back to the introduction; the next page move lights a marker.

@@ -1,9 +1,9 @@
-#include "mainwindow/Form8.h"
+#include "mainwindow/consistencywindow.h"
 
 #include "app/session.h"
 #include "questionnaire/domains.h"
 #include "mainwindow/domainblocks.h"
-#include "ui/vb.h"
+#include "ui/designunits.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -40,7 +40,7 @@ QLabel *whiteLabel(QWidget *parent, const char *name, const QString &caption, in
 
 } // namespace
 
-Form8::Form8(QWidget *parent) : LoadOnTouch(parent)
+ConsistencyWindow::ConsistencyWindow(QWidget *parent) : LoadOnTouch(parent)
 {
     setObjectName(QStringLiteral("Form8"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -90,7 +90,7 @@ Form8::Form8(QWidget *parent) : LoadOnTouch(parent)
     }
 }
 
-void Form8::Form_Load()
+void ConsistencyWindow::Form_Load()
 {
     const Lang lang = session().IsEnglish ? Lang::English : Lang::Malay;
     const bool en = lang == Lang::English;

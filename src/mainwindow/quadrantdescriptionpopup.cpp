@@ -1,10 +1,10 @@
-#include "mainwindow/Form5.h"
+#include "mainwindow/quadrantdescriptionpopup.h"
 
 #include "app/session.h"
-#include "mainwindow/frmTest.h"
+#include "mainwindow/mainwindow.h"
 #include "text/descriptions.h"
 #include "ui/dialogs.h"
-#include "ui/vb.h"
+#include "ui/designunits.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -12,7 +12,7 @@
 using namespace tav;
 using namespace tav::ui;
 
-Form5::Form5(QWidget *parent) : LoadOnTouch(parent)
+QuadrantDescriptionPopup::QuadrantDescriptionPopup(QWidget *parent) : LoadOnTouch(parent)
 {
     setObjectName(QStringLiteral("Form5"));
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -34,12 +34,12 @@ Form5::Form5(QWidget *parent) : LoadOnTouch(parent)
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setAutoDefault(false);
     placeTw(Command1, 7440, 5040, 1215, 375);
-    connect(Command1, &QPushButton::clicked, this, &Form5::Command1_Click);
+    connect(Command1, &QPushButton::clicked, this, &QuadrantDescriptionPopup::Command1_Click);
 }
 
-void Form5::showEnvironment(int index)
+void QuadrantDescriptionPopup::showEnvironment(int index)
 {
-    Form5 &f = form();
+    QuadrantDescriptionPopup &f = form();
     f.setWindowTitle(QStringLiteral("QUARDRANT DESCRIPTORS"));
     if (index < 0 || index > 3)
         return;
@@ -49,5 +49,5 @@ void Form5::showEnvironment(int index)
     dialogs().exec(f);
 }
 
-void Form5::Command1_Click() { reject(); }
+void QuadrantDescriptionPopup::Command1_Click() { reject(); }
 

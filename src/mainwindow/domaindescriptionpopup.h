@@ -8,10 +8,10 @@ class QShowEvent;
 
 // The domain pop-up: title and description of one work-value domain,
 // opened from the domain headings of the item-score page.
-class Form4 : public tav::ui::LoadOnTouch<Form4> {
+class DomainDescriptionPopup : public tav::ui::LoadOnTouch<DomainDescriptionPopup> {
     Q_OBJECT
 public:
-    explicit Form4(QWidget *parent = nullptr);
+    explicit DomainDescriptionPopup(QWidget *parent = nullptr);
 
     // Fills the window for domain 0..5 (domain order) in the language the
     // English flag chooses and shows it modally.

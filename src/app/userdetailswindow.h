@@ -13,11 +13,11 @@ class QGroupBox;
 // categories, school form, class, age, gender and ethnic group. Continue
 // checks the entries in a fixed order, stores them and starts the
 // questionnaire afresh.
-class frmcName : public tav::ui::LoadOnTouch<frmcName> {
+class UserDetailsWindow : public tav::ui::LoadOnTouch<UserDetailsWindow> {
     Q_OBJECT
 public:
-    explicit frmcName(QWidget *parent = nullptr);
-    ~frmcName() override;
+    explicit UserDetailsWindow(QWidget *parent = nullptr);
+    ~UserDetailsWindow() override;
 
     // Prompt texts that count as "not chosen" in the three lists.
     static bool isListPrompt(const QString &text);

@@ -1,11 +1,11 @@
-#include "reports/Form6.h"
+#include "mainwindow/rankingdescriptionwindow.h"
 
 #include "app/session.h"
-#include "mainwindow/frmTest.h"
+#include "mainwindow/mainwindow.h"
 #include "questionnaire/domains.h"
 #include "questionnaire/ranking.h"
 #include "text/descriptions.h"
-#include "ui/vb.h"
+#include "ui/designunits.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -41,7 +41,7 @@ std::array<int, 3> domainsOfEntry(int k)
 
 } // namespace
 
-Form6::Form6(QWidget *parent) : LoadOnTouch(parent)
+RankingDescriptionWindow::RankingDescriptionWindow(QWidget *parent) : LoadOnTouch(parent)
 {
     setObjectName(QStringLiteral("Form6"));
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -89,17 +89,17 @@ Form6::Form6(QWidget *parent) : LoadOnTouch(parent)
     Command1->setAutoDefault(false);
     Command1->setDefault(false);
     placeTw(Command1, 7440, 6240, 1335, 375);
-    connect(Command1, &QPushButton::clicked, this, &Form6::Command1_Click);
+    connect(Command1, &QPushButton::clicked, this, &RankingDescriptionWindow::Command1_Click);
 }
 
-void Form6::Form_Load()
+void RankingDescriptionWindow::Form_Load()
 {
     if (session().IsEnglish)
         writeEntry(Lang::English);
     RankDescriptor_BM();
 }
 
-void Form6::RankDescriptor_BM()
+void RankingDescriptionWindow::RankDescriptor_BM()
 {
     if (!session().IsMalay)
         return;
@@ -108,7 +108,7 @@ void Form6::RankDescriptor_BM()
 
 // Code, then heading and paragraph frame by frame; an index that names no
 // entry leaves every caption as it is.
-void Form6::writeEntry(Lang lang)
+void RankingDescriptionWindow::writeEntry(Lang lang)
 {
     const int k = session().RankingIndex;
     if (k < 0 || k >= kRankingCodeCount)
@@ -121,5 +121,5 @@ void Form6::writeEntry(Lang lang)
     }
 }
 
-void Form6::Command1_Click() { reject(); }
+void RankingDescriptionWindow::Command1_Click() { reject(); }
 

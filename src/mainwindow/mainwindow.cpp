@@ -1,10 +1,10 @@
-#include "mainwindow/frmTest.h"
+#include "mainwindow/mainwindow.h"
 
 #include "app/session.h"
 #include "ui/chart.h"
 #include "ui/kitebox.h"
 #include "ui/pictures.h"
-#include "ui/vb.h"
+#include "ui/designunits.h"
 #include "util/seams.h"
 
 #include <QComboBox>
@@ -20,11 +20,11 @@
 using namespace tav;
 using namespace tav::ui;
 
-frmTest *frmTest::s_instance = nullptr;
+MainWindow *MainWindow::s_instance = nullptr;
 
-frmTest *frmTest::instance() { return s_instance; }
+MainWindow *MainWindow::instance() { return s_instance; }
 
-frmTest::frmTest(QWidget *parent) : QWidget(parent)
+MainWindow::MainWindow(QWidget *parent) : QWidget(parent)
 {
     s_instance = this;
     setObjectName(QStringLiteral("frmTest"));
@@ -55,21 +55,21 @@ frmTest::frmTest(QWidget *parent) : QWidget(parent)
     Form_Load();
 }
 
-frmTest::~frmTest()
+MainWindow::~MainWindow()
 {
     if (s_instance == this)
         s_instance = nullptr;
 }
 
-int frmTest::visiblePage() const
+int MainWindow::visiblePage() const
 {
     for (int i = 0; i < kPageCount; ++i)
-        if (m_pages[i]->isVisibleTo(const_cast<frmTest *>(this)))
+        if (m_pages[i]->isVisibleTo(const_cast<MainWindow *>(this)))
             return i;
     return -1;
 }
 
-QWidget *frmTest::widgetNamed(const QString &name) const
+QWidget *MainWindow::widgetNamed(const QString &name) const
 {
     // The window's controls never change, so a name lookup is built once
     // instead of searching two thousand widgets on every caption write.
@@ -79,13 +79,13 @@ QWidget *frmTest::widgetNamed(const QString &name) const
     return m_controls.value(name);
 }
 
-QLabel *frmTest::lbl(const QString &name) const { return qobject_cast<QLabel *>(widgetNamed(name)); }
+QLabel *MainWindow::lbl(const QString &name) const { return qobject_cast<QLabel *>(widgetNamed(name)); }
 
-QLabel *frmTest::lbl(const QString &name, int index) const { return lbl(elementName(name, index)); }
+QLabel *MainWindow::lbl(const QString &name, int index) const { return lbl(elementName(name, index)); }
 
-bool frmTest::optionChosen(int index) const { return m_options[index]->isChecked(); }
+bool MainWindow::optionChosen(int index) const { return m_options[index]->isChecked(); }
 
-void frmTest::Form_Load()
+void MainWindow::Form_Load()
 {
     SessionState &s = session();
     s.LanguageCode = QStringLiteral("ENG");
@@ -132,21 +132,21 @@ void frmTest::Form_Load()
         lbl(QString::fromLatin1(name))->setPixmap(pictures::desktopHeader(Lang::English));
 }
 
-void frmTest::Timer1_Timer()
+void MainWindow::Timer1_Timer()
 {
     lbl(QStringLiteral("Label64"))
         ->setText(tav::clock().locale().toString(tav::clock().now().time(), QLocale::ShortFormat));
 }
 
-void frmTest::Min_Click() { showMinimized(); }
+void MainWindow::Min_Click() { showMinimized(); }
 
-void frmTest::Sub_personality()
+void MainWindow::Sub_personality()
 {
     itemScoringRun();
     showPersonalityTotals();
 }
 
-double frmTest::Date2Julian(const QDate &date)
+double MainWindow::Date2Julian(const QDate &date)
 {
     const double M = date.month(), D = date.day(), Y = date.year();
     const double G = Y <= 1585 ? 0 : 1;
@@ -160,7 +160,7 @@ double frmTest::Date2Julian(const QDate &date)
     return J;
 }
 
-QDate frmTest::GetDate(const QString &text)
+QDate MainWindow::GetDate(const QString &text)
 {
     // DDMMYYYY, read through year/month/day.
     const QString t = text.trimmed();

@@ -1,12 +1,12 @@
 // Closing a session and leaving the program, each after a yes/no question.
-#include "mainwindow/frmTest.h"
+#include "mainwindow/mainwindow.h"
 
-#include "app/frmQuestion.h"
-#include "app/frmcName.h"
+#include "app/questiondialogs.h"
+#include "app/userdetailswindow.h"
 #include "app/session.h"
 #include "text/userdetails.h"
 #include "ui/dialogs.h"
-#include "ui/vb.h"
+#include "ui/designunits.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -17,10 +17,10 @@
 using namespace tav;
 using namespace tav::ui;
 
-void frmTest::XpBs5_Click()
+void MainWindow::XpBs5_Click()
 {
     const bool en = session().IsEnglish;
-    if (!frmQuestion_Reset::ask(en ? QStringLiteral(" Do you really want to Close this Session? ")
+    if (!ResetQuestionDialog::ask(en ? QStringLiteral(" Do you really want to Close this Session? ")
                                    : QStringLiteral(" Anda Pasti ingin Tutup Sesi ini?  ")))
         return;
     setMenuEnabled({Score, Itemscore, Report_WV, Frame6, Frame2, Report}, false);
@@ -35,7 +35,7 @@ void frmTest::XpBs5_Click()
     user.UserSchoolForm.clear();
 
     // The details window shows the cleared fields when it is next opened.
-    frmcName &details = frmcName::form();
+    UserDetailsWindow &details = UserDetailsWindow::form();
     for (const char *list : {"FOCC", "MOCC"})
         child<QComboBox>(&details, QString::fromLatin1(list))
             ->setEditText(QString::fromUtf8(text::kJobListPromptClosed));
@@ -55,9 +55,9 @@ void frmTest::XpBs5_Click()
     m_pages[Intro]->show();
 }
 
-void frmTest::ButtonEx15_Click()
+void MainWindow::ButtonEx15_Click()
 {
     const bool en = session().IsEnglish;
-    if (frmQuestion_exit::ask(en ? QStringLiteral(" Do You want to Exit ?  ") : QStringLiteral(" Anda ingin keluar ?  ")))
+    if (ExitQuestionDialog::ask(en ? QStringLiteral(" Do You want to Exit ?  ") : QStringLiteral(" Anda ingin keluar ?  ")))
         dialogs().exitProgram();
 }

@@ -1,14 +1,14 @@
 // The scoring procedures of the main window. The rules are in the core;
 // these run them over the answer buttons and write the captions, in the
 // order other windows rely on.
-#include "mainwindow/frmTest.h"
+#include "mainwindow/mainwindow.h"
 
 #include "app/session.h"
-#include "mainwindow/Form8.h"
+#include "mainwindow/consistencywindow.h"
 #include "questionnaire/ranking.h"
 #include "ui/chart.h"
 #include "ui/kitebox.h"
-#include "ui/vb.h"
+#include "ui/designunits.h"
 #include "util/seams.h"
 
 #include <QFrame>
@@ -18,7 +18,7 @@
 using namespace tav;
 using namespace tav::ui;
 
-void frmTest::Statements()
+void MainWindow::Statements()
 {
     for (int k = 1; k <= 72; ++k)
         EnglishStatements[session().StatementOrder[k - 1]] = statementText(k, Lang::English);
@@ -34,7 +34,7 @@ void frmTest::Statements()
         m_stm[p]->setText(EnglishStatements[session().StatementOrder[p]]);
 }
 
-void frmTest::Randomise()
+void MainWindow::Randomise()
 {
     SessionState &s = session();
     shuffleOrder(s.StatementOrder, randomSource(), tav::clock());
@@ -45,7 +45,7 @@ void frmTest::Randomise()
 
 // --- Item scoring -------------------------------------------------------
 
-void frmTest::scoreRun(int run)
+void MainWindow::scoreRun(int run)
 {
     if (run == 0) {
         PersonalityTotal = {};
@@ -80,21 +80,21 @@ void frmTest::scoreRun(int run)
     }
 }
 
-void frmTest::Sub_Itemscore_Q1() { scoreRun(0); }
-void frmTest::Sub_Itemscore_Q2() { scoreRun(1); }
-void frmTest::Sub_Itemscore_Q3() { scoreRun(2); }
-void frmTest::Sub_Itemscore_Q4() { scoreRun(3); }
-void frmTest::Sub_Itemscore_Q4_1() { scoreRun(4); }
-void frmTest::Sub_Itemscore_Q5() { scoreRun(5); }
-void frmTest::Sub_Itemscore_Q6() { scoreRun(6); }
-void frmTest::Sub_Itemscore_Q1_E1() { scoreRun(7); }
-void frmTest::Sub_Itemscore_Q2_E2() { scoreRun(8); }
-void frmTest::Sub_Itemscore_Q3_E3() { scoreRun(9); }
-void frmTest::Sub_Itemscore_Q4_E4() { scoreRun(10); }
-void frmTest::Sub_Itemscore_Q5_E5() { scoreRun(11); }
-void frmTest::Sub_Itemscore_Q6_E6() { scoreRun(12); }
+void MainWindow::Sub_Itemscore_Q1() { scoreRun(0); }
+void MainWindow::Sub_Itemscore_Q2() { scoreRun(1); }
+void MainWindow::Sub_Itemscore_Q3() { scoreRun(2); }
+void MainWindow::Sub_Itemscore_Q4() { scoreRun(3); }
+void MainWindow::Sub_Itemscore_Q4_1() { scoreRun(4); }
+void MainWindow::Sub_Itemscore_Q5() { scoreRun(5); }
+void MainWindow::Sub_Itemscore_Q6() { scoreRun(6); }
+void MainWindow::Sub_Itemscore_Q1_E1() { scoreRun(7); }
+void MainWindow::Sub_Itemscore_Q2_E2() { scoreRun(8); }
+void MainWindow::Sub_Itemscore_Q3_E3() { scoreRun(9); }
+void MainWindow::Sub_Itemscore_Q4_E4() { scoreRun(10); }
+void MainWindow::Sub_Itemscore_Q5_E5() { scoreRun(11); }
+void MainWindow::Sub_Itemscore_Q6_E6() { scoreRun(12); }
 
-void frmTest::itemScoringProcedures()
+void MainWindow::itemScoringProcedures()
 {
     Sub_Itemscore_Q1();
     Sub_Itemscore_Q2();
@@ -111,7 +111,7 @@ void frmTest::itemScoringProcedures()
     Sub_Itemscore_Q6_E6();
 }
 
-void frmTest::itemScoringRun()
+void MainWindow::itemScoringRun()
 {
     Call_Scores();
     itemScoringProcedures();
@@ -120,7 +120,7 @@ void frmTest::itemScoringRun()
 
 // --- Tally --------------------------------------------------------------
 
-void frmTest::counterRun(int run)
+void MainWindow::counterRun(int run)
 {
     if (run == 0)
         Counts.clearCounts(); // the answer counts only, never the community total
@@ -135,16 +135,16 @@ void frmTest::counterRun(int run)
     DomainTotal = Counts.domainTotal;
 }
 
-void frmTest::Counter_Q1() { counterRun(0); }
-void frmTest::Counter_Q2() { counterRun(1); }
-void frmTest::Counter_Q3() { counterRun(2); }
-void frmTest::Counter_Q4() { counterRun(3); }
-void frmTest::Counter_Q5() { counterRun(4); }
-void frmTest::Counter_Q6() { counterRun(5); }
+void MainWindow::Counter_Q1() { counterRun(0); }
+void MainWindow::Counter_Q2() { counterRun(1); }
+void MainWindow::Counter_Q3() { counterRun(2); }
+void MainWindow::Counter_Q4() { counterRun(3); }
+void MainWindow::Counter_Q5() { counterRun(4); }
+void MainWindow::Counter_Q6() { counterRun(5); }
 
 // --- The scoring driver -------------------------------------------------
 
-void frmTest::Call_Scores()
+void MainWindow::Call_Scores()
 {
     itemScoringProcedures();
     DomainTotal = {};
@@ -189,7 +189,7 @@ void frmTest::Call_Scores()
     Result_counter();
 }
 
-void frmTest::Score_sorting()
+void MainWindow::Score_sorting()
 {
     if (session().IsEnglish)
         SortNames = EnglishDomainNames;
@@ -204,7 +204,7 @@ void frmTest::Score_sorting()
     }
 }
 
-void frmTest::Result_counter()
+void MainWindow::Result_counter()
 {
     static constexpr const char *kColumns[4] = {"Label41", "Label42", "Label43", "Label44"};
     for (int d = 0; d < 6; ++d)
@@ -257,7 +257,7 @@ void frmTest::Result_counter()
         lookUp(Lang::Malay);
 }
 
-void frmTest::clearAnswers()
+void MainWindow::clearAnswers()
 {
     for (int i = 0; i < 216; ++i)
         setOption(m_options[i], false);
@@ -269,7 +269,7 @@ void frmTest::clearAnswers()
         setOption(m_options[i], false);
 }
 
-void frmTest::setGridBackColor(int label, quint32 colour)
+void MainWindow::setGridBackColor(int label, quint32 colour)
 {
     // The instruction label on the item-score page shares the array but
     // stays transparent.
@@ -279,7 +279,7 @@ void frmTest::setGridBackColor(int label, quint32 colour)
         setBackColor(m_label61[label], colour);
 }
 
-void frmTest::clearRankingGrid()
+void MainWindow::clearRankingGrid()
 {
     for (int j = 0; j <= 120; ++j) {
         m_shape3[j]->hide();
@@ -287,10 +287,10 @@ void frmTest::clearRankingGrid()
     }
 }
 
-void frmTest::Calculate_ItemScore()
+void MainWindow::Calculate_ItemScore()
 {
     const Consistency result = pairConsistency(ItemScore);
-    Form8 &form8 = Form8::form(); // loads it, hidden, when needed
+    ConsistencyWindow &form8 = ConsistencyWindow::form(); // loads it, hidden, when needed
     for (int i = 0; i < 36; ++i) {
         const PairResult &pair = result.pairs[i];
         if (pair.level >= 0) {
@@ -307,7 +307,7 @@ void frmTest::Calculate_ItemScore()
     RedPairs = result.red;
 }
 
-void frmTest::Score_Chart()
+void MainWindow::Score_Chart()
 {
     static constexpr const char *kTotalLabels[6] = {"Tscore_purpose", "Tscore_learning",
                                                     "Tscore_aptitute", "Tscore_teamwork",
@@ -322,7 +322,7 @@ void frmTest::Score_Chart()
     m_chart1->Refresh();
 }
 
-void frmTest::Sub_personality_score()
+void MainWindow::Sub_personality_score()
 {
     static constexpr const char *kBands[4] = {"Po", "Wd", "EP", "Ra"};
     for (int i = 0; i < 4; ++i)
@@ -341,7 +341,7 @@ void frmTest::Sub_personality_score()
         write(Lang::Malay);
 }
 
-void frmTest::showPersonalityTotals()
+void MainWindow::showPersonalityTotals()
 {
     for (int i = 0; i < 4; ++i) {
         lbl(QStringLiteral("Label69"), i)->setText(QString::number(PersonalityTotal[i]));
@@ -349,7 +349,7 @@ void frmTest::showPersonalityTotals()
     }
 }
 
-void frmTest::display_Kite()
+void MainWindow::display_Kite()
 {
     m_kite->Cls();
     m_kite->setDrawColor(192);
@@ -364,4 +364,4 @@ void frmTest::display_Kite()
     m_kite->Line(right, top);
 }
 
-void frmTest::Command1_Click() { display_Kite(); }
+void MainWindow::Command1_Click() { display_Kite(); }

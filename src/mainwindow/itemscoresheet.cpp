@@ -1,11 +1,11 @@
-#include "mainwindow/Form1.h"
+#include "mainwindow/itemscoresheet.h"
 
 #include "app/session.h"
-#include "mainwindow/frmTest.h"
+#include "mainwindow/mainwindow.h"
 #include "questionnaire/domains.h"
 #include "questionnaire/scoring.h"
 #include "mainwindow/domainblocks.h"
-#include "ui/vb.h"
+#include "ui/designunits.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -35,7 +35,7 @@ constexpr quint32 kUnsetColour = 0x00FF00;
 
 } // namespace
 
-Form1::Form1(QWidget *parent) : LoadOnTouch(parent)
+ItemScoreSheet::ItemScoreSheet(QWidget *parent) : LoadOnTouch(parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -82,7 +82,7 @@ Form1::Form1(QWidget *parent) : LoadOnTouch(parent)
     }
 }
 
-void Form1::Form_Load()
+void ItemScoreSheet::Form_Load()
 {
     if (session().IsEnglish) {
         caption(Lang::English);
@@ -94,7 +94,7 @@ void Form1::Form_Load()
     }
 }
 
-void Form1::caption(Lang lang)
+void ItemScoreSheet::caption(Lang lang)
 {
     const bool en = lang == Lang::English;
     child<QLabel>(this, QStringLiteral("Label50"))
@@ -110,9 +110,9 @@ void Form1::caption(Lang lang)
 
 // The colour follows the exact level word of this language; any other text
 // is copied as it stands and leaves the colour alone.
-void Form1::copyLevels(Lang lang)
+void ItemScoreSheet::copyLevels(Lang lang)
 {
-    const frmTest *main = frmTest::instance();
+    const MainWindow *main = MainWindow::instance();
     if (!main)
         return;
     for (int i = 0; i < kPairCount; ++i) {

@@ -11,10 +11,10 @@ class QShowEvent;
 // The item-score sheet: the level words of the 36 sub-scales as the main
 // window's item-score page shows them, coloured by level, in six domain
 // blocks. It copies them when it loads.
-class Form1 : public tav::ui::LoadOnTouch<Form1> {
+class ItemScoreSheet : public tav::ui::LoadOnTouch<ItemScoreSheet> {
     Q_OBJECT
 public:
-    explicit Form1(QWidget *parent = nullptr);
+    explicit ItemScoreSheet(QWidget *parent = nullptr);
 
     QLabel *cell(int pair) const { return m_cells[pair]; } // Label52(pair)
 
