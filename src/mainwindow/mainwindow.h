@@ -129,6 +129,12 @@ public slots:
     void Label71_Click(int Index); // environment names (stored hidden)
     void Image8_Click();     // click area: access key, then the record window
     void Command3_Click();   // record window (stored hidden)
+    // Report pages: personality report, then Work Values report.
+    void cmdView_Click();    // preview the personality report
+    void cmdREP_Click();     // open the saved personality report
+    void cmdRST_Click();     // restart the session (stored hidden)
+    void XpBs2_Click();      // preview the Work Values report
+    void XpBs4_Click();      // open the saved Work Values report
 
     // Next and Back buttons, page by page.
     void ButtonEx2_Click();

@@ -561,10 +561,10 @@ void MainWindow::buildReportPages()
     title->setFont(arialFont(15.75, true));
     title->setAlignment(Qt::AlignCenter);
     makeButton(wv, QStringLiteral("XpBs2"), QStringLiteral("Preview REPORT and SAVE for this Session"), 3600,
-               2160, 3015, 1335, nullptr)
+               2160, 3015, 1335, &MainWindow::XpBs2_Click)
         ->setFont(arialFont(9.75, true));
     makeButton(wv, QStringLiteral("XpBs4"), QStringLiteral("View and Print Report for this Session"), 6840,
-               2160, 2895, 1335, nullptr)
+               2160, 2895, 1335, &MainWindow::XpBs4_Click)
         ->setFont(arialFont(9.75, true));
     makeButton(wv, QStringLiteral("XpBs3"), QStringLiteral("Continue to view your Personality Report"), 3600,
                3840, 6135, 495, nullptr)
@@ -584,10 +584,10 @@ void MainWindow::buildReportPages()
     rtitle->setFont(arialFont(15.75, true));
     rtitle->setAlignment(Qt::AlignCenter);
     makeButton(rep, QStringLiteral("cmdView"), QStringLiteral("Preview and Save Report for this session"),
-               2400, 2160, 2775, 1335, nullptr)
+               2400, 2160, 2775, 1335, &MainWindow::cmdView_Click)
         ->setFont(arialFont(9.75, true));
     makeButton(rep, QStringLiteral("cmdREP"), QStringLiteral("View and Print Report for this Session"), 5280,
-               2160, 2535, 1335, nullptr)
+               2160, 2535, 1335, &MainWindow::cmdREP_Click)
         ->setFont(arialFont(9.75, true));
     QPushButton *close = makeButton(rep, QStringLiteral("XpBs5"), QStringLiteral("Start a New Session"),
                                     8640, 2160, 2775, 1335, &MainWindow::XpBs5_Click);
@@ -595,7 +595,7 @@ void MainWindow::buildReportPages()
     setBackColor(close, 0x0000FF);
     setForeColor(close, 0x00FFFF);
     makeButton(rep, QStringLiteral("cmdRST"), QStringLiteral("Restart This Session"), 8640, 3720, 2775,
-               495, nullptr)
+               495, &MainWindow::cmdRST_Click)
         ->hide();
     QPushButton *back = makeButton(rep, QStringLiteral("ButtonEx22"), QString(), 6120, 4320, 1455, 1410,
                                    &MainWindow::ButtonEx22_Click);

@@ -1,0 +1,97 @@
+#include "reports/reportimage.h"
+
+#include "app/recordfile.h"
+
+#include <QBuffer>
+#include <QColor>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageWriter>
+#include <QSaveFile>
+#include <QWidget>
+
+namespace tav::reports {
+
+namespace {
+QString kindFolder(ReportKind kind)
+{
+    return kind == ReportKind::Personality ? QStringLiteral("PC") : QStringLiteral("WV");
+}
+} // namespace
+
+QString reportFolder(ReportKind kind)
+{
+    const QString root = QDir(recordsRoot()).filePath(QStringLiteral("TAVRIN_StudentReport4"));
+    return QDir::cleanPath(QDir(root).filePath(kindFolder(kind))) + QLatin1Char('/');
+}
+
+QString reportStamp(const QDateTime &when)
+{
+    // The locale-free pattern; "H" keeps the hour without a leading zero.
+    return when.toString(QStringLiteral("ddMMyyHmm"));
+}
+
+QString fileNameSafe(const QString &userName)
+{
+    static const QString unsafe = QStringLiteral("\\/:*?\"<>|");
+    QString safe = userName;
+    for (QChar &c : safe) {
+        if (c.category() == QChar::Other_Control || unsafe.contains(c))
+            c = QLatin1Char('_');
+    }
+    return safe;
+}
+
+QString reportImagePath(ReportKind kind, const QString &userName, const QDateTime &when)
+{
+    const QString folder = reportFolder(kind);
+    const QString path = folder + fileNameSafe(userName) + QLatin1Char('_') + kindFolder(kind)
+        + reportStamp(when) + QStringLiteral(".bmp");
+    // A name of dots alone must not lead out of the folder.
+    const QString clean = QDir::cleanPath(path);
+    if (!clean.startsWith(folder) || QFileInfo(clean).fileName().isEmpty())
+        return {};
+    return path;
+}
+
+bool saveWindowImage(QWidget &window, const QSize &size, const QString &path, QString *reason)
+{
+    auto fail = [reason](const QString &why) {
+        if (reason)
+            *reason = why;
+        return false;
+    };
+    if (path.isEmpty())
+        return fail(QStringLiteral("no file name"));
+
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    window.render(&image, QPoint(), QRegion(QRect(QPoint(), size)));
+
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return fail(QStringLiteral("the folder cannot be created"));
+
+    // Encode first, so that a failing encoder never touches the file.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "bmp");
+    if (!writer.write(image.convertToFormat(QImage::Format_RGB888)))
+        return fail(writer.errorString());
+
+    QSaveFile file(path);
+    file.setDirectWriteFallback(false);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return fail(file.errorString());
+    if (file.write(bytes) != bytes.size()) {
+        const QString why = file.errorString();
+        file.cancelWriting();
+        return fail(why);
+    }
+    if (!file.commit())
+        return fail(file.errorString());
+    return true;
+}
+
+} // namespace tav::reports
