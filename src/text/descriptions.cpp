@@ -20,8 +20,9 @@ const std::array<Bilingual, 6> kPopupTitles{{
 // One text per domain and language, as the domain pop-up shows it; the
 // 3Ranking paragraphs are derived from these (see rankingParagraph). The
 // English Relationship text is held in its 3Ranking wording: the pop-up's
-// copy uses a shorter spelling of one word (see kRelationshipPopupVariant). The Malay Purpose
-// text separates its sentences by one blank, all others by two.
+// copy spells one word a letter shorter (see kRelationshipPopupVariant).
+// The Malay Purpose text separates its sentences by one blank, all others
+// by two.
 const std::array<Bilingual, 6> kDomainTexts{{
     {"High scores indicate adapt qualities of leadership with a willingness to work "
      "the extra mile to see tasks through.  They value independence and bring a "
