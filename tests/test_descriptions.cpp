@@ -11,14 +11,143 @@ namespace {
 
 enum { Purpose, Learning, Aptitude, Teamwork, EthicalMeaning, Relationship };
 
-const QString kMalayEthicalPopup = QStringLiteral(
-    "Mereka yang mendapat skor tinggi biasanya mempunyai prinsip dan integriti yang tinggi.  "
-    "Mereka bercakap benar sebagai tret swadiri dan percaya orang lain juga meluahkan "
-    "kebenaran.  Mereka mempunyai penerimaan moral tinggi yang berunsurkan kejujuran "
-    "penerimaan dan penyelenggaraan sesuatu tugas dianggap sebagai penyempurnaan moral.  "
-    "Individu seperti ini menghormati keadilan, hak serta kesamarataan rakan sekerjanya.  "
-    "Standard moral yang tinggi meletakkan mereka untuk tidak meluahkan kandungan dokumen "
-    "sulit yang sangat dirahsiakan oleh organisasinya.");
+// The authored texts letter for letter: any edit to one, even a letter
+// swapped for another, must show here.
+const Bilingual kPopupTexts[6] = {
+    {"High scores indicate adapt qualities of leadership with a willingness to work the extra mile to see "
+     "tasks through.  They value independence and bring a supervisory outlook to the work of the people in "
+     "their charge.  They seek to influence decision making in their organisation.",
+     "Skor tinggi menunjukkan kualiti kepemimpinan yang penuh semangat untuk bekerja dengan daya usaha yang "
+     "kukuh. Mereka menghargai kebebasan dalam bekerja dan mempunyai pandangan sebagai penyelia terhadap tugas "
+     "orang di bawah seliaan mereka. Mereka berusaha mempengaruhi proses pembuatan keputusan dalam organisasi "
+     "mereka."},
+    {"High scores indicate willingness to acquire knowledge by being inquisitive and asking good questions.  "
+     "They are comfortable with new information, leading-edge ideas and innovation in the workplace.  They "
+     "stay focused on the task, apply creativity to solving problems and strive for mastery of their chosen "
+     "field.",
+     "Skor tinggi menunjukkan bersedia untuk memperolehi ilmu pengetahuan.  Mereka bersifat ingin tahu, "
+     "sentiasa suka bertanya dan selesa menerima maklumat baharu, idea terkini serta inovasi di tempat kerja.  "
+     "Mereka memberikan fokus sepenuhnya terhadap tugas, kreatif dalam menyelesaikan masalah dan berusaha "
+     "gigih untuk menguasai bidang yang diceburi."},
+    {"High scorers are task oriented towards goal achievement.  They adapt readily to changing demands, "
+     "welcome the challenge of competition and use their mental and physical strength to see difficult work "
+     "through to the end.  They are analytical in their approach to problems and keep a healthy balance "
+     "between the demands of work, family and leisure.",
+     "Skor tinggi menggambarkan usaha berorientasi tugas kerja ke arah pencapaian matlamat.  Mereka mudah "
+     "menyesuaikan diri dengan perubahan, bersedia untuk bersaing dan mempunyai kekuatan mental serta fizikal "
+     "untuk menyempurnakan tugas yang sukar.  Mereka bersifat analitikal dalam menghadapi masalah dan mampu "
+     "mengekalkan keseimbangan yang sihat antara tuntutan kerja, keluarga dan masa lapang."},
+    {"High scorers have a high sense of affiliation, are loyal to their team and are ready to help others in "
+     "need.  They prefer to collaborate and to give and receive support rather than to work alone.  They are "
+     "compassionate and influence others through a likable personality, with little show of power or authority "
+     "over them.",
+     "Skor tinggi menunjukkan kepekaan ke arah setiakawan, kesetiaan, dan bersedia untuk membantu orang lain "
+     "dalam sesuatu organisasi.  Mereka lebih suka bekerjasama sebagai satu pasukan serta saling memberi dan "
+     "menerima sokongan daripada bekerja secara bersendirian.  Mereka juga bersifat penyayang dan mempengaruhi "
+     "orang lain melalui keperibadian yang mudah disenangi, tanpa banyak menonjolkan kuasa atau autoriti ke "
+     "atas mereka."},
+    {"High scorers have high integrity and principles.  Being truthful by nature, they value honesty as a "
+     "personal trait and trust that other people will also speak the truth.  They are trustworthy, accept "
+     "tasks with a strong sense of moral responsibility and regard doing the work well as a moral fulfilment.  "
+     "They respect fairness and uphold the rights and equality of their co-workers.  Their high moral "
+     "standards ensure that they keep the confidential information of the organisation strictly private.",
+     "Mereka yang mendapat skor tinggi biasanya mempunyai prinsip dan integriti yang tinggi.  Mereka bercakap "
+     "benar sebagai tret swadiri dan percaya orang lain juga meluahkan kebenaran.  Mereka mempunyai penerimaan "
+     "moral tinggi yang berunsurkan kejujuran penerimaan dan penyelenggaraan sesuatu tugas dianggap sebagai "
+     "penyempurnaan moral.  Individu seperti ini menghormati keadilan, hak serta kesamarataan rakan "
+     "sekerjanya.  Standard moral yang tinggi meletakkan mereka untuk tidak meluahkan kandungan dokumen sulit "
+     "yang sangat dirahsiakan oleh organisasinya."},
+    {"High scorers are respectful of other people and value the friendships they develop at work.  Their "
+     "friendliness is a positive influence on others, as they are accepting and accommodating of differences "
+     "in personality and work habits.  They show empathy through positive regard toward others and "
+     "authenticity in their dealings with colleagues, superiors and clients.",
+     "Skor tinggi menunjukkan individu yang menghormati orang lain dan meletakkan nilai tinggi ke atas "
+     "kesetiakawan mereka.  Sikap peramah mereka memberi pengaruh yang positif kepada orang di sekeliling "
+     "kerana mereka dapat menerima perbezaan personaliti dan tabiat bekerja orang lain dengan berlapang dada.  "
+     "Mereka menunjukkan empati melalui penghargaan yang positif terhadap orang lain serta keikhlasan dalam "
+     "segala urusan dengan rakan sekerja, pihak atasan dan pelanggan."},
+};
+
+// The Malay 3Ranking window's own Ethical meaning paragraph.
+const char *const kMalayEthicalRanking =
+    "Skor tinggi menunjukkan pendirian integriti berprinsip.  Mereka jujur dalam tutur kata dan tindakan serta "
+    "mempercayai bahawa orang lain juga akan bercakap benar.  Mereka amanah dalam melaksanakan tugas, adil "
+    "terhadap rakan sekerja dan menghormati hak serta kesamarataan setiap orang.  Standard moral yang tinggi "
+    "menjadikan mereka tegas menjaga kerahsiaan maklumat dan dokumen sulit milik organisasi.";
+
+const Bilingual kEnvironmentParagraphs[4] = {
+    {"The work setting is a constant balance between the ideals of leadership and the realistic expectations "
+     "of those who carry out the work.  Innovation must be translated into clear daily objectives so that new "
+     "ideas become part of routine practice rather than staying on paper.  Leaders and staff alike are "
+     "expected to weigh long-term strategic objectives against the day-to-day demands of operational "
+     "objectives, and plan their resources accordingly.  Personal mastery of one's own knowledge and skills is "
+     "valued as the foundation of effective performance.  Power, position and reward must be exercised and "
+     "distributed in a way that is ethical, fair and balanced.",
+     "Persekitaran kerja merupakan satu keseimbangan yang berterusan antara ideal kepemimpinan dengan jangkaan "
+     "yang realistik daripada mereka yang melaksanakan tugas.  Inovasi perlu diterjemahkan kepada objektif "
+     "harian yang jelas supaya idea baharu menjadi sebahagian daripada amalan kerja seharian dan tidak sekadar "
+     "tinggal di atas kertas.  Pemimpin dan pekerja perlu menimbang objektif strategik jangka panjang dengan "
+     "tuntutan objektif operasi semasa serta merancang penggunaan sumber secara wajar.  Penguasaan peribadi "
+     "terhadap ilmu dan kemahiran dihargai sebagai asas prestasi kerja yang berkesan.  Kuasa, kedudukan dan "
+     "ganjaran pula perlu digunakan dan diagihkan secara beretika, adil dan seimbang."},
+    {"A sense of esprit de corps shapes the bond between employer and employee, built on mutual trust and a "
+     "shared commitment to common goals.  The organisation safeguards the safety, health and wellbeing of "
+     "every worker and provides a working environment in which people feel valued and secure.  Management and "
+     "staff communicate openly, resolve differences fairly and celebrate their achievements together.  "
+     "Continuous skills training keeps the workforce abreast of change, while empowerment gives employees the "
+     "confidence and authority to make decisions in their own areas of work.  ",
+     "Semangat kekitaan mengeratkan hubungan antara majikan dengan pekerja atas dasar saling mempercayai dan "
+     "komitmen yang kukuh terhadap matlamat bersama.  Organisasi memelihara keselamatan, kesihatan dan "
+     "kesejahteraan setiap pekerja serta menyediakan persekitaran kerja yang membuatkan mereka berasa dihargai "
+     "dan selamat.  Pihak pengurusan dan pekerja berkomunikasi secara terbuka, saling menghormati dan meraikan "
+     "kejayaan bersama.  Latihan kemahiran yang berterusan memastikan pekerja sentiasa bersedia menghadapi "
+     "perubahan, manakala pemerkasaan memberikan mereka keyakinan dan kuasa untuk membuat keputusan dalam "
+     "bidang tugas masing-masing.  "},
+    {"The 21st. century demands adept policy decision making in response to environmental and global economic "
+     "challenges.  Policies must be formulated through principled advocacy and implemented through good "
+     "governance that is transparent and accountable.  Every decision is anchored in universal values that are "
+     "shared across cultures and borders.  ",
+     "Abad ke-21 menuntut kebijaksanaan dalam membuat keputusan dasar untuk menghadapi cabaran alam sekitar "
+     "dan ekonomi global.  Dasar perlu digubal melalui advokasi berprinsip dan dilaksanakan melalui tadbir "
+     "urus yang baik, telus dan bertanggungjawab.  Setiap keputusan berpaksikan nilai-nilai sejagat yang "
+     "disepakati.  "},
+    {"The quality of life among workers is a key consideration in every decision that the organisation makes, "
+     "from the setting of working hours to the planning of the workplace itself.  A balanced and healthy "
+     "lifestyle is actively encouraged so that workers can give their best both at work and at home.  "
+     "Transparency of information and lifelong education are regarded as social obligations that the "
+     "organisation owes to its workers, their families and the community at large, rather than as privileges "
+     "granted at the discretion of management.  ",
+     "Kualiti hidup dalam kalangan pekerja menjadi pertimbangan yang utama dalam setiap keputusan yang dibuat "
+     "oleh organisasi, daripada penetapan waktu bekerja hingga kepada reka bentuk tempat kerja itu sendiri.  "
+     "Gaya hidup yang sihat dan seimbang sentiasa digalakkan supaya pekerja dapat memberikan yang terbaik di "
+     "tempat kerja dan di rumah.  Ketelusan maklumat dan pendidikan sepanjang hayat dianggap sebagai "
+     "tanggungjawab sosial organisasi terhadap pekerja, keluarga mereka dan masyarakat keseluruhannya.  "},
+};
+
+const Bilingual kCharacterisations[4] = {
+    {"Individuals depicting high congruent support in this quadrant are task accomplishment focused, "
+     "analytical in their approach to problems and decisive in turning plans into visible results.",
+     "Individu dalam kuadran ini merupakan seorang yang berfokuskan pencapaian tugas, bersifat analitikal "
+     "dalam pendekatannya terhadap masalah serta tegas apabila menterjemahkan setiap rancangan kepada hasil "
+     "yang nyata dan dapat dilihat oleh semua pihak."},
+    {" Individuals depicting high congruent support in this quadrant are sensitively compassionate, caring for "
+     "the needs of their colleagues and committed to fostering a harmonious and supportive workplace.",
+     " Individu dalam kuadran ini merupakan seorang yang penuh belas kasihan dan peka, sentiasa mengambil berat "
+     "terhadap keperluan rakan sekerjanya dan komited untuk mewujudkan suasana tempat kerja yang harmoni dan "
+     "penuh dengan semangat saling menyokong."},
+    {" Individuals depicting high congruent support in this quadrant are visionary and yet meet the principled "
+     "requirements as envisaged.",
+     " Individu dalam kuadran ini merupakan seorang yang berwawasan dan berpandangan jauh ketika merancang "
+     "setiap tindakannya, namun tetap berupaya menepati kehendak prinsip sebagaimana yang dijangkakan."},
+    {" Individuals depicting high congruent support in this quadrant are sensitively inclined and yet meet the "
+     "principled requirements as envisaged.",
+     " Individu dalam kuadran ini merupakan seorang yang penuh kepekaan di samping berupaya menepati dengan "
+     "kehendak prinsip seperti yang dijangkakan."},
+};
+
+QString expectedPopup(int domain, Lang lang) { return QString::fromUtf8(kPopupTexts[domain].in(lang)); }
+
+const QString kMalayEthicalPopup = expectedPopup(EthicalMeaning, Lang::Malay);
 
 bool isPlainAscii(const QString &s)
 {
@@ -62,9 +191,11 @@ private slots:
     void malayEthicalPopupIsTheKnownText();
     void rankingForms_data();
     void rankingForms();
+    void quotedFirstSentences_data();
+    void quotedFirstSentences();
     void learningAndAptitudeSpacingFollowEntryAndFrame();
     void rankingParagraphsOutsideTheSpecialFramesIgnoreEntry();
-    void relationshipPopupMissesOneLetter();
+    void relationshipPopupIsOneLetterShorter();
     void malayPurposeSpacing();
     void malayEthicalParagraphIsItsOwnText();
     void headings_data();
@@ -151,6 +282,7 @@ void TestDescriptions::popupTexts()
     QFETCH(bool, twoBlanks);
 
     const QString text = domainPopupText(domain, lang);
+    QCOMPARE(text, expectedPopup(domain, lang));
     QCOMPARE(text.size(), length);
     QVERIFY(text.startsWith(opening));
     QVERIFY(text.endsWith(QLatin1Char('.')));
@@ -174,6 +306,13 @@ void TestDescriptions::malayEthicalPopupIsTheKnownText()
     QCOMPARE(domainPopupText(EthicalMeaning, Lang::Malay), kMalayEthicalPopup);
 }
 
+// The pop-up text with one piece of it replaced; an empty `from` leaves it
+// as it is.
+static QString edited(const QString &text, const char *from, const char *to)
+{
+    return *from ? QString(text).replace(QLatin1String(from), QLatin1String(to)) : text;
+}
+
 void TestDescriptions::rankingForms_data()
 {
     QTest::addColumn<int>("domain");
@@ -182,43 +321,66 @@ void TestDescriptions::rankingForms_data()
     QTest::addColumn<int>("position");
     QTest::addColumn<int>("length");
     QTest::addColumn<QString>("opening");
+    QTest::addColumn<QString>("whole");
 
     const QString ethicalEn = QStringLiteral("High scorers have high integrity and principles. Being");
     const QString aptitude = QStringLiteral("High scorers are task oriented towards goal achievement.");
     const QString learning = QStringLiteral("High scores indicate willingness to acquire knowledge by");
+    const QString learningWide = expectedPopup(Learning, Lang::English);
+    const QString learningNarrow = edited(learningWide, "questions.  They", "questions. They");
+    const QString aptitudeWide = expectedPopup(Aptitude, Lang::English);
+    const QString ethicalNarrow =
+        edited(expectedPopup(EthicalMeaning, Lang::English), "principles.  Being", "principles. Being");
+    const QString relationship =
+        edited(expectedPopup(Relationship, Lang::English), "toward others", "towards others");
 
-    QTest::newRow("PLA learning 2") << int(Learning) << Lang::English << 0 << 2 << 312 << learning;
-    QTest::newRow("PLR learning 2") << int(Learning) << Lang::English << 3 << 2 << 312 << learning;
-    QTest::newRow("PAL learning 3") << int(Learning) << Lang::English << 4 << 3 << 311 << learning;
-    QTest::newRow("LPA learning 1") << int(Learning) << Lang::English << 20 << 1 << 311 << learning;
-    QTest::newRow("TLR learning 2") << int(Learning) << Lang::English << 67 << 2 << 311 << learning;
-    QTest::newRow("PAL aptitude 2") << int(Aptitude) << Lang::English << 4 << 2 << 345 << aptitude + " They";
-    QTest::newRow("PAT aptitude 2") << int(Aptitude) << Lang::English << 5 << 2 << 346 << aptitude + "  They";
-    QTest::newRow("PLA aptitude 3") << int(Aptitude) << Lang::English << 0 << 3 << 346 << aptitude + "  They";
-    QTest::newRow("TAP aptitude 2") << int(Aptitude) << Lang::English << 72 << 2 << 346 << aptitude + "  They";
-    QTest::newRow("PLE ethical 3") << int(EthicalMeaning) << Lang::English << 2 << 3 << 498 << ethicalEn;
-    QTest::newRow("TEP ethical 2") << int(EthicalMeaning) << Lang::English << 68 << 2 << 498 << ethicalEn;
-    QTest::newRow("EPL ethical 1") << int(EthicalMeaning) << Lang::English << 80 << 1 << 498 << ethicalEn;
+    QTest::newRow("PLA learning 2") << int(Learning) << Lang::English << 0 << 2 << 312 << learning << learningWide;
+    QTest::newRow("PLR learning 2") << int(Learning) << Lang::English << 3 << 2 << 312 << learning << learningWide;
+    QTest::newRow("PAL learning 3") << int(Learning) << Lang::English << 4 << 3 << 311 << learning << learningNarrow;
+    QTest::newRow("LPA learning 1") << int(Learning) << Lang::English << 20 << 1 << 311 << learning << learningNarrow;
+    QTest::newRow("TLR learning 2") << int(Learning) << Lang::English << 67 << 2 << 311 << learning << learningNarrow;
+    QTest::newRow("PAL aptitude 2") << int(Aptitude) << Lang::English << 4 << 2 << 345 << aptitude + " They"
+                                    << edited(aptitudeWide, "achievement.  They", "achievement. They");
+    QTest::newRow("PAT aptitude 2") << int(Aptitude) << Lang::English << 5 << 2 << 346 << aptitude + "  They"
+                                    << aptitudeWide;
+    QTest::newRow("PLA aptitude 3") << int(Aptitude) << Lang::English << 0 << 3 << 346 << aptitude + "  They"
+                                    << aptitudeWide;
+    QTest::newRow("TAP aptitude 2") << int(Aptitude) << Lang::English << 72 << 2 << 346 << aptitude + "  They"
+                                    << aptitudeWide;
+    QTest::newRow("PLE ethical 3") << int(EthicalMeaning) << Lang::English << 2 << 3 << 498 << ethicalEn
+                                   << ethicalNarrow;
+    QTest::newRow("TEP ethical 2") << int(EthicalMeaning) << Lang::English << 68 << 2 << 498 << ethicalEn
+                                   << ethicalNarrow;
+    QTest::newRow("EPL ethical 1") << int(EthicalMeaning) << Lang::English << 80 << 1 << 498 << ethicalEn
+                                   << ethicalNarrow;
     QTest::newRow("RET relationship 1") << int(Relationship) << Lang::English << 119 << 1 << 366
-                                        << "High scorers are respectful of other people and";
+                                        << "High scorers are respectful of other people and" << relationship;
     QTest::newRow("TRP relationship 2") << int(Relationship) << Lang::English << 76 << 2 << 366
-                                        << "High scorers are respectful of other people and";
+                                        << "High scorers are respectful of other people and" << relationship;
     QTest::newRow("purpose") << int(Purpose) << Lang::English << 0 << 1 << 277
-                             << "High scores indicate adapt qualities of leadership with";
+                             << "High scores indicate adapt qualities of leadership with"
+                             << expectedPopup(Purpose, Lang::English);
     QTest::newRow("teamwork") << int(Teamwork) << Lang::English << 119 << 3 << 321
-                              << "High scorers have a high sense of affiliation,";
+                              << "High scorers have a high sense of affiliation,"
+                              << expectedPopup(Teamwork, Lang::English);
     QTest::newRow("bm purpose") << int(Purpose) << Lang::Malay << 0 << 1 << 320
-                                << "Skor tinggi menunjukkan kualiti kepemimpinan yang penuh semangat";
+                                << "Skor tinggi menunjukkan kualiti kepemimpinan yang penuh semangat"
+                                << edited(expectedPopup(Purpose, Lang::Malay), ". ", ".  ");
     QTest::newRow("bm learning") << int(Learning) << Lang::Malay << 0 << 2 << 346
-                                 << "Skor tinggi menunjukkan bersedia untuk memperolehi ilmu pengetahuan.  ";
+                                 << "Skor tinggi menunjukkan bersedia untuk memperolehi ilmu pengetahuan.  "
+                                 << expectedPopup(Learning, Lang::Malay);
     QTest::newRow("bm aptitude") << int(Aptitude) << Lang::Malay << 4 << 2 << 390
-                                 << "Skor tinggi menggambarkan usaha berorientasi tugas kerja ke";
+                                 << "Skor tinggi menggambarkan usaha berorientasi tugas kerja ke"
+                                 << expectedPopup(Aptitude, Lang::Malay);
     QTest::newRow("bm teamwork") << int(Teamwork) << Lang::Malay << 60 << 1 << 425
-                                 << "Skor tinggi menunjukkan kepekaan ke arah setiakawan, kesetiaan,";
+                                 << "Skor tinggi menunjukkan kepekaan ke arah setiakawan, kesetiaan,"
+                                 << expectedPopup(Teamwork, Lang::Malay);
     QTest::newRow("bm ethical") << int(EthicalMeaning) << Lang::Malay << 119 << 2 << 399
-                                << "Skor tinggi menunjukkan pendirian integriti berprinsip.  ";
+                                << "Skor tinggi menunjukkan pendirian integriti berprinsip.  "
+                                << QString::fromUtf8(kMalayEthicalRanking);
     QTest::newRow("bm relationship") << int(Relationship) << Lang::Malay << 119 << 1 << 467
-                                     << "Skor tinggi menunjukkan individu yang menghormati orang lain";
+                                     << "Skor tinggi menunjukkan individu yang menghormati orang lain"
+                                     << expectedPopup(Relationship, Lang::Malay);
 }
 
 void TestDescriptions::rankingForms()
@@ -229,8 +391,10 @@ void TestDescriptions::rankingForms()
     QFETCH(int, position);
     QFETCH(int, length);
     QFETCH(QString, opening);
+    QFETCH(QString, whole);
 
     const QString paragraph = rankingParagraph(domain, lang, entry, position);
+    QCOMPARE(paragraph, whole);
     QCOMPARE(paragraph.size(), length);
     QVERIFY(paragraph.startsWith(opening));
     QVERIFY(paragraph.endsWith(QLatin1Char('.')));
@@ -242,6 +406,63 @@ void TestDescriptions::rankingForms()
     const QString popup = domainPopupText(domain, lang);
     if (domain != Relationship && !(domain == EthicalMeaning && lang == Lang::Malay))
         QCOMPARE(paragraph.simplified(), popup.simplified());
+}
+
+void TestDescriptions::quotedFirstSentences_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("sentence");
+    QTest::addColumn<QString>("gap"); // the blanks after it
+
+    const auto report = [](int domain) { return rankingParagraph(domain, Lang::Malay, 0, 1); };
+    const QString one = QStringLiteral(" ");
+    const QString two = QStringLiteral("  ");
+
+    const QString purposeBm = QStringLiteral(
+        "Skor tinggi menunjukkan kualiti kepemimpinan yang penuh semangat untuk bekerja dengan daya usaha yang kukuh.");
+    const QString learningBm = QStringLiteral("Skor tinggi menunjukkan bersedia untuk memperolehi ilmu pengetahuan.");
+    const QString aptitudeBm =
+        QStringLiteral("Skor tinggi menggambarkan usaha berorientasi tugas kerja ke arah pencapaian matlamat.");
+    const QString teamworkBm = QStringLiteral("Skor tinggi menunjukkan kepekaan ke arah setiakawan, kesetiaan, dan "
+                                              "bersedia untuk membantu orang lain dalam sesuatu organisasi.");
+    const QString ethicalBm =
+        QStringLiteral("Mereka yang mendapat skor tinggi biasanya mempunyai prinsip dan integriti yang tinggi.");
+    const QString relationshipBm = QStringLiteral("Skor tinggi menunjukkan individu yang menghormati orang lain dan "
+                                                  "meletakkan nilai tinggi ke atas kesetiakawan mereka.");
+    const QString aptitudeEn = QStringLiteral("High scorers are task oriented towards goal achievement.");
+    const QString ethicalEn = QStringLiteral("High scorers have high integrity and principles.");
+
+    QTest::newRow("bm purpose 3ranking") << report(Purpose) << purposeBm << two;
+    QTest::newRow("bm purpose pop-up") << domainPopupText(Purpose, Lang::Malay) << purposeBm << one;
+    QTest::newRow("bm learning 3ranking") << report(Learning) << learningBm << two;
+    QTest::newRow("bm learning pop-up") << domainPopupText(Learning, Lang::Malay) << learningBm << two;
+    QTest::newRow("bm aptitude 3ranking") << report(Aptitude) << aptitudeBm << two;
+    QTest::newRow("bm aptitude pop-up") << domainPopupText(Aptitude, Lang::Malay) << aptitudeBm << two;
+    QTest::newRow("bm teamwork 3ranking") << report(Teamwork) << teamworkBm << two;
+    QTest::newRow("bm teamwork pop-up") << domainPopupText(Teamwork, Lang::Malay) << teamworkBm << two;
+    QTest::newRow("bm ethical pop-up") << domainPopupText(EthicalMeaning, Lang::Malay) << ethicalBm << two;
+    QTest::newRow("bm ethical 3ranking") << report(EthicalMeaning)
+                                         << "Skor tinggi menunjukkan pendirian integriti berprinsip." << two;
+    QTest::newRow("bm relationship 3ranking") << report(Relationship) << relationshipBm << two;
+    QTest::newRow("bm relationship pop-up") << domainPopupText(Relationship, Lang::Malay) << relationshipBm << two;
+    QTest::newRow("en aptitude pop-up") << domainPopupText(Aptitude, Lang::English) << aptitudeEn << two;
+    QTest::newRow("en aptitude PAL") << rankingParagraph(Aptitude, Lang::English, 4, 2) << aptitudeEn << one;
+    QTest::newRow("en ethical pop-up") << domainPopupText(EthicalMeaning, Lang::English) << ethicalEn << two;
+    QTest::newRow("en ethical 3ranking") << rankingParagraph(EthicalMeaning, Lang::English, 0, 1) << ethicalEn
+                                         << one;
+}
+
+void TestDescriptions::quotedFirstSentences()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, sentence);
+    QFETCH(QString, gap);
+
+    // The quoted sentence is the whole first sentence, followed by the
+    // text's own sentence gap and the next sentence.
+    QVERIFY2(text.startsWith(sentence + gap), qPrintable(text.left(sentence.size() + 2)));
+    QVERIFY(text.at(sentence.size() + gap.size()).isLetter());
+    QCOMPARE(text.indexOf(QLatin1String(". ")), sentence.size() - 1);
 }
 
 void TestDescriptions::learningAndAptitudeSpacingFollowEntryAndFrame()
@@ -287,13 +508,17 @@ void TestDescriptions::rankingParagraphsOutsideTheSpecialFramesIgnoreEntry()
     QCOMPARE(domainPopupText(EthicalMeaning, Lang::English).size(), 499);
 }
 
-void TestDescriptions::relationshipPopupMissesOneLetter()
+void TestDescriptions::relationshipPopupIsOneLetterShorter()
 {
     const QString paragraph = rankingParagraph(Relationship, Lang::English, 119, 1);
     const QString popup = domainPopupText(Relationship, Lang::English);
     QCOMPARE(paragraph.size(), 366);
     QCOMPARE(popup.size(), 365);
     QVERIFY(isOneLetterShorter(paragraph, popup));
+    // The letter comes from a second correct spelling, never a misspelt word.
+    QVERIFY(paragraph.contains(QLatin1String("positive regard towards others")));
+    QVERIFY(popup.contains(QLatin1String("positive regard toward others")));
+    QCOMPARE(popup.count(QLatin1String("accommodating")), 1);
     // Malay keeps one text for both windows.
     QCOMPARE(rankingParagraph(Relationship, Lang::Malay, 0, 1), domainPopupText(Relationship, Lang::Malay));
 }
@@ -418,6 +643,8 @@ void TestDescriptions::environmentDescriptions()
     QVERIFY(!description.contains(QLatin1String("\r\n\r\n\r\n")));
     const QString &paragraph = parts.at(0);
     const QString &sentence = parts.at(1);
+    QCOMPARE(paragraph, QString::fromUtf8(kEnvironmentParagraphs[environment].in(lang)));
+    QCOMPARE(sentence, QString::fromUtf8(kCharacterisations[environment].in(lang)));
 
     QCOMPARE(paragraph.size(), paragraphLength);
     QVERIFY(paragraph.startsWith(opening));

@@ -16,8 +16,8 @@ private slots:
     void displayPlaceNames_data();
     void displayPlaceNames();
     void namesAndInitials();
-    void quotedStatements_data();
-    void quotedStatements();
+    void statementTexts_data();
+    void statementTexts();
     void everyStatementHasOneLeadingBlank();
 };
 
@@ -99,7 +99,7 @@ void TestDomains::namesAndInitials()
     QCOMPARE(domainNameField(4, Lang::English), QStringLiteral("ETHICAL MEANING "));
 }
 
-void TestDomains::quotedStatements_data()
+void TestDomains::statementTexts_data()
 {
     QTest::addColumn<int>("n");
     QTest::addColumn<QString>("english");
@@ -130,9 +130,54 @@ void TestDomains::quotedStatements_data()
                         << " Saya mempengaruhi orang lain mengikuti idea dan cara saya sahaja";
     QTest::newRow("58") << 58 << " I work alone and have minimum contact with others"
                         << " Saya bekerja berseorangan dan kontak yang minima dengan orang lain";
+
+    // Reworded so that each asks one thing of its own sub-scale only, in the
+    // same sense as its pair, in plain words in both languages.
+    QTest::newRow("reworded 2") << 2 << " I like to organise people to get a job done"
+                                << " Saya suka mengatur orang lain untuk menyiapkan sesuatu kerja";
+    QTest::newRow("reworded 4") << 4 << " I know clearly what is expected of me in my tasks"
+                                << " Saya tahu dengan jelas apa yang diharapkan daripada saya dalam tugas";
+    QTest::newRow("reworded 5") << 5 << " I like to be the one who makes the final decision"
+                                << " Saya suka menjadi orang yang membuat keputusan akhir";
+    QTest::newRow("reworded 6") << 6 << " I like to coach others so they can do their work well"
+                                << " Saya suka melatih orang lain supaya mereka dapat bekerja dengan baik";
+    QTest::newRow("reworded 8") << 8 << " I like to keep up with the latest ideas and methods"
+                                << " Saya suka mengikuti perkembangan idea dan kaedah terkini";
+    QTest::newRow("reworded 9") << 9 << " I enjoy work that lets me be creative and imaginative"
+                                << " Saya suka kerja yang membolehkan saya menjadi kreatif dan berimaginasi";
+    QTest::newRow("reworded 10") << 10 << " I like to investigate a topic thoroughly to find answers"
+                                 << " Saya suka menyiasat sesuatu topik dengan teliti untuk mencari jawapan";
+    QTest::newRow("reworded 14") << 14 << " I keep a good balance between work and personal life"
+                                 << " Saya menjaga keseimbangan antara kerja dengan kehidupan peribadi";
+    QTest::newRow("reworded 27") << 27 << " I can be trusted to keep my promises"
+                                 << " Saya seorang yang boleh dipegang janjinya";
+    QTest::newRow("reworded 33") << 33 << " I value the friendships I make with others"
+                                 << " Saya menghargai persahabatan yang saya jalin dengan orang lain";
+    QTest::newRow("reworded 39") << 39 << " I am willing to do any task I am given"
+                                 << " Saya sanggup melakukan apa-apa tugas yang diberikan kepada saya";
+    QTest::newRow("reworded 44") << 44 << " I like to be the first to try new ways of working"
+                                 << " Saya suka menjadi orang pertama yang mencuba cara kerja yang baharu";
+    QTest::newRow("reworded 49") << 49 << " I am driven to reach the targets I set for myself"
+                                 << " Saya berusaha gigih mencapai sasaran yang saya tetapkan sendiri";
+    QTest::newRow("reworded 50") << 50 << " I make time for my family as well as my work"
+                                 << " Saya memperuntukkan masa untuk keluarga dan juga untuk kerja saya";
+    QTest::newRow("reworded 54") << 54 << " I can change the way I work when the situation changes"
+                                 << " Saya boleh mengubah cara saya bekerja apabila keadaan berubah";
+    QTest::newRow("reworded 57") << 57 << " I support the decisions my team makes"
+                                 << " Saya menyokong keputusan yang dibuat oleh pasukan saya";
+    QTest::newRow("reworded 63") << 63 << " I can be relied upon to do what I say"
+                                 << " Saya sentiasa mengotakan apa yang saya katakan";
+    QTest::newRow("reworded 65") << 65 << " I keep confidential information about my work to myself"
+                                 << " Saya merahsiakan maklumat sulit tentang kerja saya";
+    QTest::newRow("reworded 66") << 66 << " I give everyone the same chance without playing favourites"
+                                 << " Saya memberi peluang yang sama kepada semua orang tanpa pilih kasih";
+    QTest::newRow("reworded 70") << 70 << " My ideas often shape what my group decides"
+                                 << " Idea saya sering mempengaruhi keputusan kumpulan saya";
+    QTest::newRow("reworded 72") << 72 << " I can put myself in other people's shoes"
+                                 << " Saya dapat membayangkan diri saya berada di tempat orang lain";
 }
 
-void TestDomains::quotedStatements()
+void TestDomains::statementTexts()
 {
     QFETCH(int, n);
     QFETCH(QString, english);

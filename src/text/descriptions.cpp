@@ -20,17 +20,18 @@ const std::array<Bilingual, 6> kPopupTitles{{
 // One text per domain and language, as the domain pop-up shows it; the
 // 3Ranking paragraphs are derived from these (see rankingParagraph). The
 // English Relationship text is held in its 3Ranking wording: the pop-up's
-// copy misspells one word (see kRelationshipPopupSlip). The Malay Purpose
-// text separates its sentences by one blank, all others by two.
+// copy spells one word a letter shorter (see kRelationshipPopupVariant).
+// The Malay Purpose text separates its sentences by one blank, all others
+// by two.
 const std::array<Bilingual, 6> kDomainTexts{{
     {"High scores indicate adapt qualities of leadership with a willingness to work "
      "the extra mile to see tasks through.  They value independence and bring a "
      "supervisory outlook to the work of the people in their charge.  They seek to "
      "influence decision making in their organisation.",
-     "Skor tinggi menunjukkan kualiti kepemimpinan yang penuh semangat dan kesanggupan "
-     "untuk bekerja melebihi jangkaan. Mereka menghargai kebebasan dalam bekerja dan "
+     "Skor tinggi menunjukkan kualiti kepemimpinan yang penuh semangat untuk bekerja "
+     "dengan daya usaha yang kukuh. Mereka menghargai kebebasan dalam bekerja dan "
      "mempunyai pandangan sebagai penyelia terhadap tugas orang di bawah seliaan "
-     "mereka. Mereka mampu mempengaruhi proses membuat keputusan dalam organisasi "
+     "mereka. Mereka berusaha mempengaruhi proses pembuatan keputusan dalam organisasi "
      "mereka."},
     {"High scores indicate willingness to acquire knowledge by being inquisitive and "
      "asking good questions.  They are comfortable with new information, leading-edge "
@@ -57,12 +58,12 @@ const std::array<Bilingual, 6> kDomainTexts{{
      "receive support rather than to work alone.  They are compassionate and influence "
      "others through a likable personality, with little show of power or authority "
      "over them.",
-     "Skor tinggi menunjukkan kepekaan ke arah setiakawan, kesetiaan, semangat "
-     "tolong-menolong dan kesediaan membantu orang lain apabila diperlukan.  Mereka "
-     "lebih suka bekerjasama sebagai satu pasukan serta memberi dan menerima sokongan "
+     "Skor tinggi menunjukkan kepekaan ke arah setiakawan, kesetiaan, dan bersedia "
+     "untuk membantu orang lain dalam sesuatu organisasi.  Mereka lebih suka "
+     "bekerjasama sebagai satu pasukan serta saling memberi dan menerima sokongan "
      "daripada bekerja secara bersendirian.  Mereka juga bersifat penyayang dan "
      "mempengaruhi orang lain melalui keperibadian yang mudah disenangi, tanpa banyak "
-     "menonjolkan kuasa atau kedudukan mereka."},
+     "menonjolkan kuasa atau autoriti ke atas mereka."},
     {"High scorers have high integrity and principles.  Being truthful by nature, they "
      "value honesty as a personal trait and trust that other people will also speak "
      "the truth.  They are trustworthy, accept tasks with a strong sense of moral "
@@ -80,15 +81,15 @@ const std::array<Bilingual, 6> kDomainTexts{{
      "organisasinya."},
     {"High scorers are respectful of other people and value the friendships they "
      "develop at work.  Their friendliness is a positive influence on others, as they "
-     "accept and are accommodating of differences in personality and work habits.  "
-     "They show empathy through positive regard for others and through authenticity in "
-     "their dealings with colleagues, managers and clients.",
-     "Skor tinggi menunjukkan individu yang menghormati orang lain dan menghargai "
-     "persahabatan di tempat kerja.  Sikap peramah mereka memberi pengaruh yang "
-     "positif kepada orang di sekeliling mereka kerana mereka dapat menerima perbezaan "
-     "personaliti dan tabiat bekerja orang lain dengan hati yang terbuka.  Mereka "
+     "are accepting and accommodating of differences in personality and work habits.  "
+     "They show empathy through positive regard towards others and authenticity in "
+     "their dealings with colleagues, superiors and clients.",
+     "Skor tinggi menunjukkan individu yang menghormati orang lain dan meletakkan nilai "
+     "tinggi ke atas kesetiakawan mereka.  Sikap peramah mereka memberi pengaruh yang "
+     "positif kepada orang di sekeliling kerana mereka dapat menerima perbezaan "
+     "personaliti dan tabiat bekerja orang lain dengan berlapang dada.  Mereka "
      "menunjukkan empati melalui penghargaan yang positif terhadap orang lain serta "
-     "keikhlasan dalam setiap hubungan dengan rakan sekerja, pihak atasan dan "
+     "keikhlasan dalam segala urusan dengan rakan sekerja, pihak atasan dan "
      "pelanggan."},
 }};
 
@@ -102,9 +103,9 @@ const char *const kMalayEthicalRankingParagraph =
     "menjadikan mereka tegas menjaga kerahsiaan maklumat dan dokumen sulit milik "
     "organisasi.";
 
-// The pop-up has always shown "accomodating" in the English Relationship
-// text; the 3Ranking window spells it right.
-constexpr const char *kRelationshipPopupSlip[2] = {"accommodating", "accomodating"};
+// The pop-up's English Relationship text is one letter shorter than the
+// 3Ranking paragraph: it says "toward" where the paragraph says "towards".
+constexpr const char *kRelationshipPopupVariant[2] = {"towards", "toward"};
 
 // Environment paragraphs; all but the first end in two blanks.
 const std::array<Bilingual, 4> kEnvironmentParagraphs{{
@@ -176,21 +177,21 @@ const std::array<Bilingual, 4> kEnvironmentCharacterisations{{
      "accomplishment focused, analytical in their approach to problems and decisive in "
      "turning plans into visible results.",
      "Individu dalam kuadran ini merupakan seorang yang berfokuskan pencapaian tugas, "
-     "bersifat analitikal dalam menangani sebarang masalah serta tegas ketika membuat "
-     "keputusan di samping berupaya menepati dengan kehendak prinsip seperti yang "
-     "dijangkakan."},
+     "bersifat analitikal dalam pendekatannya terhadap masalah serta tegas apabila "
+     "menterjemahkan setiap rancangan kepada hasil yang nyata dan dapat dilihat oleh "
+     "semua pihak."},
     {" Individuals depicting high congruent support in this quadrant are sensitively "
      "compassionate, caring for the needs of their colleagues and committed to "
      "fostering a harmonious and supportive workplace.",
-     " Individu dalam kuadran ini merupakan seorang yang penuh belas kasihan dan peka "
-     "terhadap keperluan rakan sekerjanya serta komited untuk membina tempat kerja "
-     "yang harmoni di samping berupaya menepati dengan kehendak prinsip seperti yang "
-     "dijangkakan."},
+     " Individu dalam kuadran ini merupakan seorang yang penuh belas kasihan dan peka, "
+     "sentiasa mengambil berat terhadap keperluan rakan sekerjanya dan komited untuk "
+     "mewujudkan suasana tempat kerja yang harmoni dan penuh dengan semangat saling "
+     "menyokong."},
     {" Individuals depicting high congruent support in this quadrant are visionary and "
      "yet meet the principled requirements as envisaged.",
      " Individu dalam kuadran ini merupakan seorang yang berwawasan dan berpandangan "
-     "jauh dalam merancang setiap tindakannya di samping berupaya menepati dengan "
-     "kehendak prinsip seperti yang dijangkakan."},
+     "jauh ketika merancang setiap tindakannya, namun tetap berupaya menepati kehendak "
+     "prinsip sebagaimana yang dijangkakan."},
     {" Individuals depicting high congruent support in this quadrant are sensitively "
      "inclined and yet meet the principled requirements as envisaged.",
      " Individu dalam kuadran ini merupakan seorang yang penuh kepekaan di samping "
@@ -267,7 +268,7 @@ QString domainPopupText(int domain, Lang lang)
         return QString();
     QString s = storedText(domain, lang);
     if (domain == Relationship && lang == Lang::English)
-        s.replace(QLatin1String(kRelationshipPopupSlip[0]), QLatin1String(kRelationshipPopupSlip[1]));
+        s.replace(QLatin1String(kRelationshipPopupVariant[0]), QLatin1String(kRelationshipPopupVariant[1]));
     return s;
 }
 

@@ -8,15 +8,15 @@ namespace tav::text {
 const char *const kEnglishStatements[73] = {
     "", // unused
     " I control my own destiny", // 1 Purpose / Independence
-    " I like to lead and manage other people", // 2 Purpose / Managing Staff
+    " I like to organise people to get a job done", // 2 Purpose / Managing Staff
     " I keep a positive attitude towards my work", // 3 Purpose / Attitude
     " I know clearly what is expected of me in my tasks", // 4 Purpose / Task Expectation
-    " I make my own decisions", // 5 Purpose / Make Decision
-    " I like to show others the right way to do their work", // 6 Purpose / Guidance
+    " I like to be the one who makes the final decision", // 5 Purpose / Make Decision
+    " I like to coach others so they can do their work well", // 6 Purpose / Guidance
     " I have a sense of readiness for inquiry", // 7 Learning / Inquisitiveness
     " I like to keep up with the latest ideas and methods", // 8 Learning / Leading Edge
     " I enjoy work that lets me be creative and imaginative", // 9 Learning / Creative
-    " I like to study a problem in depth before acting", // 10 Learning / Research
+    " I like to investigate a topic thoroughly to find answers", // 10 Learning / Research
     " I want to master the skills needed in my work", // 11 Learning / Mastery
     " I give full attention to the task at hand", // 12 Learning / Focus
     " I work towards achieving my task goals", // 13 Aptitude / Achievement
@@ -39,13 +39,13 @@ const char *const kEnglishStatements[73] = {
     " I treat everyone fairly", // 30 Ethical meaning / Fairness
     " I care and trust other people", // 31 Relationship / Respect
     " I want a position that others look up to", // 32 Relationship / Status
-    " I make friends easily", // 33 Relationship / Friendship
+    " I value the friendships I make with others", // 33 Relationship / Friendship
     " I can persuade others to accept my views", // 34 Relationship / Influence
     " I get along well with people of different backgrounds", // 35 Relationship / Co-Exist
     " I understand how other people feel", // 36 Relationship / Empathy
     " I determine my own direction in life", // 37 Purpose / Independence
     " I enjoy being in charge of a team", // 38 Purpose / Managing Staff
-    " I carry out every task with a willing heart", // 39 Purpose / Attitude
+    " I am willing to do any task I am given", // 39 Purpose / Attitude
     " I like to have clear targets set for my work", // 40 Purpose / Task Expectation
     " I am able to decide quickly when needed", // 41 Purpose / Make Decision
     " I enjoy guiding others to reach their goals", // 42 Purpose / Guidance
@@ -60,10 +60,10 @@ const char *const kEnglishStatements[73] = {
     " I think logically to work out the cause of a problem", // 51 Aptitude / Analytical
     " I enjoy taking on difficult tasks", // 52 Aptitude / Challenge
     " I work harder when I am competing against others", // 53 Aptitude / Competition
-    " I fit in well with new people and new situations", // 54 Aptitude / Adaptability
+    " I can change the way I work when the situation changes", // 54 Aptitude / Adaptability
     " I am kind and considerate towards my colleagues", // 55 Teamwork / Compassionate
     " I control people to only follow my ways and ideas", // 56 Teamwork / Power
-    " I stand behind the decisions of my team", // 57 Teamwork / Support
+    " I support the decisions my team makes", // 57 Teamwork / Support
     " I work alone and have minimum contact with others", // 58 Teamwork / Work Alone
     " I am happy to lend a hand to anyone in need", // 59 Teamwork / Helping Others
     " I like to belong to a group that values me", // 60 Teamwork / Affiliation
@@ -71,33 +71,33 @@ const char *const kEnglishStatements[73] = {
     " I speak honestly and sincerely to others", // 62 Ethical meaning / Honesty
     " I can be relied upon to do what I say", // 63 Ethical meaning / Trustworthiness
     " I feel satisfied when I act according to my conscience", // 64 Ethical meaning / Moral Fulfillment
-    " I never reveal secret information about my work", // 65 Ethical meaning / Confidentiality
-    " I judge people without favouring anyone", // 66 Ethical meaning / Fairness
+    " I keep confidential information about my work to myself", // 65 Ethical meaning / Confidentiality
+    " I give everyone the same chance without playing favourites", // 66 Ethical meaning / Fairness
     " I show respect to everyone I work with", // 67 Relationship / Respect
     " I like to be recognised for my rank and position", // 68 Relationship / Status
     " I stay loyal to my friends", // 69 Relationship / Friendship
-    " I like to have a say in what others decide", // 70 Relationship / Influence
+    " My ideas often shape what my group decides", // 70 Relationship / Influence
     " I live in harmony with the people around me", // 71 Relationship / Co-Exist
-    " I can put myself in the shoes of others", // 72 Relationship / Empathy
+    " I can put myself in other people's shoes", // 72 Relationship / Empathy
 };
 
 // Malay
 const char *const kMalayStatements[73] = {
     "", // unused
     " Saya mengawal haluan masa hadapan saya", // 1 Purpose / Independence
-    " Saya suka memimpin dan mengurus orang lain", // 2 Purpose / Managing Staff
+    " Saya suka mengatur orang lain untuk menyiapkan sesuatu kerja", // 2 Purpose / Managing Staff
     " Saya mempunyai sikap positif terhadap kerja saya", // 3 Purpose / Attitude
-    " Saya tahu dengan jelas apa yang diharapkan daripada tugas saya", // 4 Purpose / Task Expectation
-    " Saya membuat keputusan sendiri", // 5 Purpose / Make Decision
-    " Saya suka menunjukkan cara kerja yang betul kepada orang lain", // 6 Purpose / Guidance
+    " Saya tahu dengan jelas apa yang diharapkan daripada saya dalam tugas", // 4 Purpose / Task Expectation
+    " Saya suka menjadi orang yang membuat keputusan akhir", // 5 Purpose / Make Decision
+    " Saya suka melatih orang lain supaya mereka dapat bekerja dengan baik", // 6 Purpose / Guidance
     " Saya mempunyai kepakaran ke atas kesediaan membuat siasatan", // 7 Learning / Inquisitiveness
-    " Saya suka mengikuti idea dan kaedah yang terkini", // 8 Learning / Leading Edge
-    " Saya suka kerja yang membolehkan saya kreatif dan berimaginasi", // 9 Learning / Creative
-    " Saya suka mengkaji sesuatu masalah dengan mendalam sebelum bertindak", // 10 Learning / Research
+    " Saya suka mengikuti perkembangan idea dan kaedah terkini", // 8 Learning / Leading Edge
+    " Saya suka kerja yang membolehkan saya menjadi kreatif dan berimaginasi", // 9 Learning / Creative
+    " Saya suka menyiasat sesuatu topik dengan teliti untuk mencari jawapan", // 10 Learning / Research
     " Saya mahu menguasai kemahiran yang diperlukan dalam kerja saya", // 11 Learning / Mastery
     " Saya memberi sepenuh perhatian kepada tugas yang sedang dilakukan", // 12 Learning / Focus
     " Saya kerja ke arah mencapai matlamat saya", // 13 Aptitude / Achievement
-    " Saya menjaga keseimbangan antara kerja dan kehidupan peribadi", // 14 Aptitude / Balance
+    " Saya menjaga keseimbangan antara kerja dengan kehidupan peribadi", // 14 Aptitude / Balance
     " Saya suka menganalisis masalah langkah demi langkah", // 15 Aptitude / Analytical
     " Saya suka kerja yang mencabar kebolehan saya", // 16 Aptitude / Challenge
     " Saya suka bersaing dengan orang lain untuk menjadi yang terbaik", // 17 Aptitude / Competition
@@ -110,34 +110,34 @@ const char *const kMalayStatements[73] = {
     " Saya mahu berasa diterima sebagai sebahagian daripada kumpulan", // 24 Teamwork / Affiliation
     " Saya tetap dengan pendirian kepercayaan saya", // 25 Ethical meaning / Integrity
     " Saya ikhlas dalam setiap perkara yang saya lakukan", // 26 Ethical meaning / Honesty
-    " Saya boleh dipercayai untuk menunaikan janji saya", // 27 Ethical meaning / Trustworthiness
+    " Saya seorang yang boleh dipegang janjinya", // 27 Ethical meaning / Trustworthiness
     " Saya melakukan perkara yang betul dari segi moral dalam kerja saya", // 28 Ethical meaning / Moral Fulfillment
     " Saya menjaga secara tegas prosedur kerja yang sulit tidak diluahkan", // 29 Ethical meaning / Confidentiality
     " Saya melayan semua orang dengan adil", // 30 Ethical meaning / Fairness
     " Saya ambil peduli dan berperasaan jujur terhadap orang lain", // 31 Relationship / Respect
     " Saya mahukan kedudukan yang dipandang tinggi oleh orang lain", // 32 Relationship / Status
-    " Saya mudah berkawan dengan orang lain", // 33 Relationship / Friendship
+    " Saya menghargai persahabatan yang saya jalin dengan orang lain", // 33 Relationship / Friendship
     " Saya boleh meyakinkan orang lain untuk menerima pandangan saya", // 34 Relationship / Influence
     " Saya mudah bergaul dengan orang yang berlainan latar belakang", // 35 Relationship / Co-Exist
     " Saya memahami perasaan orang lain", // 36 Relationship / Empathy
     " Saya menentukan haluan hidup saya", // 37 Purpose / Independence
     " Saya seronok mengetuai sesuatu pasukan", // 38 Purpose / Managing Staff
-    " Saya melaksanakan setiap tugas dengan rela hati", // 39 Purpose / Attitude
+    " Saya sanggup melakukan apa-apa tugas yang diberikan kepada saya", // 39 Purpose / Attitude
     " Saya suka sasaran kerja saya ditetapkan dengan jelas", // 40 Purpose / Task Expectation
     " Saya mampu membuat keputusan dengan cepat apabila perlu", // 41 Purpose / Make Decision
     " Saya seronok membimbing orang lain mencapai matlamat mereka", // 42 Purpose / Guidance
     " Saya suka bertanya untuk mengetahui bagaimana sesuatu berfungsi", // 43 Learning / Inquisitiveness
-    " Saya suka menjadi orang pertama mencuba cara kerja baharu", // 44 Learning / Leading Edge
+    " Saya suka menjadi orang pertama yang mencuba cara kerja yang baharu", // 44 Learning / Leading Edge
     " Saya boleh buat kerja yang memerlukan bakat serta imajinasi ", // 45 Learning / Creative
     " Saya seronok mengumpul fakta dan maklumat untuk kerja saya", // 46 Learning / Research
     " Saya terus berlatih sehingga menjadi pakar dalam bidang saya", // 47 Learning / Mastery
     " Saya kekal fokus pada kerja saya sehingga selesai", // 48 Learning / Focus
-    " Saya bersungguh-sungguh mencapai sasaran yang saya tetapkan", // 49 Aptitude / Achievement
-    " Saya meluangkan masa untuk keluarga dan juga kerja saya", // 50 Aptitude / Balance
+    " Saya berusaha gigih mencapai sasaran yang saya tetapkan sendiri", // 49 Aptitude / Achievement
+    " Saya memperuntukkan masa untuk keluarga dan juga untuk kerja saya", // 50 Aptitude / Balance
     " Saya berfikir secara logik untuk mencari punca sesuatu masalah", // 51 Aptitude / Analytical
     " Saya seronok melaksanakan tugas yang sukar", // 52 Aptitude / Challenge
     " Saya bekerja lebih keras apabila bersaing dengan orang lain", // 53 Aptitude / Competition
-    " Saya mudah menyesuaikan diri dengan orang dan situasi baharu", // 54 Aptitude / Adaptability
+    " Saya boleh mengubah cara saya bekerja apabila keadaan berubah", // 54 Aptitude / Adaptability
     " Saya bersikap baik hati dan bertimbang rasa terhadap rakan sekerja", // 55 Teamwork / Compassionate
     " Saya mempengaruhi orang lain mengikuti idea dan cara saya sahaja", // 56 Teamwork / Power
     " Saya menyokong keputusan yang dibuat oleh pasukan saya", // 57 Teamwork / Support
@@ -146,16 +146,16 @@ const char *const kMalayStatements[73] = {
     " Saya suka menjadi ahli kumpulan yang menghargai saya", // 60 Teamwork / Affiliation
     " Saya berpegang pada prinsip saya walaupun di bawah tekanan", // 61 Ethical meaning / Integrity
     " Saya bercakap dengan jujur dan ikhlas kepada orang lain", // 62 Ethical meaning / Honesty
-    " Saya boleh diharap untuk melakukan apa yang saya katakan", // 63 Ethical meaning / Trustworthiness
+    " Saya sentiasa mengotakan apa yang saya katakan", // 63 Ethical meaning / Trustworthiness
     " Saya berasa puas apabila bertindak mengikut hati nurani saya", // 64 Ethical meaning / Moral Fulfillment
-    " Saya tidak pernah mendedahkan maklumat sulit tentang kerja saya", // 65 Ethical meaning / Confidentiality
-    " Saya menilai orang lain tanpa pilih kasih", // 66 Ethical meaning / Fairness
+    " Saya merahsiakan maklumat sulit tentang kerja saya", // 65 Ethical meaning / Confidentiality
+    " Saya memberi peluang yang sama kepada semua orang tanpa pilih kasih", // 66 Ethical meaning / Fairness
     " Saya menghormati semua orang yang bekerja dengan saya", // 67 Relationship / Respect
     " Saya suka diiktiraf kerana pangkat dan kedudukan saya", // 68 Relationship / Status
     " Saya setia kepada kawan-kawan saya", // 69 Relationship / Friendship
-    " Saya suka mempunyai suara dalam keputusan orang lain", // 70 Relationship / Influence
+    " Idea saya sering mempengaruhi keputusan kumpulan saya", // 70 Relationship / Influence
     " Saya hidup secara harmoni dengan orang di sekeliling saya", // 71 Relationship / Co-Exist
-    " Saya boleh meletakkan diri saya di tempat orang lain", // 72 Relationship / Empathy
+    " Saya dapat membayangkan diri saya berada di tempat orang lain", // 72 Relationship / Empathy
 };
 
 } // namespace tav::text
