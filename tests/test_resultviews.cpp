@@ -19,6 +19,17 @@ class TestResultViews : public QObject {
     Q_OBJECT
     MainWindowFixture f;
     KiteBox *kite() { return child<KiteBox>(&f.w(), "PctDraw"); }
+    void choose(const QString &language)
+    {
+        child<QComboBox>(&f.w(), "Combo1")->setCurrentText(language);
+        f.w().Combo1_Click();
+    }
+    static void languageRows()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << "English";
+        QTest::newRow("Malay") << "Bahasa Melayu";
+    }
 
 private slots:
     void init() { f.start(); }
@@ -227,8 +238,7 @@ void TestResultViews::quadrantNamesStandWithTheirTotals()
 {
     QFETCH(QString, language);
     QFETCH(QStringList, names);
-    child<QComboBox>(&f.w(), "Combo1")->setCurrentText(language);
-    f.w().Combo1_Click();
+    choose(language);
     const int axisEnd[4] = {0, 4, 5, 2};
     for (int row = 0; row < 4; ++row) {
         // The name under the domain name, beside the total.
@@ -278,18 +288,12 @@ void TestResultViews::escapeLeavesTheRankingWindowOpen()
     QVERIFY(closeIsPlain);
 }
 
-void TestResultViews::personalityHintReadsOnItsPicture_data()
-{
-    QTest::addColumn<QString>("language");
-    QTest::newRow("English") << "English";
-    QTest::newRow("Malay") << "Bahasa Melayu";
-}
+void TestResultViews::personalityHintReadsOnItsPicture_data() { languageRows(); }
 
 void TestResultViews::personalityHintReadsOnItsPicture()
 {
     QFETCH(QString, language);
-    child<QComboBox>(&f.w(), "Combo1")->setCurrentText(language);
-    f.w().Combo1_Click();
+    choose(language);
     QLabel *hint = f.label("Label3");
     QLabel *picture = f.label("Per_intro");
     QCOMPARE(hint->parentWidget(), picture->parentWidget());
@@ -312,20 +316,14 @@ void TestResultViews::personalityHintReadsOnItsPicture()
              qPrintable(QString("%1 on %2").arg(text.name(), background.name())));
 }
 
-void TestResultViews::consistencyNamesInSansSerif_data()
-{
-    QTest::addColumn<QString>("language");
-    QTest::newRow("English") << "English";
-    QTest::newRow("Malay") << "Bahasa Melayu";
-}
+void TestResultViews::consistencyNamesInSansSerif_data() { languageRows(); }
 
 // MS Sans Serif 9.75 point, a little smaller only where a name would run
 // under its cell.
 void TestResultViews::consistencyNamesInSansSerif()
 {
     QFETCH(QString, language);
-    child<QComboBox>(&f.w(), "Combo1")->setCurrentText(language);
-    f.w().Combo1_Click();
+    choose(language);
     ConsistencyWindow &form8 = ConsistencyWindow::form();
     int full = 0;
     for (int pair = 0; pair < 36; ++pair) {
