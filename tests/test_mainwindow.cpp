@@ -514,23 +514,25 @@ void TestMainWindow::dataResetClearsTheDomainTotals()
 
 void TestMainWindow::desktopNextKeepsTheAnsweredCount_data()
 {
-    QTest::addColumn<int>("answered");
+    QTest::addColumn<int>("desktop"); // its page index
     QTest::addColumn<QString>("next");
-    QTest::addColumn<int>("page");
-    QTest::newRow("11, refused") << 11 << "ButtonEx1" << int(MainWindow::Q1);
-    QTest::newRow("12, first desktop") << 12 << "ButtonEx1" << int(MainWindow::Q2);
-    QTest::newRow("71, sixth desktop refuses") << 71 << "ButtonEx19" << int(MainWindow::Q1);
-    QTest::newRow("72, sixth desktop") << 72 << "ButtonEx19" << int(MainWindow::Score);
+    QTest::addColumn<int>("answered");
+    QTest::addColumn<int>("page"); // after Next
+    QTest::newRow("first desktop, 11: refused") << int(MainWindow::Q1) << "ButtonEx1" << 11 << int(MainWindow::Q1);
+    QTest::newRow("first desktop, 12") << int(MainWindow::Q1) << "ButtonEx1" << 12 << int(MainWindow::Q2);
+    QTest::newRow("sixth desktop, 71: refused") << int(MainWindow::Q6) << "ButtonEx19" << 71 << int(MainWindow::Q6);
+    QTest::newRow("sixth desktop, 72") << int(MainWindow::Q6) << "ButtonEx19" << 72 << int(MainWindow::Score);
 }
 
 void TestMainWindow::desktopNextKeepsTheAnsweredCount()
 {
-    QFETCH(int, answered);
+    QFETCH(int, desktop);
     QFETCH(QString, next);
+    QFETCH(int, answered);
     QFETCH(int, page);
     auto *text1 = child<QLineEdit>(&f.w(), "Text1");
     QVERIFY(text1);
-    f.w().GS_Click();
+    f.w().XpBs1_Click(desktop);
     f.answerPositions(0, answered - 1, High);
     f.click(next);
     QCOMPARE(text1->text(), QString::number(answered));
