@@ -9,8 +9,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("tavrin"));
-    QApplication::setApplicationDisplayName(QStringLiteral("TAVRIN"));
+    tav::setUpApplication();
 
     std::unique_ptr<MainWindow> window;
     const bool started = tav::Main([&] {

@@ -36,6 +36,8 @@ private slots:
     void answersAndOrderSurvive();
     void sameLanguageAgainRunsTheSwitch();
     void consistencyWindowCaptions();
+    void profilePageInstructions_data();
+    void profilePageInstructions();
     void detailsWindowListsTakeThePrompt();
     void closeSession_data();
     void closeSession();
@@ -230,6 +232,40 @@ void TestLanguage::consistencyWindowCaptions()
     QCOMPARE(child<QLabel>(&ConsistencyWindow::form(), "Label75")->text(), QStringLiteral("TUJUAN"));
 }
 
+void TestLanguage::profilePageInstructions_data()
+{
+    QTest::addColumn<QString>("language"); // empty: as loaded
+    QTest::addColumn<QString>("results");  // Label62
+    QTest::addColumn<QString>("quadrants"); // Label72
+    QTest::newRow("as loaded") << QString() << "Click on Result Column to view Descriptions"
+                               << "Click Text in light Blue to view Quadrant Descriptions";
+    QTest::newRow("English") << "English" << "Click on Result Column to view Descriptions"
+                             << "Click Text in light Blue to view Quadrant Descriptions";
+    QTest::newRow("Malay") << "Bahasa Melayu" << "Klik pada Kolum Keputusan untuk melihat Huraian Perihalan"
+                           << "Klik Teks berwarna biru muda untuk melihat Huraian Kuadran";
+}
+
+void TestLanguage::profilePageInstructions()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, results);
+    QFETCH(QString, quadrants);
+    if (!language.isEmpty())
+        choose(language);
+    QCOMPARE(f.caption("Label62"), results);
+    QCOMPARE(f.caption("Label72"), quadrants);
+    // They stand whole on the page, and so does the longest band word
+    // (no answers: every band is the lowest).
+    f.w().XpBs1_Click(MainWindow::Frame2);
+    QCOMPARE(f.caption("EP"), language == "Bahasa Melayu" ? QStringLiteral("SANGAT RENDAH") : QStringLiteral("VERY LOW"));
+    for (const char *name : {"Label62", "Label72", "Po", "Wd", "EP", "Ra"}) {
+        QLabel *l = f.label(name);
+        QVERIFY(l->isVisibleTo(&f.w()));
+        QVERIFY2(l->sizeHint().width() <= l->width() || (l->wordWrap() && l->heightForWidth(l->width()) <= l->height()),
+                 name);
+    }
+}
+
 void TestLanguage::detailsWindowListsTakeThePrompt()
 {
     choose("Bahasa Melayu");
@@ -264,6 +300,12 @@ void TestLanguage::closeSession()
     f.completeQuestionnaire(4);
     f.click("ButtonEx16");
     f.w().XpBs1_Click(MainWindow::Report);
+    // The details as the details window holds them after Continue.
+    UserDetailsWindow &details = UserDetailsWindow::form();
+    child<QLineEdit>(&details, "txtNRIC")->setText(QStringLiteral("900101-01-5555"));
+    child<QLineEdit>(&details, "txtName")->setText(QStringLiteral("Aminah"));
+    child<QLineEdit>(&details, "txtclass")->setText(QStringLiteral("5 Sains"));
+    child<QComboBox>(&details, "txtAge")->setEditText(QStringLiteral(" 17"));
 
     QString asked;
     f.dialogs->scripts.append([&](QDialog &d) {
@@ -289,10 +331,12 @@ void TestLanguage::closeSession()
     QVERIFY(session().WorkValuesReportPath.isEmpty());
     QVERIFY(session().PersonalityReportPath.isEmpty());
 
-    UserDetailsWindow &details = UserDetailsWindow::form();
+    QCOMPARE(&UserDetailsWindow::form(), &details);
     QCOMPARE(child<QComboBox>(&details, "FOCC")->currentText(), QStringLiteral("Select from List...->"));
     QCOMPARE(child<QComboBox>(&details, "optForm")->currentText(), QStringLiteral("Select from list....->"));
-    QCOMPARE(child<QLineEdit>(&details, "txtName")->text(), QString());
+    for (const char *box : {"txtNRIC", "txtName", "txtclass"})
+        QCOMPARE(child<QLineEdit>(&details, box)->text(), QString());
+    QCOMPARE(child<QComboBox>(&details, "txtAge")->currentText(), QString());
     QVERIFY(!child<QAbstractButton>(&details, "optFemale")->isChecked());
     QVERIFY(!child<QAbstractButton>(&details, "OptMelayu")->isChecked());
 

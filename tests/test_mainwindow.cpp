@@ -7,6 +7,7 @@
 #include "ui/kitebox.h"
 
 #include <QFrame>
+#include <QLineEdit>
 #include <QSet>
 
 using namespace tav;
@@ -39,6 +40,15 @@ private slots:
     void profileEntryBandsAndClearsKite();
     void dataResetClearsAnswersAndKeepsResults();
     void dataResetShufflesAgain();
+    void dataResetClearsEveryAnswerValue_data();
+    void dataResetClearsEveryAnswerValue();
+    void dataResetClearsTheDomainTotals_data();
+    void dataResetClearsTheDomainTotals();
+    void desktopNextKeepsTheAnsweredCount_data();
+    void desktopNextKeepsTheAnsweredCount();
+    void hiddenReportButtonOpensThePersonalityPage();
+    void clockShowsTheRegionalTime_data();
+    void clockShowsTheRegionalTime();
     void date2JulianAndGetDate_data();
     void date2JulianAndGetDate();
 };
@@ -86,10 +96,10 @@ void TestMainWindow::dateLineAndClock()
 {
     QCOMPARE(f.caption("Label39"), QStringLiteral("Date:  Monday - December 14, 2026"));
     f.w().Timer1_Timer();
-    QCOMPARE(f.caption("Label64"), QLocale::c().toString(QTime(9, 5, 7), QLocale::ShortFormat));
+    QCOMPARE(f.caption("Label64"), QStringLiteral("09:05:07"));
     f.clock.at = f.clock.at.addSecs(61);
     f.w().Timer1_Timer();
-    QCOMPARE(f.caption("Label64"), QLocale::c().toString(QTime(9, 6, 8), QLocale::ShortFormat));
+    QCOMPARE(f.caption("Label64"), QStringLiteral("09:06:08"));
     // The date line stays as loading wrote it.
     QCOMPARE(f.caption("Label39"), QStringLiteral("Date:  Monday - December 14, 2026"));
 }
@@ -452,6 +462,142 @@ void TestMainWindow::dataResetShufflesAgain()
     f.w().Data_reset();
     QVERIFY(session().StatementOrder != after);
     QCOMPARE(f.answeredButtons(), 0);
+}
+
+void TestMainWindow::dataResetClearsEveryAnswerValue_data()
+{
+    QTest::addColumn<int>("value");
+    QTest::newRow("Very High") << int(VeryHigh);
+    QTest::newRow("High") << int(High);
+    QTest::newRow("Low") << int(Low);
+    QTest::newRow("Very Low") << int(VeryLow);
+}
+
+void TestMainWindow::dataResetClearsEveryAnswerValue()
+{
+    QFETCH(int, value);
+    f.answerAll(value);
+    QCOMPARE(f.answeredButtons(), 72);
+    f.w().Data_reset();
+    for (int p = 0; p < 72; ++p)
+        QVERIFY2(!f.option(answerButtonIndex(p, value))->isChecked(), qPrintable(QString::number(p)));
+    QCOMPARE(f.answeredButtons(), 0);
+}
+
+void TestMainWindow::dataResetClearsTheDomainTotals_data()
+{
+    QTest::addColumn<bool>("switchLanguage");
+    QTest::newRow("3Ranking panel") << false;
+    QTest::newRow("language switch") << true;
+}
+
+// Old totals must not come back in the ranking that the panel and the
+// language switch sort again without scoring.
+void TestMainWindow::dataResetClearsTheDomainTotals()
+{
+    QFETCH(bool, switchLanguage);
+    // Relationship (statements 31 to 36 and 67 to 72) far ahead of the rest.
+    for (int n = 1; n <= 72; ++n)
+        f.answer(n, (n - 1) % 36 / 6 == Relationship ? 4 : 1);
+    f.w().Call_Scores();
+    QCOMPARE(f.caption("Label9", 0), QStringLiteral("RELATIONSHIP "));
+    f.w().Data_reset();
+    QCOMPARE(f.w().DomainTotal, (std::array<int, 6>{}));
+    if (switchLanguage)
+        f.w().Combo1_Click();
+    else
+        f.w().Command2_Click();
+    QCOMPARE(f.caption("Label9", 0), QStringLiteral("PURPOSE "));
+    for (int index : {0, 2, 3, 4, 5, 6})
+        QCOMPARE(f.caption("Label11", index), QStringLiteral("0"));
+}
+
+void TestMainWindow::desktopNextKeepsTheAnsweredCount_data()
+{
+    QTest::addColumn<int>("desktop"); // its page index
+    QTest::addColumn<QString>("next");
+    QTest::addColumn<int>("answered");
+    QTest::addColumn<int>("page"); // after Next
+    QTest::newRow("first desktop, 11: refused") << int(MainWindow::Q1) << "ButtonEx1" << 11 << int(MainWindow::Q1);
+    QTest::newRow("first desktop, 12") << int(MainWindow::Q1) << "ButtonEx1" << 12 << int(MainWindow::Q2);
+    QTest::newRow("sixth desktop, 71: refused") << int(MainWindow::Q6) << "ButtonEx19" << 71 << int(MainWindow::Q6);
+    QTest::newRow("sixth desktop, 72") << int(MainWindow::Q6) << "ButtonEx19" << 72 << int(MainWindow::Score);
+}
+
+void TestMainWindow::desktopNextKeepsTheAnsweredCount()
+{
+    QFETCH(int, desktop);
+    QFETCH(QString, next);
+    QFETCH(int, answered);
+    QFETCH(int, page);
+    auto *text1 = child<QLineEdit>(&f.w(), "Text1");
+    QVERIFY(text1);
+    f.w().XpBs1_Click(desktop);
+    f.answerPositions(0, answered - 1, High);
+    f.click(next);
+    QCOMPARE(text1->text(), QString::number(answered));
+    QCOMPARE(f.w().visiblePage(), page);
+    // Kept, never shown.
+    QVERIFY(!text1->isVisibleTo(&f.w()));
+}
+
+void TestMainWindow::hiddenReportButtonOpensThePersonalityPage()
+{
+    f.completeQuestionnaire(3);
+    f.click("ButtonEx16");
+    f.w().XpBs1_Click(MainWindow::Report_WV);
+    f.w().Command2_Click();
+    const QString total = f.caption("Tscore_purpose");
+    f.answerAll(4); // not scored by the page change
+    session().user.UserName.clear(); // no details asked either
+
+    QPushButton *xpbs3 = f.button("XpBs3");
+    QVERIFY(!xpbs3->isVisibleTo(&f.w()));
+    xpbs3->click();
+    QCOMPARE(f.w().visiblePage(), int(MainWindow::Frame6));
+    QVERIFY(!f.w().rankingPanel()->isVisibleTo(&f.w()));
+    for (int i = 0; i < MainWindow::kPageCount; ++i)
+        QCOMPARE(child<QFrame>(&f.w(), "Shape5", i)->isVisibleTo(&f.w()), i == MainWindow::Frame6);
+    QCOMPARE(f.caption("Tscore_purpose"), total);
+    QVERIFY(f.dialogs->shown.isEmpty());
+    QVERIFY(!xpbs3->isVisibleTo(&f.w()));
+}
+
+namespace {
+class RegionalClock : public FixedClock {
+public:
+    using FixedClock::FixedClock;
+    QLocale region = QLocale::c();
+    QLocale locale() const override { return region; }
+};
+} // namespace
+
+void TestMainWindow::clockShowsTheRegionalTime_data()
+{
+    QTest::addColumn<QString>("region");
+    QTest::addColumn<QTime>("time");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("C") << "C" << QTime(9, 5, 7) << "09:05:07";
+    QTest::newRow("United States, morning") << "en_US" << QTime(9, 5, 7) << "9:05:07 AM";
+    QTest::newRow("United States, evening") << "en_US" << QTime(23, 59, 58) << "11:59:58 PM";
+    QTest::newRow("Germany") << "de_DE" << QTime(23, 59, 58) << "23:59:58";
+    // The long Malay time is too wide for the clock: the short one stands.
+    QTest::newRow("Malaysia") << "ms_MY" << QTime(9, 5, 7) << "9:05 PG";
+}
+
+void TestMainWindow::clockShowsTheRegionalTime()
+{
+    QFETCH(QString, region);
+    QFETCH(QTime, time);
+    QFETCH(QString, shown);
+    RegionalClock regional(QDateTime(QDate(2026, 12, 14), time));
+    regional.region = QLocale(region);
+    tav::setClock(&regional);
+    f.w().Timer1_Timer();
+    tav::setClock(&f.clock);
+    QCOMPARE(f.caption("Label64"), shown);
+    QLabel *clock = f.label("Label64");
+    QVERIFY(clock->fontMetrics().horizontalAdvance(shown) <= clock->contentsRect().width());
 }
 
 void TestMainWindow::date2JulianAndGetDate_data()

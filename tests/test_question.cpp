@@ -65,11 +65,19 @@ std::function<void(QDialog &)> wayOf(const QString &way)
         return [](QDialog &d) { d.done(QDialog::Accepted); };
     if (way == "window close") // what Alt+F4 or the window manager sends
         return [](QDialog &d) { d.close(); };
+    // Keys go where the user's key presses go: to the control with the focus.
+    if (way == "return")
+        return [](QDialog &d) { QTest::keyClick(d.focusWidget() ? d.focusWidget() : &d, Qt::Key_Return); };
+    if (way == "enter")
+        return [](QDialog &d) { QTest::keyClick(d.focusWidget() ? d.focusWidget() : &d, Qt::Key_Enter); };
+    if (way == "return to the window") // the default button's key
+        return [](QDialog &d) { QTest::keyClick(&d, Qt::Key_Return); };
     return [](QDialog &) {}; // left open: the seam closes it
 }
 
-const QStringList kWays = {"yes",    "no",   "close button", "escape",
-                           "reject", "done", "window close", "left open"};
+const QStringList kWays = {"yes",          "no",        "close button", "escape",
+                           "return",       "enter",     "return to the window",
+                           "reject",       "done",      "window close", "left open"};
 
 QColor pixelAt(const QPixmap &pixmap, int x, int y) { return pixmap.toImage().pixelColor(x, y); }
 

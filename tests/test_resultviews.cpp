@@ -5,6 +5,10 @@
 #include "mainwindow/consistencywindow.h"
 #include "ui/kitebox.h"
 
+#include <QComboBox>
+
+#include <cmath>
+
 using namespace tav;
 using namespace tav::ui;
 
@@ -15,6 +19,17 @@ class TestResultViews : public QObject {
     Q_OBJECT
     MainWindowFixture f;
     KiteBox *kite() { return child<KiteBox>(&f.w(), "PctDraw"); }
+    void choose(const QString &language)
+    {
+        child<QComboBox>(&f.w(), "Combo1")->setCurrentText(language);
+        f.w().Combo1_Click();
+    }
+    static void languageRows()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << "English";
+        QTest::newRow("Malay") << "Bahasa Melayu";
+    }
 
 private slots:
     void init() { f.start(); }
@@ -29,7 +44,36 @@ private slots:
     void consistencyPercentages_data();
     void consistencyPercentages();
     void headingClicksOpenTheirDomain();
+    void quadrantNamesStandWithTheirTotals_data();
+    void quadrantNamesStandWithTheirTotals();
+    void lowItemsChartPlace();
+    void escapeLeavesTheRankingWindowOpen();
+    void personalityHintReadsOnItsPicture_data();
+    void personalityHintReadsOnItsPicture();
+    void consistencyNamesInSansSerif_data();
+    void consistencyNamesInSansSerif();
 };
+
+namespace {
+
+// Relative luminance and contrast ratio as the accessibility guidelines
+// define them.
+double luminance(const QColor &c)
+{
+    auto channel = [](double v) {
+        v /= 255.0;
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+}
+
+double contrast(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+} // namespace
 
 void TestResultViews::kiteCorners_data()
 {
@@ -173,6 +217,126 @@ void TestResultViews::headingClicksOpenTheirDomain()
     QTest::mouseClick(f.label("Label82"), Qt::LeftButton);
     QCOMPARE(f.dialogs->shown.last(), QStringLiteral("Form4"));
     QCOMPARE(shownTitle, QStringLiteral("ETHICAL MEANING"));
+}
+
+
+void TestResultViews::quadrantNamesStandWithTheirTotals_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("names"); // under totals 1 to 4
+    QTest::newRow("English") << "English"
+                             << QStringList{"VISIONARY  LEADERSHIP", "DOER  ACTIVIST", "PRINCIPLED  IDEALIST",
+                                            "REALSTIC  COLLEGIAL"};
+    QTest::newRow("Malay") << "Bahasa Melayu"
+                           << QStringList{"VISI KEPEMIMPINAN       ", "AKTIVIS TEKUN BEKERJA       ",
+                                          "IDEALIS BERPRINSIP       ", "REALISTIK SERAKAN       "};
+}
+
+// Each total's quadrant name is the one at the end of its kite axis: top,
+// left, right, bottom.
+void TestResultViews::quadrantNamesStandWithTheirTotals()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, names);
+    choose(language);
+    const int axisEnd[4] = {0, 4, 5, 2};
+    for (int row = 0; row < 4; ++row) {
+        // The name under the domain name, beside the total.
+        const QRect total = f.label("Label69", row)->geometry();
+        QLabel *under = nullptr;
+        for (int q = 0; q < 4; ++q) {
+            QLabel *name = f.label("Label63", q);
+            if (name->y() > total.top() && name->y() < total.bottom())
+                under = name;
+        }
+        QVERIFY2(under, qPrintable(QString::number(row)));
+        QCOMPARE(under->text(), names[row]);
+        QCOMPARE(f.caption("Label70", axisEnd[row]), names[row]);
+    }
+}
+
+void TestResultViews::lowItemsChartPlace()
+{
+    QWidget *chart = child<QWidget>(f.w().rankingPanel(), "MSChart2");
+    QCOMPARE(chart->geometry(), twRect(7680, 2280, 5175, 2775));
+    // Its plot stays in the part that its title and the comment frame leave.
+    QWidget *title = f.label("Label57");
+    QWidget *comment = child<QWidget>(f.w().rankingPanel(), "Frame9");
+    const QRect plot = chart->contentsRect().translated(chart->pos());
+    QCOMPARE(plot.top(), title->geometry().bottom() + 1);
+    QCOMPARE(plot.bottom(), comment->geometry().top() - 1);
+    const QObjectList stack = f.w().rankingPanel()->children();
+    QVERIFY(stack.indexOf(title) > stack.indexOf(chart));
+    QVERIFY(stack.indexOf(comment) > stack.indexOf(chart));
+}
+
+void TestResultViews::escapeLeavesTheRankingWindowOpen()
+{
+    bool openAfterEscape = false;
+    bool closeIsPlain = false;
+    f.dialogs->scripts.append([&](QDialog &d) {
+        auto *close = child<QPushButton>(&d, "Command1");
+        closeIsPlain = !close->isDefault() && !close->autoDefault();
+        QTest::keyClick(d.focusWidget() ? d.focusWidget() : &d, Qt::Key_Escape);
+        QTest::keyClick(&d, Qt::Key_Escape);
+        openAfterEscape = d.isVisible() && d.result() == 0;
+        close->click();
+    });
+    f.w().Label61_Click(2);
+    QCOMPARE(f.dialogs->shown, QList<QString>{QStringLiteral("Form6")});
+    QVERIFY(openAfterEscape);
+    QVERIFY(closeIsPlain);
+}
+
+void TestResultViews::personalityHintReadsOnItsPicture_data() { languageRows(); }
+
+void TestResultViews::personalityHintReadsOnItsPicture()
+{
+    QFETCH(QString, language);
+    choose(language);
+    QLabel *hint = f.label("Label3");
+    QLabel *picture = f.label("Per_intro");
+    QCOMPARE(hint->parentWidget(), picture->parentWidget());
+    // The mean colour of the picture under the hint.
+    const QImage image = picture->pixmap().scaled(picture->size()).toImage();
+    const QRect under = hint->geometry().translated(-picture->pos()).intersected(image.rect());
+    QVERIFY(!under.isEmpty());
+    double r = 0, g = 0, b = 0;
+    for (int y = under.top(); y <= under.bottom(); ++y)
+        for (int x = under.left(); x <= under.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            r += c.red();
+            g += c.green();
+            b += c.blue();
+        }
+    const double n = double(under.width()) * under.height();
+    const QColor background(qRound(r / n), qRound(g / n), qRound(b / n));
+    const QColor text = hint->palette().color(QPalette::WindowText);
+    QVERIFY2(contrast(text, background) >= 4.5,
+             qPrintable(QString("%1 on %2").arg(text.name(), background.name())));
+}
+
+void TestResultViews::consistencyNamesInSansSerif_data() { languageRows(); }
+
+// MS Sans Serif 9.75 point, a little smaller only where a name would run
+// under its cell.
+void TestResultViews::consistencyNamesInSansSerif()
+{
+    QFETCH(QString, language);
+    choose(language);
+    ConsistencyWindow &form8 = ConsistencyWindow::form();
+    int full = 0;
+    for (int pair = 0; pair < 36; ++pair) {
+        QLabel *name = child<QLabel>(&form8, "Label51", 36 + displayPlaceOfPair(pair));
+        const QFont font = name->font();
+        QCOMPARE(font.families().value(0), QStringLiteral("MS Sans Serif"));
+        QVERIFY(!font.bold());
+        QVERIFY(font.pointSizeF() >= 8.25 && font.pointSizeF() <= 9.75);
+        full += font.pointSizeF() == 9.75;
+        QVERIFY2(name->fontMetrics().horizontalAdvance(name->text()) <= name->width(), qPrintable(name->text()));
+        QVERIFY(name->geometry().right() < form8.cell(pair)->x());
+    }
+    QVERIFY(full >= 30);
 }
 
 QTEST_MAIN(TestResultViews)

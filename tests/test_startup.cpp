@@ -112,6 +112,28 @@ private slots:
         QCOMPARE(dlg.minimumSize(), dlg.maximumSize());
     }
 
+    void dialogFonts_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<double>("points");
+        QTest::newRow("title") << "Label2" << "Arial" << 8.25;
+        QTest::newRow("headline") << "txtMess" << "Arial" << 8.25;
+        QTest::newRow("Possible Cause") << "lblPossibleCause" << "MS Sans Serif" << 8.25;
+        QTest::newRow("Remedy") << "lblRemedy" << "MS Sans Serif" << 8.25;
+        QTest::newRow("OK") << "cmdOK" << "MS Sans Serif" << 9.75;
+    }
+    void dialogFonts()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, family);
+        QFETCH(double, points);
+        const QFont font = SystemMessageDialog::form().findChild<QWidget *>(control)->font();
+        QCOMPARE(font.families().value(0), family);
+        QCOMPARE(font.pointSizeF(), points);
+        QVERIFY(font.bold());
+    }
+
     void tooSmallMessageTexts()
     {
         SystemMessageDialog &dlg = SystemMessageDialog::form();

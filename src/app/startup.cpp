@@ -4,12 +4,15 @@
 #include "app/session.h"
 #include "ui/dialogs.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
 #include <QStringList>
 
 namespace tav {
+
+void setUpApplication() { QCoreApplication::setApplicationName(QStringLiteral("TAVRIN")); }
 
 bool screenLargeEnough(QSize pixels) { return pixels.width() >= 1024 && pixels.height() >= 600; }
 

@@ -8,6 +8,12 @@ class SystemMessageDialog;
 
 namespace tav {
 
+// The application's names. The program sets no display name: the platform
+// would add it to every window and message-box title, and each title must
+// read exactly as written. The application name stands where a message box
+// is given no title of its own.
+void setUpApplication();
+
 // The smallest screen the windows fit on: 1024 x 600 device pixels.
 bool screenLargeEnough(QSize pixels);
 

@@ -85,18 +85,18 @@ SystemMessageDialog::SystemMessageDialog(QWidget *parent) : LoadOnTouch(parent)
     setForeColor(txtMess, 0x80000008); // window text
 
     makeCaption(this, QStringLiteral("lblPossibleCause"), QStringLiteral("Possible Cause"), 2040,
-                2040, 1815, 255, arialFont(8.25, true));
+                2040, 1815, 255, sansSerifFont(8.25, true));
     txtMess2 = makeTextBox(this, QStringLiteral("txtMess2"), 2040, 2280, 4335, 615);
     txtMess2->setFocusPolicy(Qt::ClickFocus); // not a tab stop
 
     makeCaption(this, QStringLiteral("lblRemedy"), QStringLiteral("Remedy"), 2040, 3120, 1815, 255,
-                arialFont(8.25, true));
+                sansSerifFont(8.25, true));
     txtMess3 = makeTextBox(this, QStringLiteral("txtMess3"), 2040, 3360, 4335, 1095);
     txtMess3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setFont(arialFont(9.75, true));
+    cmdOK->setFont(sansSerifFont(9.75, true));
     cmdOK->setCursor(Qt::PointingHandCursor);
     placeTw(cmdOK, 2880, 4560, 1095, 495);
     connect(cmdOK, &QPushButton::clicked, this, &SystemMessageDialog::cmdOK_Click);

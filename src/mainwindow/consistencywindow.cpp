@@ -5,6 +5,7 @@
 #include "mainwindow/domainblocks.h"
 #include "ui/designunits.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 
@@ -79,7 +80,7 @@ ConsistencyWindow::ConsistencyWindow(QWidget *parent) : LoadOnTouch(parent)
             const int top = b.top + 360 + 360 * r;
             QLabel *name = makeLabel(frame, elementName(QStringLiteral("Label51"), 36 + displayPlaceOfPair(pair)),
                                      QString(), b.left + 120, top, 2160, 255);
-            name->setFont(QFont(QStringLiteral("Arial"), 9));
+            name->setFont(sansSerifFont(9.75));
             QLabel *cell = makeLabel(frame, elementName(QStringLiteral("Label86"), pair), QString(),
                                      b.left + 2280, top, 1335, 255);
             cell->setFrameShape(QFrame::Box);
@@ -104,5 +105,16 @@ void ConsistencyWindow::Form_Load()
         ->setText(en ? QStringLiteral("Moderate :") : QStringLiteral("Sederhana :"));
     child<QLabel>(this, QStringLiteral("Label4"))->setText(en ? QStringLiteral("Low :") : QStringLiteral("Rendah :"));
     for (int k = 0; k < 36; ++k)
-        child<QLabel>(this, QStringLiteral("Label51"), 36 + k)->setText(subscaleNameAtPlace(k, lang));
+        setSubscaleName(k, subscaleNameAtPlace(k, lang));
+}
+
+void ConsistencyWindow::setSubscaleName(int place, const QString &name)
+{
+    constexpr qreal kPoints = 9.75, kSmallest = 8.25;
+    QLabel *label = child<QLabel>(this, QStringLiteral("Label51"), 36 + place);
+    QFont font = sansSerifFont(kPoints);
+    while (font.pointSizeF() > kSmallest && QFontMetrics(font).horizontalAdvance(name) > label->width())
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    label->setFont(font);
+    label->setText(name);
 }

@@ -16,6 +16,10 @@ public:
 
     QLabel *cell(int pair) const { return m_cells[pair]; } // Label86(pair)
 
+    // Captions the sub-scale name at display place k (Label51(36 + k)); a
+    // name too long for the room before its cell is set a little smaller.
+    void setSubscaleName(int place, const QString &name);
+
 public slots:
     void Form_Load();
 

@@ -8,6 +8,7 @@
 #include "util/seams.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -15,6 +16,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace tav;
@@ -132,10 +134,44 @@ void MainWindow::Form_Load()
         lbl(QString::fromLatin1(name))->setPixmap(pictures::desktopHeader(Lang::English));
 }
 
+namespace {
+
+// A time format without its time-zone part (a clock shows the time of day
+// only), quoted text kept as it stands.
+QString withoutTimeZone(const QString &format)
+{
+    QString out;
+    bool quoted = false;
+    for (const QChar c : format) {
+        if (c == QLatin1Char('\''))
+            quoted = !quoted;
+        if (quoted || c != QLatin1Char('t')) {
+            out += c;
+        } else if (!out.isEmpty() && out.back().isSpace()) {
+            out.chop(1);
+        }
+    }
+    return out.trimmed();
+}
+
+} // namespace
+
+// The time as the regional settings write it, with seconds where their long
+// format has them; their short format where the long one would not fit the
+// label at every time of day.
 void MainWindow::Timer1_Timer()
 {
-    lbl(QStringLiteral("Label64"))
-        ->setText(tav::clock().locale().toString(tav::clock().now().time(), QLocale::ShortFormat));
+    QLabel *clockLabel = lbl(QStringLiteral("Label64"));
+    const QLocale locale = tav::clock().locale();
+    const QString format = withoutTimeZone(locale.timeFormat(QLocale::LongFormat));
+    const QFontMetrics metrics = clockLabel->fontMetrics();
+    int widest = 0;
+    for (const QTime sample : {QTime(10, 58, 58), QTime(22, 58, 58)})
+        widest = std::max(widest, metrics.horizontalAdvance(locale.toString(sample, format)));
+    const QTime now = tav::clock().now().time();
+    clockLabel->setText(widest <= clockLabel->contentsRect().width()
+                            ? locale.toString(now, format)
+                            : locale.toString(now, QLocale::ShortFormat));
 }
 
 void MainWindow::Min_Click() { showMinimized(); }

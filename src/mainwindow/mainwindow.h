@@ -116,6 +116,7 @@ public slots:
     void Combo1_Click();     // language
     void Command1_Click();   // refresh the kite
     void Image4_Click();     // personality picture
+    void XpBs3_Click();      // Work Values report page to the Personality page (stored hidden)
     void Command2_Click();   // 3Ranking panel (stored hidden)
     void ButtonEx9_Click();  // close the 3Ranking panel
     void Label61_Click(int Index); // the 3Ranking grid

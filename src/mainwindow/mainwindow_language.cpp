@@ -82,7 +82,7 @@ void MainWindow::switchLanguage(Lang lang)
     }
     for (int k = 0; k < 36; ++k) {
         const QString name = subscaleNameAtPlace(k, lang);
-        child<QLabel>(&consistency, QStringLiteral("Label51"), 36 + k)->setText(name);
+        consistency.setSubscaleName(k, name);
         lbl(QStringLiteral("Label51"), k)->setText(name);
     }
 

@@ -14,6 +14,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -58,6 +59,21 @@ QGroupBox *group(QWidget *parent, const QString &name, const QString &title, int
     placeTw(g, l, t, w, h);
     return g;
 }
+
+// A chart drawn inside its contents rectangle, for a chart whose edges lie
+// under other controls.
+class InsetChart : public ChartWidget {
+public:
+    using ChartWidget::ChartWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::white);
+        paintChart(painter, QRectF(contentsRect()));
+    }
+};
 
 struct PageSpec {
     const char *name;
@@ -157,7 +173,8 @@ void MainWindow::buildHeader()
     label(this, QStringLiteral("Label1"), QStringLiteral("Welcome :"), 720, 1020, 5895, 255, kWhite);
     label(this, QStringLiteral("Label39"), QString(), 7320, 960, 3375, 255, kWhite);
     label(this, QStringLiteral("Label65"), QStringLiteral("Time: "), 10920, 960, 615, 255, kWhite);
-    label(this, QStringLiteral("Label64"), QString(), 11520, 945, 735, 255, kWhite);
+    // Up to the language list, so that a time with seconds fits.
+    label(this, QStringLiteral("Label64"), QString(), 11520, 945, 960, 255, kWhite);
 
     m_language = new QComboBox(this);
     m_language->setObjectName(QStringLiteral("Combo1"));
@@ -184,6 +201,12 @@ void MainWindow::buildHeader()
         ->hide();
     QLabel *l75 = label(this, QStringLiteral("Label75"), QStringLiteral("Label75"), 10320, 240, 1575, 255);
     l75->hide();
+
+    // The answered count a desktop's Next leaves behind; never shown.
+    auto *text1 = new QLineEdit(this);
+    text1->setObjectName(QStringLiteral("Text1"));
+    placeTw(text1, 9000, 600, 735, 285);
+    text1->hide();
 
     m_clock = new QTimer(this);
     m_clock->setObjectName(QStringLiteral("Timer1"));
@@ -445,16 +468,22 @@ void MainWindow::buildProfilePage()
                                                 "ETHICAL PRINCIPLES ADVOCATE", "RELATIONSHIP ACUMEN"};
     static constexpr const char *kQuadrants[4] = {"VISIONARY LEADERSHIP", "REALSTIC COLLEGIAL",
                                                   "DOER ACTIVIST", "PRINCIPLED IDEALIST"};
+    // Each total's quadrant is the one at the end of its kite axis: top,
+    // left, right, bottom.
+    static constexpr int kQuadrantOfRow[4] = {0, 2, 3, 1};
     static constexpr const char *kBands[4] = {"Po", "Wd", "EP", "Ra"};
-    QLabel *result = label(frame4, QStringLiteral("Label68"), QStringLiteral("Result"), 5160, 360, 1455,
+    // The result column is wide enough for the longest band word,
+    // "SANGAT RENDAH".
+    QLabel *result = label(frame4, QStringLiteral("Label68"), QStringLiteral("Result"), 5160, 360, 1575,
                            255, 0x800000);
     result->setAlignment(Qt::AlignCenter);
     for (int i = 0; i < 4; ++i) {
         const int top = 720 + 900 * i;
         label(frame4, elementName(QStringLiteral("Label47"), i), QString::fromLatin1(kDomains[i]), 240,
               top, 3615, 255, 0x000000);
-        QLabel *q = label(frame4, elementName(QStringLiteral("Label63"), i),
-                          QString::fromLatin1(kQuadrants[i]), 240, top + 300, 3615, 255, 0xC00000);
+        const int quadrant = kQuadrantOfRow[i];
+        QLabel *q = label(frame4, elementName(QStringLiteral("Label63"), quadrant),
+                          QString::fromLatin1(kQuadrants[quadrant]), 240, top + 300, 3615, 255, 0xC00000);
         q->setFont(arialFont(8.25));
         QLabel *total = label(frame4, elementName(QStringLiteral("Label69"), i), QString(), 3960, top,
                               975, 375, 0x000000, false);
@@ -462,11 +491,11 @@ void MainWindow::buildProfilePage()
         total->setFrameShape(QFrame::Box);
         total->setAlignment(Qt::AlignCenter);
         total->setFont(arialFont(11.25, true));
-        QLabel *band = label(frame4, QString::fromLatin1(kBands[i]), QString(), 5160, top, 1455, 375,
+        QLabel *band = label(frame4, QString::fromLatin1(kBands[i]), QString(), 5160, top, 1575, 375,
                              0x000000, false);
         setBackColor(band, 0x404040);
         band->setAlignment(Qt::AlignCenter);
-        band->setFont(arialFont(9.75, true));
+        band->setFont(arialFont(9, true));
     }
     QLabel *hint = label(frame4, QStringLiteral("Label62"),
                          QStringLiteral("Click on Result Column to view Descriptions"), 240, 4200, 6375,
@@ -501,10 +530,12 @@ void MainWindow::buildProfilePage()
         env->setCursor(Qt::PointingHandCursor);
         env->hide();
     }
-    label(frame5, QStringLiteral("Label72"),
-          QStringLiteral("Click Text in light Blue to view Quadrant Descriptions"), 240, 4680, 2895, 375,
-          0x800000)
-        ->setWordWrap(true);
+    // Beside the refresh button, which stands over the frame's bottom right.
+    QLabel *quadrantHint = label(frame5, QStringLiteral("Label72"),
+                                 QStringLiteral("Click Text in light Blue to view Quadrant Descriptions"), 240,
+                                 4650, 2340, 510, 0x800000);
+    quadrantHint->setWordWrap(true);
+    quadrantHint->setFont(arialFont(7.5));
     makeButton(page, QStringLiteral("Command1"), QStringLiteral("Click Here to refresh Profile Diagram"),
                9840, 4800, 2895, 375, &MainWindow::Command1_Click);
 
@@ -547,8 +578,9 @@ void MainWindow::buildPersonalityPage()
     image4->setIconSize(image4->size());
     image4->setCursor(Qt::PointingHandCursor);
     connect(image4, &QPushButton::clicked, this, &MainWindow::Image4_Click);
+    // Dark text: the picture behind the hint is nearly white.
     QLabel *l3 = label(page, QStringLiteral("Label3"), QStringLiteral("Click here to view Personality Profile"),
-                       7320, 5160, 4455, 255, 0xFFFFFF);
+                       7320, 5160, 4455, 255, 0x800000);
     l3->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     l3->setFont(arialFont(9.75, true));
 }
@@ -567,7 +599,7 @@ void MainWindow::buildReportPages()
                2160, 2895, 1335, &MainWindow::XpBs4_Click)
         ->setFont(arialFont(9.75, true));
     makeButton(wv, QStringLiteral("XpBs3"), QStringLiteral("Continue to view your Personality Report"), 3600,
-               3840, 6135, 495, nullptr)
+               3840, 6135, 495, &MainWindow::XpBs3_Click)
         ->hide();
     QLabel *l7 = label(wv, QStringLiteral("Label7"),
                        QStringLiteral("Please continue to view your Personality Report"), 3600, 4560,
@@ -681,10 +713,13 @@ void MainWindow::buildRankingPanel()
                                QStringLiteral("WORK VALUES LOW ITEMS CHART "), 7680, 2160, 5175, 255, 0x000080);
     chartTitle->setAlignment(Qt::AlignCenter);
     chartTitle->setFont(arialFont(8.25, true));
-    m_chart2 = new ChartWidget(m_sortscores);
+    m_chart2 = new InsetChart(m_sortscores);
     m_chart2->setObjectName(QStringLiteral("MSChart2"));
-    placeTw(m_chart2, 7680, 2415, 5175, 2085);
+    placeTw(m_chart2, 7680, 2280, 5175, 2775);
     m_chart2->setMaximum(12);
+    // Its title and the comment frame stand over its top and bottom edges.
+    m_chart2->setContentsMargins(0, tw(2415 - 2280), 0, tw(2280 + 2775 - 4560));
+    chartTitle->raise();
 
     QFrame *low = box(m_sortscores, QStringLiteral("Frame9"), 7680, 4560, 5175, 1335, 0x800080, 0x800080);
     QLabel *lt = label(low, QStringLiteral("Label53"), QStringLiteral("Work Values Low Items Clarification "),

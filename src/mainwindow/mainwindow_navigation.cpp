@@ -11,6 +11,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -111,6 +112,7 @@ bool MainWindow::desktopComplete(int desktop)
 {
     Call_Scores();
     Result_counter();
+    qobject_cast<QLineEdit *>(widgetNamed(QStringLiteral("Text1")))->setText(QString::number(AnsweredCount));
     const bool last = desktop == 6;
     const int required = last ? 72 : 12 * desktop;
     if (last ? AnsweredCount == 72 : AnsweredCount >= required)
@@ -240,6 +242,9 @@ void MainWindow::Image4_Click()
         m_markers[i]->hide();
     m_markers[Frame2]->show();
 }
+
+// The same page change as menu entry 8, without scoring.
+void MainWindow::XpBs3_Click() { menuPageChange(Frame6); }
 
 void MainWindow::Command2_Click()
 {

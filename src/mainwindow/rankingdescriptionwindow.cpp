@@ -8,6 +8,7 @@
 #include "ui/designunits.h"
 
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -122,4 +123,14 @@ void RankingDescriptionWindow::writeEntry(Lang lang)
 }
 
 void RankingDescriptionWindow::Command1_Click() { reject(); }
+
+// Close is not the cancel button: Escape leaves the window open.
+void RankingDescriptionWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        return;
+    }
+    LoadOnTouch::keyPressEvent(event);
+}
 

@@ -6,9 +6,9 @@
 #include <array>
 
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QPushButton;
-class QShowEvent;
 
 // The 3Ranking description window: the code of entry RankingIndex, and for
 // each of its three domains a numbered heading and a paragraph. It fills
@@ -29,6 +29,7 @@ public slots:
     void Command1_Click();
 
 protected:
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void RankDescriptor_BM();
