@@ -298,7 +298,7 @@ void TestResultViews::personalityHintReadsOnItsPicture()
     QLabel *picture = f.label("Per_intro");
     QCOMPARE(hint->parentWidget(), picture->parentWidget());
     // The mean colour of the picture under the hint.
-    const QImage image = picture->pixmap().scaled(picture->size()).toImage();
+    const QImage image = picture->grab().toImage();
     const QRect under = hint->geometry().translated(-picture->pos()).intersected(image.rect());
     QVERIFY(!under.isEmpty());
     double r = 0, g = 0, b = 0;

@@ -3,6 +3,7 @@
 #include "app/session.h"
 #include "ui/chart.h"
 #include "ui/kitebox.h"
+#include "ui/lazypicture.h"
 #include "ui/pictures.h"
 #include "ui/designunits.h"
 #include "util/seams.h"
@@ -39,7 +40,7 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent)
 
     auto *bimage = new QLabel(this);
     bimage->setObjectName(QStringLiteral("Bimage"));
-    bimage->setPixmap(pictures::windowBackground(Lang::English));
+    setPictureWhenShown(bimage, [] { return pictures::windowBackground(Lang::English); });
     placeTw(bimage, 0, 0, 14250, 8550);
 
     buildHeader();
@@ -131,7 +132,7 @@ void MainWindow::Form_Load()
     m_pages[Intro]->show();
 
     for (const char *name : {"Image30", "Image28", "Image3_1", "Image5", "Image6", "Image7"})
-        lbl(QString::fromLatin1(name))->setPixmap(pictures::desktopHeader(Lang::English));
+        setPictureWhenShown(lbl(QString::fromLatin1(name)), [] { return pictures::desktopHeader(Lang::English); });
 }
 
 namespace {

@@ -9,6 +9,7 @@
 #include "questionnaire/ranking.h"
 #include "text/mainwindow_texts.h"
 #include "ui/chart.h"
+#include "ui/lazypicture.h"
 #include "ui/pictures.h"
 #include "ui/designunits.h"
 #include "util/seams.h"
@@ -54,7 +55,7 @@ void MainWindow::switchLanguage(Lang lang)
     s.LanguageCode = en ? QStringLiteral("ENG") : QStringLiteral("BM");
 
     child<QAbstractButton>(this, QStringLiteral("GS"))->setIcon(QIcon(pictures::startPicture(lang)));
-    lbl(QStringLiteral("Bimage"))->setPixmap(pictures::windowBackground(lang));
+    setPictureWhenShown(lbl(QStringLiteral("Bimage")), [lang] { return pictures::windowBackground(lang); });
 
     // The user-details window's lists show this language's prompt.
     UserDetailsWindow &details = UserDetailsWindow::form();
@@ -112,11 +113,10 @@ void MainWindow::switchLanguage(Lang lang)
     lbl(QStringLiteral("Label54"))->setText(switchLowComment(LowItemsTotal, lang));
     m_chart1->setTitleText(domainChartTitle(s.user.UserName, today, tav::clock().locale(), lang));
 
-    lbl(QStringLiteral("Intro_image"))->setPixmap(pictures::introPicture(lang));
-    lbl(QStringLiteral("Per_intro"))->setPixmap(pictures::personalityPicture(lang));
-    const QPixmap header = pictures::desktopHeader(lang);
+    setPictureWhenShown(lbl(QStringLiteral("Intro_image")), [lang] { return pictures::introPicture(lang); });
+    setPictureWhenShown(lbl(QStringLiteral("Per_intro")), [lang] { return pictures::personalityPicture(lang); });
     for (const char *name : {"Image30", "Image28", "Image3_1", "Image5", "Image6", "Image7"})
-        lbl(QString::fromLatin1(name))->setPixmap(header);
+        setPictureWhenShown(lbl(QString::fromLatin1(name)), [lang] { return pictures::desktopHeader(lang); });
 
     Score_sorting();
     Calculate_ItemScore();

@@ -7,6 +7,7 @@
 #include "mainwindow/domainblocks.h"
 #include "ui/chart.h"
 #include "ui/kitebox.h"
+#include "ui/lazypicture.h"
 #include "ui/pictures.h"
 #include "ui/designunits.h"
 
@@ -257,7 +258,7 @@ void MainWindow::buildIntro()
     QFrame *intro = m_pages[Intro];
 
     auto *introImage = label(intro, QStringLiteral("Intro_image"), QString(), 600, 360, 12090, 5400);
-    introImage->setPixmap(pictures::introPicture(Lang::English));
+    setPictureWhenShown(introImage, [] { return pictures::introPicture(Lang::English); });
     introImage->setScaledContents(true);
     auto *image33 = box(intro, QStringLiteral("Image33"), 8400, 3000, 4290, 975, 0x804000, 0xFFFFFF);
     Q_UNUSED(image33);
@@ -557,7 +558,7 @@ void MainWindow::buildProfilePage()
         m_ticks[i] = tick;
     }
     m_gaugeMarker = label(page, elementName(QStringLiteral("Image3"), 0), QString(), 9000, 5160, 480, 840);
-    m_gaugeMarker->setPixmap(pictures::gaugeArrow());
+    setPictureWhenShown(m_gaugeMarker, pictures::gaugeArrow);
     m_gaugeMarker->setScaledContents(true);
     m_gaugeMarker->raise();
     makePageButton(page, QStringLiteral("ButtonEx24"), true, &MainWindow::ButtonEx24_Click);
@@ -568,7 +569,7 @@ void MainWindow::buildPersonalityPage()
 {
     QFrame *page = m_pages[Frame6];
     QLabel *pic = label(page, QStringLiteral("Per_intro"), QString(), 720, 360, 12090, 5400);
-    pic->setPixmap(pictures::personalityPicture(Lang::English));
+    setPictureWhenShown(pic, [] { return pictures::personalityPicture(Lang::English); });
     pic->setScaledContents(true);
     auto *image4 = new QPushButton(page);
     image4->setObjectName(QStringLiteral("Image4"));
@@ -684,7 +685,7 @@ void MainWindow::buildRankingPanel()
     hint->setAlignment(Qt::AlignCenter);
 
     QLabel *chevron = label(m_sortscores, QStringLiteral("Image1"), QString(), 6840, 360, 720, 1050);
-    chevron->setPixmap(pictures::rankingChevron());
+    setPictureWhenShown(chevron, pictures::rankingChevron);
     chevron->setScaledContents(true);
     QLabel *code = label(m_sortscores, QStringLiteral("Label55"), QString(), 6720, 1560, 960, 495, 0x000080);
     code->setFont(arialFont(14.25, true));

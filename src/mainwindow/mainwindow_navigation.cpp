@@ -6,6 +6,7 @@
 #include "app/session.h"
 #include "ui/dialogs.h"
 #include "ui/kitebox.h"
+#include "ui/lazypicture.h"
 #include "ui/pictures.h"
 #include "ui/designunits.h"
 
@@ -73,8 +74,9 @@ void MainWindow::XpBs1_Click(int Index)
         itemScoringRun();
         break;
     case Frame2:
-        child<QLabel>(this, QStringLiteral("Bimage"))
-            ->setPixmap(pictures::windowBackground(session().IsEnglish ? Lang::English : Lang::Malay));
+        setPictureWhenShown(child<QLabel>(this, QStringLiteral("Bimage")), [] {
+            return pictures::windowBackground(session().IsEnglish ? Lang::English : Lang::Malay);
+        });
         itemScoringRun();
         showPersonalityTotals();
         Sub_personality_score();

@@ -7,7 +7,7 @@
 
 namespace tav::ui {
 
-KiteBox::KiteBox(QWidget *parent) : QWidget(parent), m_grid(pictures::kiteGrid())
+KiteBox::KiteBox(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("PctDraw"));
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -31,7 +31,7 @@ void KiteBox::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.fillRect(rect(), Qt::white);
-    p.drawPixmap(0, 0, m_grid);
+    p.drawPixmap(0, 0, pictures::kiteGrid()); // drawn once, on first paint
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(1.0 / kTwipsPerPixel, 1.0 / kTwipsPerPixel);
     for (int i = 0; i < m_lines.size(); ++i) {

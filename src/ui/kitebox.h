@@ -24,7 +24,6 @@ protected:
     void paintEvent(QPaintEvent *) override;
 
 private:
-    QPixmap m_grid;
     QVector<QLineF> m_lines;
     QVector<quint32> m_colors;
     quint32 m_color = 0;

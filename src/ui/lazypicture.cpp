@@ -1,0 +1,50 @@
+#include "ui/lazypicture.h"
+
+#include <QEvent>
+#include <QLabel>
+
+namespace tav::ui {
+
+namespace {
+
+class PendingPicture : public QObject {
+public:
+    PendingPicture(QLabel *label, std::function<QPixmap()> draw)
+        : QObject(label), m_label(label), m_draw(std::move(draw))
+    {
+        label->installEventFilter(this);
+    }
+    void replace(std::function<QPixmap()> draw) { m_draw = std::move(draw); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_label && (event->type() == QEvent::Show || event->type() == QEvent::Paint)) {
+            m_label->removeEventFilter(this);
+            m_label->setPixmap(m_draw());
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QLabel *m_label;
+    std::function<QPixmap()> m_draw;
+};
+
+} // namespace
+
+void setPictureWhenShown(QLabel *label, std::function<QPixmap()> draw)
+{
+    if (label->isVisible()) {
+        label->setPixmap(draw());
+        return;
+    }
+    if (auto *pending = label->findChild<PendingPicture *>(QString(), Qt::FindDirectChildrenOnly)) {
+        pending->replace(std::move(draw));
+        return;
+    }
+    new PendingPicture(label, std::move(draw));
+}
+
+} // namespace tav::ui
