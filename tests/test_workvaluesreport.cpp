@@ -190,6 +190,29 @@ private slots:
         QCOMPARE(caption(&WorkValuesReportWindow::form(), "Label22"), QStringLiteral("Masa:09:15:07"));
     }
 
+    void longTextsFitTheirBoxes_data()
+    {
+        QTest::addColumn<int>("lang");
+        QTest::newRow("English") << int(Lang::English);
+        QTest::newRow("Malay: the pop-up's longer Ethical meaning text") << int(Lang::Malay);
+    }
+    void longTextsFitTheirBoxes()
+    {
+        QFETCH(int, lang);
+        // 36 low answers give the longest comment; Ethical meaning ranks first.
+        for (int n = 1; n <= 72; ++n)
+            f.answer(n, domainOf(n) == EthicalMeaning ? 4 : (n % 2 ? 3 : 2));
+        WorkValuesReportWindow &report = preview(Lang(lang));
+        QCOMPARE(caption(&report, "Label2_0").contains(QStringLiteral("ETHICAL MEANING")), true);
+        for (const char *name : {"Label20", "Label14", "Label1_0", "Label1_1", "Label1_2", "lblmes", "Label4"}) {
+            const QLabel *label = child<QLabel>(&report, name);
+            const QRect need = label->fontMetrics().boundingRect(QRect(0, 0, label->contentsRect().width(), 100000),
+                                                                 Qt::TextWordWrap, label->text());
+            QVERIFY2(need.height() <= label->contentsRect().height(), name);
+            QVERIFY2(label->font().pointSizeF() >= 6.5, name);
+        }
+    }
+
     void chartRows_data()
     {
         QTest::addColumn<int>("lang");

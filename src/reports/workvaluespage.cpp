@@ -13,6 +13,7 @@
 #include "util/seams.h"
 
 #include <QAbstractButton>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -35,6 +36,7 @@ constexpr quint32 kWindowText = 0x80000008;
 constexpr quint32 kButtonText = 0x80000012;
 constexpr quint32 kLightEdge = 0x80000016;
 constexpr quint32 kTransparent = 0xFFFFFFFF;
+constexpr qreal kSmallestPoints = 6.5; // where fitting a caption to its box stops
 
 enum class Face { Default, Arial825, Arial975, Arial12, Arial1575, SansSerif825 };
 
@@ -141,7 +143,8 @@ QLabel *designLabel(QWidget *parent, const char *name, const QString &caption, i
     QLabel *label = makeLabel(parent, qs(name), caption, l, t, w, h);
     label->setFont(fontOf(face));
     label->setAlignment(align | Qt::AlignTop);
-    label->setWordWrap(true); // a long caption wraps inside its box and is cut off below
+    label->setWordWrap(true); // a long caption wraps inside its box
+    label->setProperty("DesignPoints", label->font().pointSizeF());
     setForeColor(label, fore);
     if (back != kTransparent)
         setBackColor(label, back);
@@ -265,11 +268,37 @@ std::optional<QString> mainCaption(const QString &name)
 std::optional<QString> mainCaption(const char *name) { return mainCaption(qs(name)); }
 std::optional<QString> mainCaption(const char *name, int i) { return mainCaption(elementName(qs(name), i)); }
 
+// A caption too long for its box at the design font is shown a little
+// smaller rather than cut off: the box never grows.
+void fitToBox(QLabel *label)
+{
+    const QVariant design = label->property("DesignPoints");
+    if (!design.isValid())
+        return;
+    QFont font = label->font();
+    font.setPointSizeF(design.toReal());
+    const QRect box = label->contentsRect();
+    for (;;) {
+        const QFontMetrics metrics(font);
+        const QRect need = metrics.boundingRect(QRect(0, 0, box.width(), 100000),
+                                                Qt::TextWordWrap | label->alignment(), label->text());
+        // One line may stand a little taller than a tight box, as designed.
+        const bool fits = need.width() <= box.width()
+            && (need.height() <= box.height() || need.height() <= metrics.lineSpacing());
+        if (fits || font.pointSizeF() <= kSmallestPoints)
+            break;
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    }
+    label->setFont(font);
+}
+
 void setCaption(QWidget *root, const QString &name, const QString &text)
 {
     QWidget *w = child(root, name);
-    if (auto *label = qobject_cast<QLabel *>(w))
+    if (auto *label = qobject_cast<QLabel *>(w)) {
         label->setText(text);
+        fitToBox(label);
+    }
     else if (auto *b = qobject_cast<QAbstractButton *>(w))
         b->setText(text);
 }
