@@ -157,6 +157,20 @@ private slots:
         QCOMPARE(session().user.UserGender, Lang(lang) == Lang::Malay ? qs("Lelaki") : qs("Male"));
     }
 
+    void timeLineFollowsTheRegionalSettingsWithoutAZone()
+    {
+        struct UsClock : FixedClock {
+            using FixedClock::FixedClock;
+            QLocale locale() const override { return QLocale(QLocale::English, QLocale::UnitedStates); }
+        } us(QDateTime(QDate(2026, 12, 14), QTime(14, 30, 9)));
+        setClock(&us);
+        WorkValuesPrintPage page;
+        page.Form_Load();
+        setClock(&f.clock);
+        QCOMPARE(caption(&page, "Label22"), QStringLiteral("Time :2:30:09 PM"));
+        QCOMPARE(caption(&page, "Label21"), QStringLiteral("Date:  Monday - December 14, 2026"));
+    }
+
     void disclaimerLengths()
     {
         QCOMPARE(qs(text::kWorkValuesDisclaimer.english).size(), 127);

@@ -319,8 +319,16 @@ QString dateText()
 // time-zone name.
 QString timeText()
 {
-    QString format = tav::clock().locale().timeFormat(QLocale::LongFormat);
-    format.remove(QLatin1Char('t'));
+    // Drop the zone field "t", but never a "t" inside quoted literal text.
+    const QString pattern = tav::clock().locale().timeFormat(QLocale::LongFormat);
+    QString format;
+    bool quoted = false;
+    for (QChar c : pattern) {
+        if (c == QLatin1Char('\''))
+            quoted = !quoted;
+        if (quoted || c != QLatin1Char('t'))
+            format += c;
+    }
     return tav::clock().locale().toString(tav::clock().now().time(), format.trimmed());
 }
 

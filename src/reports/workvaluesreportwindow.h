@@ -32,4 +32,7 @@ public slots:
     void cmdSave_Click();
     void cmdPrint_Click();
     void cmdExit_Click();
+
+protected:
+    void showEvent(QShowEvent *event) override;
 };
