@@ -126,7 +126,8 @@ private slots:
         QTest::newRow("en domain name") << en << "STR5" << "ETHICAL MEANING";
         QTest::newRow("en Teamwork total, display-corrected") << en << "Tscore_TW" << "32";
         QTest::newRow("en Purpose total") << en << "Tscore_PR" << "36";
-        QTest::newRow("en band text") << en << "Label14" << "Pertinent qualities of work values clarification with the work setting";
+        QTest::newRow("en band text")
+            << en << "Label14" << "Pertinent qualities of work values clarification with the work setting";
         QTest::newRow("en comment") << en << "Label20" << "No low score values indicator.";
         QTest::newRow("en disclaimer") << en << "lblmes" << qs(text::kWorkValuesDisclaimer.english);
         QTest::newRow("en save") << en << "cmdSave" << "Save Report for this Session";

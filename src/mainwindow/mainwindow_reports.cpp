@@ -31,8 +31,8 @@ void MainWindow::XpBs4_Click()
 {
     const tav::SessionState &s = tav::session();
     if (s.WorkValuesReportPath.isEmpty()) {
-        tav::ui::dialogs().message(this, QString::fromUtf8(tav::text::kNoWorkValuesReport.in(tav::langByEnglishFlag())),
-                                   QString(), tav::ui::MsgIcon::Exclamation);
+        const char *none = tav::text::kNoWorkValuesReport.in(tav::langByEnglishFlag());
+        tav::ui::dialogs().message(this, QString::fromUtf8(none), QString(), tav::ui::MsgIcon::Exclamation);
         return;
     }
     tav::ui::desktop().openFile(s.WorkValuesReportPath);

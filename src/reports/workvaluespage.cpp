@@ -228,8 +228,8 @@ void buildRankingSection(QWidget *frame)
         placeTw(block, 240, b.top, 9135, 1575);
         const QByteArray heading = elementName(QStringLiteral("Label2"), i).toLatin1();
         const QByteArray paragraph = elementName(QStringLiteral("Label1"), i).toLatin1();
-        designLabel(block, heading.constData(), QStringLiteral(" Label2"), 0, 0, 9135, 255, Face::Arial975, kWhite,
-                    kHeadingBack, kLeft);
+        designLabel(block, heading.constData(), QStringLiteral(" Label2"), 0, 0, 9135, 255, Face::Arial975,
+                    kWhite, kHeadingBack, kLeft);
         designLabel(block, paragraph.constData(), QStringLiteral("Label1"), 240, 360, 8655, 1095,
                     Face::SansSerif825, kButtonText, b.colour, kLeft);
     }

@@ -113,9 +113,8 @@ void WorkValuesReportWindow::cmdSave_Click()
     }
     s.WorkValuesReportPath = path;
     unloadForm();
-    dialogs().message(MainWindow::instance(),
-                      QString::fromUtf8(text::kReportSaved.in(lang)) + QDir::toNativeSeparators(path), QString(),
-                      MsgIcon::Information);
+    const QString saved = QString::fromUtf8(text::kReportSaved.in(lang)) + QDir::toNativeSeparators(path);
+    dialogs().message(MainWindow::instance(), saved, QString(), MsgIcon::Information);
 }
 
 void WorkValuesReportWindow::cmdPrint_Click()
