@@ -2,7 +2,10 @@
 //   QT_QPA_PLATFORM=offscreen build/tests/bench_mainwindow
 // Start-up is timed as whole processes, the program's main window against
 // a bare window of the same size, measured in the same run.
+#include "app/recordfile.h"
+#include "fakeprinter.h"
 #include "mainwindowfixture.h"
+#include "reports/workvaluesreportwindow.h"
 
 #include <QComboBox>
 
@@ -11,6 +14,7 @@
 #include <QLabel>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QTemporaryDir>
 
 using namespace tav;
 
@@ -101,6 +105,53 @@ private slots:
             combo->setCurrentIndex(i++ % 2);
             f.w().Combo1_Click();
         }
+        f.stop();
+    }
+    // Work Values report: preview, saving the image, printing the page to PDF.
+    void workValuesPreview()
+    {
+        f.start();
+        f.completeQuestionnaire(3);
+        QBENCHMARK {
+            f.w().XpBs2_Click();
+            QCoreApplication::processEvents(); // shown and painted
+            WorkValuesReportWindow::unloadForm();
+        }
+        f.stop();
+    }
+    void workValuesSave()
+    {
+        QTemporaryDir root;
+        setRecordsRootForTests(root.path());
+        f.start();
+        f.completeQuestionnaire(3);
+        // Only the save is timed; each save closes the report, so it is opened again.
+        const int runs = 20;
+        qint64 nanos = 0;
+        for (int i = 0; i < runs; ++i) {
+            f.w().XpBs2_Click();
+            QCoreApplication::processEvents();
+            QElapsedTimer timer;
+            timer.start();
+            WorkValuesReportWindow::form().cmdSave_Click();
+            nanos += timer.nsecsElapsed();
+        }
+        qInfo("Work Values report save: %.1f ms", nanos / 1e6 / runs);
+        f.stop();
+        setRecordsRootForTests(QString());
+    }
+    void workValuesPrintToPdf()
+    {
+        QTemporaryDir root;
+        FakePrinter printer;
+        printer.outputFile = root.filePath(QStringLiteral("page.pdf"));
+        f.start();
+        f.completeQuestionnaire(3);
+        f.w().XpBs2_Click();
+        QBENCHMARK {
+            WorkValuesReportWindow::form().cmdPrint_Click();
+        }
+        WorkValuesReportWindow::unloadForm();
         f.stop();
     }
 };

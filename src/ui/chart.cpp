@@ -67,6 +67,12 @@ void ChartWidget::setBarColor(const QColor &c)
     update();
 }
 
+void ChartWidget::setLineStyle(bool line)
+{
+    m_line = line;
+    update();
+}
+
 void ChartWidget::setMaximum(int max)
 {
     m_max = std::max(0, max);
@@ -176,8 +182,21 @@ void ChartWidget::paintChart(QPainter &painter, const QRectF &rect) const
             const qreal shown = std::clamp(row.value, 0, top);
             const qreal height = plot.height() * shown / top;
             const QRectF bar(centre - barWidth / 2, plot.bottom() - height, barWidth, height);
-            if (height > 0)
+            if (m_line) {
+                const QPointF point(centre, bar.top());
+                if (i > 0) {
+                    const ChartRow &prev = m_rows[i - 1];
+                    const qreal prevHeight = plot.height() * std::clamp(prev.value, 0, top) / top;
+                    p.setPen(QPen(m_bar, 2 * thin));
+                    p.drawLine(QPointF(centre - slot, plot.bottom() - prevHeight), point);
+                }
+                p.setPen(Qt::NoPen);
+                p.setBrush(m_bar);
+                p.drawEllipse(point, 3 * thin, 3 * thin);
+                p.setBrush(Qt::NoBrush);
+            } else if (height > 0) {
                 p.fillRect(bar, m_bar);
+            }
 
             p.setFont(valueFont);
             p.setPen(QColor(0x1F, 0x2A, 0x38));

@@ -5,8 +5,8 @@
 #include <QPainter>
 #include <QWidget>
 
-// A small bar chart of six labelled rows with a title, standing in for the
-// chart control of the design. It paints the same on screen, into an image
+// A small bar (or line) chart of six labelled rows with a title, standing in
+// for the chart control of the design. It paints the same on screen, into an image
 // and onto a printer page.
 namespace tav::ui {
 
@@ -23,7 +23,9 @@ public:
     void setTitleText(const QString &title); // plain text, shown as given
     QString titleText() const { return m_title; }
 
-    void setBarColor(const QColor &c);
+    void setBarColor(const QColor &c); // the series colour, bars or line
+    // A line through the six values instead of bars.
+    void setLineStyle(bool line);
     void setMaximum(int max); // axis top; 0 picks one from the data
 
     // Redraw (the control's Refresh).
@@ -41,6 +43,7 @@ private:
     QString m_title;
     QColor m_bar{0x33, 0x66, 0xCC};
     int m_max = 0;
+    bool m_line = false;
 };
 
 } // namespace tav::ui

@@ -1,0 +1,133 @@
+#include "reports/workvaluesreportwindow.h"
+
+#include "app/session.h"
+#include "mainwindow/mainwindow.h"
+#include "reports/reportimage.h"
+#include "reports/workvaluespage.h"
+#include "reports/workvaluesprintpage.h"
+#include "text/reporttexts.h"
+#include "text/workvaluestexts.h"
+#include "ui/designunits.h"
+#include "ui/dialogs.h"
+#include "util/seams.h"
+
+#include <QDir>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+
+using namespace tav;
+using namespace tav::ui;
+namespace wv = tav::reports::workvalues;
+
+WorkValuesReportWindow::WorkValuesReportWindow(QWidget *parent) : LoadOnTouch(parent)
+{
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("Form2"));
+    // No title bar and no taskbar entry: Save and Close are its only ways out.
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    setFixedSize(imageSize());
+    setBackColor(this, 0x808080);
+    setFont(sansSerifFont(8.25));
+
+    Picture2 = new QWidget(this);
+    Picture2->setObjectName(QStringLiteral("Picture2"));
+    placeTw(Picture2, 240, 240, 495, 375);
+    setBackColor(Picture2, 0x80000005);
+    Picture1 = new QWidget(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    placeTw(Picture1, 0, 0, 14655, 10575);
+    setBackColor(Picture1, 0x80000005);
+    wv::buildPage(Picture1, wv::Layout::ReportWindow);
+
+    cmdSave = child<QPushButton>(this, QStringLiteral("cmdSave"));
+    cmdPrint = child<QPushButton>(this, QStringLiteral("cmdPrint"));
+    cmdExit = child<QPushButton>(this, QStringLiteral("cmdExit"));
+    connect(cmdSave, &QPushButton::clicked, this, &WorkValuesReportWindow::cmdSave_Click);
+    connect(cmdPrint, &QPushButton::clicked, this, &WorkValuesReportWindow::cmdPrint_Click);
+    connect(cmdExit, &QPushButton::clicked, this, &WorkValuesReportWindow::cmdExit_Click);
+}
+
+void WorkValuesReportWindow::showEvent(QShowEvent *event)
+{
+    LoadOnTouch::showEvent(event);
+    // On a screen lower than the page, its bottom stays on screen: Save and
+    // Close are the window's only ways out.
+    if (event->spontaneous() || !screen())
+        return;
+    const QRect area = screen()->availableGeometry();
+    QRect frame = frameGeometry();
+    if (frame.bottom() > area.bottom())
+        frame.moveBottom(area.bottom());
+    if (frame.top() < area.top() && frame.height() <= area.height())
+        frame.moveTop(area.top());
+    move(frame.topLeft());
+}
+
+QSize WorkValuesReportWindow::imageSize() { return QSize(tw(14595), tw(10515)); }
+
+void WorkValuesReportWindow::Form_Load()
+{
+    fixprintarea();
+    wv::fillPage(this, wv::Layout::ReportWindow);
+}
+
+// The window turns white and the report area takes the page size from the
+// window's corner; what lies beyond the window is never in the image.
+void WorkValuesReportWindow::fixprintarea()
+{
+    setBackColor(Picture2, 0xFFFFFF);
+    setBackColor(this, 0xFFFFFF);
+    const QRect page = twRect(0, 0, 14587, 21600);
+    Picture1->setGeometry(page);
+    Picture2->setGeometry(page);
+    Picture2->lower();
+}
+
+bool WorkValuesReportWindow::SaveFormImageToFile(const QString &ImageFileName, QString *reason)
+{
+    return reports::saveWindowImage(*this, imageSize(), ImageFileName, reason);
+}
+
+void WorkValuesReportWindow::cmdSave_Click()
+{
+    SessionState &s = session();
+    const Lang lang = langByEnglishFlag();
+    const QString path = reports::reportImagePath(reports::ReportKind::WorkValues, s.user.UserName,
+                                                  tav::clock().now());
+    // The buttons stay out of the image.
+    cmdSave->hide();
+    cmdPrint->hide();
+    cmdExit->hide();
+    QString reason;
+    if (!SaveFormImageToFile(path, &reason)) {
+        // Nothing written: the window stays usable and the last saved
+        // report stays the one the main window opens.
+        cmdSave->show();
+        cmdExit->show();
+        dialogs().message(this,
+                          QString::fromUtf8(text::kReportSaveFailed.in(lang)) + QDir::toNativeSeparators(path)
+                              + QStringLiteral("\n") + reason,
+                          QString(), MsgIcon::Exclamation);
+        return;
+    }
+    s.WorkValuesReportPath = path;
+    unloadForm();
+    const QString saved = QString::fromUtf8(text::kReportSaved.in(lang)) + QDir::toNativeSeparators(path);
+    dialogs().message(MainWindow::instance(), saved, QString(), MsgIcon::Information);
+}
+
+void WorkValuesReportWindow::cmdPrint_Click()
+{
+    if (MainWindow *main = MainWindow::instance()) {
+        main->Call_Scores();
+        main->Calculate_ItemScore();
+    }
+    // A fresh page for every print, filled with the results of this moment.
+    WorkValuesPrintPage page;
+    page.Form_Load();
+    if (!page.print())
+        dialogs().message(this, QString::fromUtf8(text::kPrintingFailed), QString(), MsgIcon::None);
+}
+
+void WorkValuesReportWindow::cmdExit_Click() { reject(); }
