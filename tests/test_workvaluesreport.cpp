@@ -525,6 +525,8 @@ private slots:
         f.w().XpBs4_Click();
         QCOMPARE(desktop.openedFiles, saved.isEmpty() ? QStringList() : QStringList{saved});
         QCOMPARE(f.dialogs->lastMessage(), message);
+        if (!message.isEmpty())
+            QCOMPARE(f.dialogs->messages.last().icon, MsgIcon::Critical);
         QCOMPARE(session().WorkValuesReportPath, saved); // never rewritten
     }
 };

@@ -32,7 +32,7 @@ void MainWindow::XpBs4_Click()
     const tav::SessionState &s = tav::session();
     if (s.WorkValuesReportPath.isEmpty()) {
         const char *none = tav::text::kNoWorkValuesReport.in(tav::langByEnglishFlag());
-        tav::ui::dialogs().message(this, QString::fromUtf8(none), QString(), tav::ui::MsgIcon::Exclamation);
+        tav::ui::dialogs().message(this, QString::fromUtf8(none), QString(), tav::ui::MsgIcon::Critical);
         return;
     }
     tav::ui::desktop().openFile(s.WorkValuesReportPath);

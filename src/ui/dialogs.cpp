@@ -19,6 +19,7 @@ void SystemDialogs::message(QWidget *parent, const QString &text, const QString 
     box.setWindowTitle(title.isEmpty() ? defaultMessageTitle() : title);
     box.setIcon(icon == MsgIcon::Information   ? QMessageBox::Information
                 : icon == MsgIcon::Exclamation ? QMessageBox::Warning
+                : icon == MsgIcon::Critical    ? QMessageBox::Critical
                                                : QMessageBox::NoIcon);
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();

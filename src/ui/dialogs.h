@@ -10,7 +10,7 @@
 // here, so that tests can answer instead of a person.
 namespace tav::ui {
 
-enum class MsgIcon { None, Information, Exclamation };
+enum class MsgIcon { None, Information, Exclamation, Critical };
 
 class Dialogs {
 public:
