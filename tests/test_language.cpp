@@ -6,6 +6,8 @@
 #include "ui/chart.h"
 
 #include <QComboBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QLineEdit>
 
 using namespace tav;
@@ -27,6 +29,23 @@ class TestLanguage : public QObject {
 private slots:
     void init() { f.start(); }
     void cleanup() { f.stop(); }
+
+    void everyLanguageEntryShowsWhole()
+    {
+        auto *combo = child<QComboBox>(&f.w(), "Combo1");
+        f.w().show();
+        for (int i = 0; i < combo->count(); ++i) {
+            combo->setCurrentIndex(i);
+            QStyleOptionComboBox option;
+            option.initFrom(combo);
+            option.editable = combo->isEditable();
+            option.currentText = combo->currentText();
+            const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                               QStyle::SC_ComboBoxEditField, combo);
+            QVERIFY2(combo->fontMetrics().horizontalAdvance(combo->currentText()) <= field.width(),
+                     qPrintable(combo->currentText()));
+        }
+    }
 
     void freshWindowCaptions_data();
     void freshWindowCaptions();

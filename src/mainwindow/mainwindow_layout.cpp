@@ -181,6 +181,10 @@ void MainWindow::buildHeader()
     m_language->setObjectName(QStringLiteral("Combo1"));
     m_language->addItems({QStringLiteral("English"), QStringLiteral("Bahasa Melayu")});
     placeTw(m_language, 12480, 890, 1455, 315);
+    // The list's own font, with slim margins, so "Bahasa Melayu" shows whole
+    // in the list's narrow width.
+    m_language->setFont(arialFont(8.25));
+    m_language->setStyleSheet(QStringLiteral("QComboBox { padding: 0px 0px 0px 2px; }"));
     // A choice from the list switches, also to the language already shown.
     connect(m_language, &QComboBox::activated, this, &MainWindow::Combo1_Click);
 
