@@ -87,7 +87,6 @@ template <class W> QuestionDialog<W>::QuestionDialog(const QuestionLook &look)
 
     Image1->lower();
     QWidget::setTabOrder(btnExYes, btnExNo);
-
 }
 
 template <class W> void QuestionDialog<W>::connectHandlers(W *self)

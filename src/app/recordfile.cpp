@@ -75,8 +75,6 @@ QString reasonOf(const QFileDevice &file)
                : file.errorString();
 }
 
-// Writes everything, going on after a short write: the system's reason
-// for a failure only comes with the write that cannot go on.
 // Something in the way that is not a plain file (a folder, a named pipe,
 // a device): writing to it could block or reach something else, so it is
 // refused before anything is opened.
@@ -88,6 +86,8 @@ bool isInTheWay(const QString &path)
 
 const char *const kNotAFile = "Something other than a file already has this name.";
 
+// Writes everything, going on after a short write: the system's reason
+// for a failure only comes with the write that cannot go on.
 bool writeAll(QFileDevice &file, const QByteArray &content)
 {
     qint64 written = 0;
