@@ -36,7 +36,8 @@ const char *const kTextPieces[] = {
 };
 
 // The dialog seam answered by a random user: inside each modal dialog a few
-// random actions, then Yes, No, Escape or the close box at random.
+// random actions (clicks on its buttons, Yes and No among them, typing),
+// then Escape, the close box, or nothing more if it is still open.
 class RandomDialogs : public FakeDialogs {
 public:
     std::function<void(QWidget &, int depth)> actInside;
@@ -58,8 +59,7 @@ public:
 
 class Driver {
 public:
-    Driver(MainWindowFixture &f, RandomDialogs &dialogs, quint32 seed)
-        : f(f), dialogs(dialogs), rng(seed)
+    Driver(MainWindowFixture &f, RandomDialogs &dialogs, quint32 seed) : f(f), rng(seed)
     {
         dialogs.actInside = [this](QWidget &w, int depth) {
             const int actions = int(rng.bounded(8 / depth + 1));
@@ -85,11 +85,8 @@ public:
         return act(f.w());
     }
 
-    quint32 draw(quint32 bound) { return rng.bounded(bound); }
-
 private:
     MainWindowFixture &f;
-    RandomDialogs &dialogs;
     QRandomGenerator rng;
 
     template <class T> QList<T *> usable(QWidget &window)
@@ -246,10 +243,12 @@ class TestRandomActions : public QObject {
     Q_OBJECT
     MainWindowFixture f;
     std::unique_ptr<FakeDesktop> desktop;
+    RandomDialogs *dialogs = nullptr; // owned by the fixture
     QTemporaryDir home;
 
-    // The answers as the buttons show them, the way the scoring should see
-    // them: per display position the value chosen, 0 when none.
+    // Empty when at most one answer button per statement is checked and the
+    // window's scoring (run as every page change runs it) gives the answered
+    // count and totals that the checked buttons give; otherwise what differs.
     QString answersDisagree()
     {
         std::array<int, 6> totals{};
@@ -279,17 +278,22 @@ class TestRandomActions : public QObject {
         for (int d = 0; d < 6; ++d) {
             grand += totals[d];
             if (w.DomainTotal[d] != totals[d])
-                return QStringLiteral("domain %1 total %2, buttons %3").arg(d).arg(w.DomainTotal[d]).arg(totals[d]);
+                return QStringLiteral("domain %1 total %2, buttons %3")
+                    .arg(d)
+                    .arg(w.DomainTotal[d])
+                    .arg(totals[d]);
         }
         if (w.GrandTotal != grand)
             return QStringLiteral("grand total %1, buttons %2").arg(w.GrandTotal).arg(grand);
         static constexpr const char *kShownTotals[] = {"Tscore_purpose", "Tscore_learning",
                                                        "Tscore_aptitute", "Tscore_ethical",
                                                        "Tscore_relationship"};
-        static constexpr int kShownDomains[] = {0, 1, 2, 4, 5};
-        for (int i = 0; i < 5; ++i)
-            if (f.caption(QString::fromLatin1(kShownTotals[i])) != QString::number(totals[kShownDomains[i]]))
-                return QStringLiteral("%1 shows %2").arg(kShownTotals[i], f.caption(kShownTotals[i]));
+        static constexpr int kShownDomains[] = {0, 1, 2, 4, 5}; // Teamwork shows a lowered total
+        for (int i = 0; i < 5; ++i) {
+            const QString shown = f.caption(QString::fromLatin1(kShownTotals[i]));
+            if (shown != QString::number(totals[kShownDomains[i]]))
+                return QStringLiteral("%1 shows %2").arg(kShownTotals[i], shown);
+        }
         return QString();
     }
 
@@ -325,19 +329,36 @@ private slots:
             QTest::addRow("seed %u", s) << s << steps;
     }
 
+    void init()
+    {
+        f.start();
+        f.dialogs.reset(); // before the random one takes its place
+        auto random = std::make_unique<RandomDialogs>();
+        dialogs = random.get();
+        f.dialogs = std::move(random);
+        desktop = std::make_unique<FakeDesktop>();
+        f.w().show();
+    }
+    void cleanup()
+    {
+        desktop.reset();
+        f.stop();
+        dialogs = nullptr;
+        // Windows the random user left loaded go with this run.
+        QList<QPointer<QWidget>> left;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (!w->parentWidget())
+                left << w;
+        for (const QPointer<QWidget> &w : left)
+            delete w.data();
+        flushDeletes();
+    }
+
     void answersStayConsistent()
     {
         QFETCH(quint32, seed);
         QFETCH(int, steps);
-
-        f.start();
-        f.dialogs.reset(); // before the random one takes its place
-        auto random = std::make_unique<RandomDialogs>();
-        RandomDialogs &dialogs = *random;
-        f.dialogs = std::move(random);
-        desktop = std::make_unique<FakeDesktop>();
-        f.w().show();
-
+        RandomDialogs &dialogs = *this->dialogs;
         Driver driver(f, dialogs, seed);
         QStringList log;
         for (int i = 0; i < steps; ++i) {
@@ -348,20 +369,12 @@ private slots:
             dialogs.messages.clear();
             dialogs.scripts.clear();
             const QString fault = answersDisagree();
-            QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("seed %1, step %2: %3\nlast steps:\n  %4")
-                                                     .arg(seed).arg(i).arg(fault, log.join("\n  "))));
+            if (!fault.isEmpty())
+                QFAIL(qPrintable(QStringLiteral("seed %1, step %2: %3\nlast steps:\n  %4")
+                                     .arg(seed)
+                                     .arg(i)
+                                     .arg(fault, log.join("\n  "))));
         }
-
-        desktop.reset();
-        f.stop();
-        // Windows the random user left loaded go with this run.
-        QList<QPointer<QWidget>> left;
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (!w->parentWidget())
-                left << w;
-        for (const QPointer<QWidget> &w : left)
-            delete w.data();
-        flushDeletes();
     }
 };
 
