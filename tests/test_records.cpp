@@ -20,6 +20,12 @@
 #ifdef Q_OS_UNIX
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#endif
+#ifdef Q_OS_LINUX
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 #endif
 
 #include <memory>
@@ -91,6 +97,68 @@ private:
 };
 #endif
 
+// While it lives, this thread writes only where the permission bits let
+// it: root's right to write anywhere is set aside, so a read-only folder
+// is read-only for the tests too. Inactive where that cannot be done.
+class PermissionBitsOnly {
+public:
+#ifdef Q_OS_LINUX
+    PermissionBitsOnly()
+    {
+        if (syscall(SYS_capget, &m_header, m_old) != 0)
+            return;
+        __user_cap_data_struct lowered[2] = {m_old[0], m_old[1]};
+        for (int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
+            lowered[cap / 32].effective &= ~(1u << (cap % 32));
+        m_active = syscall(SYS_capset, &m_header, lowered) == 0;
+    }
+    ~PermissionBitsOnly()
+    {
+        if (m_active)
+            syscall(SYS_capset, &m_header, m_old);
+    }
+
+private:
+    __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct m_old[2]{};
+    bool m_active = false;
+#endif
+};
+
+// Whether a new file can be made in the folder (after a test has made it
+// read-only, a user who may write anywhere still can).
+bool canCreateIn(const QString &folder)
+{
+    QFile probe(folder + "/probe");
+    if (!probe.open(QIODevice::WriteOnly))
+        return false;
+    probe.remove();
+    return true;
+}
+
+// A quote-aware reading of one CSV line: quoted fields with doubled quotes.
+QStringList csvFields(const QString &line)
+{
+    QStringList fields;
+    QString field;
+    bool quoted = false;
+    for (int i = 0; i < line.size(); ++i) {
+        const QChar c = line.at(i);
+        if (quoted && c == '"' && i + 1 < line.size() && line.at(i + 1) == '"') {
+            field += c;
+            ++i;
+        } else if (c == '"') {
+            quoted = !quoted;
+        } else if (c == ',' && !quoted) {
+            fields << field;
+            field.clear();
+        } else {
+            field += c;
+        }
+    }
+    return fields << field;
+}
+
 } // namespace
 
 class TestRecords : public QObject {
@@ -139,7 +207,8 @@ class TestRecords : public QObject {
     QStringList filesInSandbox() const
     {
         QStringList found;
-        QDirIterator it(sandbox->path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+        QDirIterator it(sandbox->path(),
+                        QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
                         QDirIterator::Subdirectories);
         while (it.hasNext())
             found << QDir(sandbox->path()).relativeFilePath(it.next());
@@ -160,6 +229,8 @@ private slots:
     void cleanup();
 
     void headerAndRecordLines();
+    void textFields_data();
+    void textFields();
     void fileLineIsEightBitWithCrLf();
     void getFileName_data();
     void getFileName();
@@ -167,6 +238,8 @@ private slots:
     void plainBaseNames();
 
     void windowShowsScoresBySubscale();
+    void windowCaptions_data();
+    void windowCaptions();
     void newWritesHeaderAndRecord();
     void newReplacesExistingFile();
     void appendAddsOnlyTheRecordLine();
@@ -176,6 +249,7 @@ private slots:
     void answeredNoWritesNothing();
     void emptyNameIsAskedFor_data();
     void emptyNameIsAskedFor();
+    void baseNameBoxTakesAtMost200Characters();
     void refusedNamesWriteNothing_data();
     void refusedNamesWriteNothing();
     void blanksAndDotsStayAllowed_data();
@@ -185,6 +259,9 @@ private slots:
     void failedAppendToMissingFileLeavesNoFile();
     void readOnlyFolder_data();
     void readOnlyFolder();
+    void newNeverWritesInPlace();
+    void namedPipeIsRefused_data();
+    void namedPipeIsRefused();
     void folderInTheWay_data();
     void folderInTheWay();
     void malayOpeningRewritesGender_data();
@@ -199,6 +276,7 @@ private slots:
     void enterAndEscapePressNothing();
     void exitOpensNothing();
     void keyBoxShowsStars();
+    void keyBoxTakesAtMost64Characters();
     void keySettingHoldsOnlyASaltedHash();
     void recordThroughKeyDialog();
 };
@@ -253,12 +331,53 @@ void TestRecords::headerAndRecordLines()
     for (int i = 0; i < 72; ++i)
         r.scores[i] = qint16((i * 7) % 5);
     const QString line = records::recordLine(r);
-    QVERIFY(line.startsWith(R"("Ali "Boy" bin Abu","","Form 1"," 1A ","Malay","Male",)"));
-    // Field 6 + k holds statement k's score (the quoted name holds no comma).
-    const QStringList fields = line.split(',');
+    QVERIFY(line.startsWith(R"("Ali ""Boy"" bin Abu","","Form 1"," 1A ","Malay","Male",)"));
+    // Field 6 + k holds statement k's score.
+    const QStringList fields = csvFields(line);
     QCOMPARE(fields.size(), 78);
     for (int k = 1; k <= 72; ++k)
         QCOMPARE(fields[5 + k], QString::number(((k - 1) * 7) % 5));
+}
+
+void TestRecords::textFields_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("written"); // between the quotes
+    QTest::addColumn<QString>("read");    // as a spreadsheet shows it
+    QTest::newRow("ordinary") << "Aminah binti Ali" << "Aminah binti Ali" << "Aminah binti Ali";
+    QTest::newRow("empty") << "" << "" << "";
+    QTest::newRow("blanks kept") << " 4A " << " 4A " << " 4A ";
+    QTest::newRow("quote and comma") << R"(O"Brien, Jr.)" << R"(O""Brien, Jr.)" << R"(O"Brien, Jr.)";
+    QTest::newRow("quote alone") << R"(")" << R"("")" << R"(")";
+    QTest::newRow("quoted word") << R"(Ali "Boy")" << R"(Ali ""Boy"")" << R"(Ali "Boy")";
+    QTest::newRow("formula") << "=SUM(A1:A9)" << "'=SUM(A1:A9)" << "'=SUM(A1:A9)";
+    QTest::newRow("plus") << "+60123456789" << "'+60123456789" << "'+60123456789";
+    QTest::newRow("minus") << "-2" << "'-2" << "'-2";
+    QTest::newRow("at") << "@home" << "'@home" << "'@home";
+    QTest::newRow("formula with quotes") << R"(=HYPERLINK("x"))" << R"('=HYPERLINK(""x""))"
+                                         << R"('=HYPERLINK("x"))";
+    QTest::newRow("sign inside") << "Ali-Baba = 2+2 @ 4A" << "Ali-Baba = 2+2 @ 4A"
+                                 << "Ali-Baba = 2+2 @ 4A";
+    QTest::newRow("blank before sign") << " =1" << " =1" << " =1";
+    QTest::newRow("apostrophe first") << "'Ali" << "'Ali" << "'Ali";
+    QTest::newRow("NRIC with dashes") << "900101-14-5566" << "900101-14-5566" << "900101-14-5566";
+}
+
+void TestRecords::textFields()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, written);
+    QFETCH(QString, read);
+    // The same text in every text column.
+    const records::Record r{text, text, text, text, text, text, {}};
+    const QString field = '"' + written + '"';
+    QCOMPARE(records::recordLine(r), QStringList(6, field).join(',') + QString(",0").repeated(72));
+
+    const QStringList fields = csvFields(records::recordLine(r));
+    QCOMPARE(fields.size(), 78);
+    for (int i = 0; i < 6; ++i)
+        QCOMPARE(fields[i], read);
+    QCOMPARE(fields[6], QString("0"));
 }
 
 void TestRecords::fileLineIsEightBitWithCrLf()
@@ -365,6 +484,48 @@ void TestRecords::windowShowsScoresBySubscale()
     QCOMPARE(child<QLabel>(&w, "Label7")->text(), QString("Age :"));
 }
 
+void TestRecords::windowCaptions_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("name");  // Label3
+    QTest::addColumn<QString>("klass"); // Label9
+    QTest::addColumn<QString>("age");   // Label7
+    QTest::newRow("English") << true << "Name :" << "Class :" << "Age :";
+    QTest::newRow("Malay") << false << "Nama :" << "Kelas :" << "Umur :";
+}
+
+void TestRecords::windowCaptions()
+{
+    QFETCH(bool, english);
+    QFETCH(QString, name);
+    QFETCH(QString, klass);
+    QFETCH(QString, age);
+    session().IsEnglish = english;
+    session().IsMalay = !english;
+    RecordFileWindow &w = RecordFileWindow::form();
+
+    // The file controls, title and fixed captions are English in both.
+    QCOMPARE(w.windowTitle(), QString("User Selection Record"));
+    const QList<std::pair<const char *, QString>> fixed = {
+        {"Label13", "Type New Filename or select a file from c:\\ drive:"},
+        {"Label14", " NEW  >> Will create a new file as typed in or re-create the selected file and "
+                    "the previous record will  be overwritten"},
+        {"Label15", "Append >> Will add current User record to the selected file."},
+        {"Label5", "NRIC No. :"},
+        {"Label19", "Form :"},
+        {"Label3", name},
+        {"Label9", klass},
+        {"Label7", age},
+    };
+    for (const auto &[label, caption] : fixed)
+        QCOMPARE(child<QLabel>(&w, label)->text(), caption);
+    const QList<std::pair<const char *, QString>> buttons = {
+        {"Command3", "..."}, {"Command1", "New"}, {"Command2", "Append"}, {"Command4", "Display on Notepad"},
+    };
+    for (const auto &[button, caption] : buttons)
+        QCOMPARE(child<QPushButton>(&w, button)->text(), caption);
+}
+
 void TestRecords::newWritesHeaderAndRecord()
 {
     answerAndScore();
@@ -454,18 +615,36 @@ void TestRecords::answeredNoWritesNothing()
 void TestRecords::emptyNameIsAskedFor_data()
 {
     QTest::addColumn<QString>("button");
-    QTest::newRow("New") << "Command1";
-    QTest::newRow("Append") << "Command2";
+    QTest::addColumn<QString>("name");
+    for (const char *button : {"Command1", "Command2"})
+        for (const char *name : {"", " ", "     "})
+            QTest::addRow("%s '%s'", button, name) << button << name;
 }
 
 void TestRecords::emptyNameIsAskedFor()
 {
     QFETCH(QString, button);
-    press(qPrintable(button), "");
+    QFETCH(QString, name);
+    press(qPrintable(button), name);
     QCOMPARE(fake->lastMessage(), QString("Please Select or type a in filename..."));
     QCOMPARE(fake->messages.last().icon, MsgIcon::None);
     QVERIFY(RecordFileWindow::isLoaded());
     QCOMPARE(filesInSandbox(), QStringList{"records"});
+}
+
+void TestRecords::baseNameBoxTakesAtMost200Characters()
+{
+    answerAndScore();
+    auto *box = child<QLineEdit>(&RecordFileWindow::form(), "Text1");
+    box->setText(QString(300, 'a'));
+    QCOMPARE(box->text(), QString(200, 'a'));
+    box->clear();
+    box->insert(QString(250, 'c')); // as a paste
+    QCOMPARE(box->text().size(), 200);
+
+    // The longest name still makes a file.
+    press("Command1", QString(200, 'a'));
+    QCOMPARE(contentOf(fileIn(QString(200, 'a') + ".txt")), expectedHeader() + expectedRecord());
 }
 
 void TestRecords::refusedNamesWriteNothing_data()
@@ -570,14 +749,12 @@ void TestRecords::readOnlyFolder()
     QFile::setPermissions(fileIn("class4a.txt"), QFile::ReadOwner | QFile::ReadGroup);
     QFile::setPermissions(root(), QFile::ReadOwner | QFile::ExeOwner);
     {
-        QFile probe(fileIn("probe"));
-        if (probe.open(QIODevice::WriteOnly)) {
-            probe.remove();
-            QSKIP("this user writes into read-only folders (root)");
-        }
+        PermissionBitsOnly bitsOnly;
+        if (canCreateIn(root()))
+            QSKIP("this user writes into read-only folders");
+        press(qPrintable(button), "class4a");
+        press(qPrintable(button), "other");
     }
-    press(qPrintable(button), "class4a");
-    press(qPrintable(button), "other");
     QFile::setPermissions(root(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QCOMPARE(contentOf(fileIn("class4a.txt")), old);
     QCOMPARE(filesInSandbox(), (QStringList{"records", "records/class4a.txt"}));
@@ -585,6 +762,63 @@ void TestRecords::readOnlyFolder()
     QVERIFY(fake->messages[0].text.startsWith("The User Record File " + shown("class4a.txt")));
     QVERIFY(fake->messages[1].text.startsWith("The User Record File " + shown("other.txt")));
     QVERIFY(RecordFileWindow::isLoaded());
+}
+
+// A read-only folder holding a writable record file: New cannot make its
+// temporary file beside it, and must then fail rather than write the old
+// file in place (a write failing part way would cut it). Append, which
+// only adds, still works there.
+void TestRecords::newNeverWritesInPlace()
+{
+    answerAndScore();
+    const QByteArray old = expectedHeader() + "\"Old\",\"1\",\"F\",\"C\",\"E\",\"G\"\r\n";
+    putFile(fileIn("class4a.txt"), old);
+    QFile::setPermissions(fileIn("class4a.txt"), QFile::ReadOwner | QFile::WriteOwner);
+    QFile::setPermissions(root(), QFile::ReadOwner | QFile::ExeOwner);
+    {
+        PermissionBitsOnly bitsOnly;
+        if (canCreateIn(root())) {
+            QFile::setPermissions(root(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            QSKIP("this user writes into read-only folders");
+        }
+        press("Command1", "class4a");
+        QCOMPARE(contentOf(fileIn("class4a.txt")), old);
+        QCOMPARE(fake->messages.size(), 1);
+        QVERIFY2(fake->lastMessage().startsWith("The User Record File " + shown("class4a.txt")
+                                                   + " could not be written."),
+                 qPrintable(fake->lastMessage()));
+        QVERIFY(RecordFileWindow::isLoaded());
+
+        press("Command2", "class4a");
+        QVERIFY(!RecordFileWindow::isLoaded());
+    }
+    QFile::setPermissions(root(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QCOMPARE(contentOf(fileIn("class4a.txt")), old + expectedRecord());
+    QCOMPARE(filesInSandbox(), (QStringList{"records", "records/class4a.txt"}));
+}
+
+void TestRecords::namedPipeIsRefused_data() { failedWriteLeavesFileAsItWas_data(); }
+
+// A named pipe under the record file's name: opening it to write would
+// wait for a reader for ever. It is refused at once, and stays a pipe.
+void TestRecords::namedPipeIsRefused()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(QString, button);
+    QCOMPARE(mkfifo(QFile::encodeName(fileIn("class4a.txt")).constData(), 0600), 0);
+    press(qPrintable(button), "class4a");
+    struct stat st {};
+    QCOMPARE(stat(QFile::encodeName(fileIn("class4a.txt")).constData(), &st), 0);
+    QVERIFY(S_ISFIFO(st.st_mode));
+    QCOMPARE(filesInSandbox(), (QStringList{"records", "records/class4a.txt"}));
+    QCOMPARE(fake->messages.size(), 1);
+    QVERIFY2(fake->lastMessage().startsWith("The User Record File " + shown("class4a.txt")
+                                               + " could not be written."),
+             qPrintable(fake->lastMessage()));
+    QVERIFY(RecordFileWindow::isLoaded());
+#else
+    QSKIP("named pipes are a Unix thing");
+#endif
 }
 
 void TestRecords::folderInTheWay_data() { failedWriteLeavesFileAsItWas_data(); }
@@ -792,6 +1026,22 @@ void TestRecords::keyBoxShowsStars()
     QCOMPARE(box->displayText(), QString("*****"));
     QCOMPARE(d.windowTitle(), QString("User Selection Record"));
     QCOMPARE(child<QLabel>(&d, "Label1")->text(), QString("Access Key :"));
+}
+
+// Every GO hashes the key many times: a huge paste must not reach it.
+void TestRecords::keyBoxTakesAtMost64Characters()
+{
+    AccessKeyDialog &d = AccessKeyDialog::form();
+    auto *box = child<QLineEdit>(&d, "Text1");
+    box->insert(QString(32767, '8'));
+    QCOMPARE(box->text(), QString(64, '8'));
+    box->setText(QString(100, '7'));
+    QCOMPARE(box->text().size(), 64);
+    box->clear();
+    QTest::keyClicks(box, QString(70, 'x'));
+    QCOMPARE(box->text(), QString(64, 'x'));
+    box->setText("80763");
+    QCOMPARE(box->text(), QString("80763"));
 }
 
 void TestRecords::keySettingHoldsOnlyASaltedHash()

@@ -229,6 +229,60 @@ private slots:
         QCOMPARE(session().user.UserClass, QString("  "));
     }
 
+    // A paste can bring line breaks and other control characters into a
+    // one-line field; they never reach the stored details or the greeting.
+    void controlCharactersAreRemovedWhenStored_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        const QString lineSep(QChar(0x2028));
+        QTest::newRow("name, line feed") << "txtName" << "Ami\nnah" << "Aminah";
+        QTest::newRow("name, CR LF at the end") << "txtName" << "Aminah\r\n" << "Aminah";
+        QTest::newRow("name, tab and escape") << "txtName" << "Ami\tnah\x1b" << "Aminah";
+        QTest::newRow("name, delete and C1") << "txtName" << QString("Ami\x7Fnah") + QChar(0x85)
+                                             << "Aminah";
+        QTest::newRow("name, line separator") << "txtName" << "Ami" + lineSep + "nah" << "Aminah";
+        QTest::newRow("name, blanks kept") << "txtName" << " Siti  Zo\u00EB " << " Siti  Zo\u00EB ";
+        QTest::newRow("NRIC") << "txtNRIC" << "900101\n-14-5566" << "900101-14-5566";
+        QTest::newRow("class") << "txtclass" << "4\r Sains\n" << "4 Sains";
+        QTest::newRow("mother's job, typed") << "MOCC" << "Self-\nemployed" << "Self-employed";
+        QTest::newRow("age, typed") << "txtAge" << "1\n5" << "15";
+    }
+    void controlCharactersAreRemovedWhenStored()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        fillAll();
+        if (auto *box = UserDetailsWindow::form().findChild<QLineEdit *>(field))
+            box->setText(typed);
+        else
+            list(field)->setEditText(typed);
+        clickContinue();
+        QVERIFY(fake->messages.isEmpty());
+        const tav::UserDetails &u = session().user;
+        const QString got = field == "txtName"    ? u.UserName
+                            : field == "txtNRIC"  ? u.UserNRIC
+                            : field == "txtclass" ? u.UserClass
+                            : field == "MOCC"     ? u.MotherOccupation
+                                                  : u.UserAge;
+        QCOMPARE(got, stored);
+        if (field == "txtName")
+            QCOMPARE(in<QLabel>(*main, "Label1")->text(), "Welcome " + stored);
+    }
+
+    // A name of control characters only is no name.
+    void nameOfControlCharactersOnlyIsEmpty()
+    {
+        fillAll();
+        edit("txtName")->setText("\r\n");
+        clickContinue();
+        QCOMPARE(fake->lastMessage(), QString("Please enter your name to Continue!"));
+        QVERIFY(UserDetailsWindow::isLoaded());
+        QVERIFY(session().user.UserName.isEmpty());
+    }
+
     void listShowingAPromptIsNotChosen_data()
     {
         QTest::addColumn<QString>("field");

@@ -8,6 +8,9 @@
 // key applies. A stored value that cannot be read refuses every key.
 namespace tav::accesskey {
 
+// The longest key the access-key box takes (a set key should be shorter).
+constexpr int kMaxKeyLength = 64;
+
 // Whether the typed text is the key: the whole text, case-sensitive,
 // nothing trimmed.
 bool isAccessKey(const QString &typed);

@@ -58,6 +58,9 @@ AccessKeyDialog::AccessKeyDialog(QWidget *parent) : LoadOnTouch(parent)
     Text1->setStyleSheet(
         QStringLiteral("QLineEdit { lineedit-password-character: 42; lineedit-password-mask-delay: 0; }"));
     placeTw(Text1, 1920, 240, 1935, 375);
+    // Every GO hashes the typed key many times: a huge paste must not
+    // freeze the dialog. Far longer than any key anyone types.
+    Text1->setMaxLength(accesskey::kMaxKeyLength);
     Text1->installEventFilter(this);
 
     Command1 = button(this, QStringLiteral("Command1"), qs(txt::kAccessKeyGo), 4080);

@@ -87,11 +87,13 @@ template <class W> QuestionDialog<W>::QuestionDialog(const QuestionLook &look)
 
     Image1->lower();
     QWidget::setTabOrder(btnExYes, btnExNo);
+}
 
-    auto *self = static_cast<W *>(this);
-    QObject::connect(btnExYes, &QPushButton::clicked, this, [self] { self->btnExYes_Click(); });
-    QObject::connect(btnExNo, &QPushButton::clicked, this, [self] { self->btnExNo_Click(); });
-    QObject::connect(ButtonEx1, &QPushButton::clicked, this, [self] { self->ButtonEx1_Click(); });
+template <class W> void QuestionDialog<W>::connectHandlers(W *self)
+{
+    QObject::connect(btnExYes, &QPushButton::clicked, self, &W::btnExYes_Click);
+    QObject::connect(btnExNo, &QPushButton::clicked, self, &W::btnExNo_Click);
+    QObject::connect(ButtonEx1, &QPushButton::clicked, self, &W::ButtonEx1_Click);
 }
 
 template <class W> QuestionDialog<W>::~QuestionDialog() = default;
@@ -166,6 +168,7 @@ ExitQuestionDialog::ExitQuestionDialog()
                    /*noLeft*/ 5040, 5640, 30, 285, 240})
 {
     setObjectName(QStringLiteral("frmQuestion_exit"));
+    connectHandlers(this);
 }
 
 ResetQuestionDialog::ResetQuestionDialog()
@@ -173,6 +176,7 @@ ResetQuestionDialog::ResetQuestionDialog()
                    /*noLeft*/ 4920, 5655, 30, 315, 270})
 {
     setObjectName(QStringLiteral("frmQuestion_Reset"));
+    connectHandlers(this);
 }
 
 template class QuestionDialog<ExitQuestionDialog>;

@@ -50,6 +50,10 @@ public:
 protected:
     explicit QuestionDialog(const QuestionLook &look);
 
+    // The buttons reach the handler slots of the dialog class; called by
+    // that class's constructor, once the whole object exists.
+    void connectHandlers(W *self);
+
     void load();
     void setDialogLanguage();
     void answer(int value); // 1 Yes, 2 No; then closes

@@ -37,7 +37,18 @@ namespace {
 
 const char *const kHeaderTexts[] = {"User Name", "NRIC Number", "Form", "Class", "Ethnic", "Gender"};
 
-QString quoted(const QString &text) { return QLatin1Char('"') + text + QLatin1Char('"'); }
+// A text field: between double quotes, a quote inside doubled (so a
+// quote-aware reader keeps every later column in place), and a leading
+// '=', '+', '-' or '@' guarded by a "'" so that a spreadsheet shows the
+// text rather than running it as a formula. Ordinary texts stay as they are.
+QString quoted(const QString &text)
+{
+    QString inside = text;
+    inside.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    if (!inside.isEmpty() && QLatin1String("=+-@").contains(inside.front()))
+        inside.prepend(QLatin1Char('\''));
+    return QLatin1Char('"') + inside + QLatin1Char('"');
+}
 
 bool isSeparator(QChar c) { return c == QLatin1Char('\\') || c == QLatin1Char('/'); }
 
@@ -63,6 +74,17 @@ QString reasonOf(const QFileDevice &file)
                ? QStringLiteral("The file could not be written completely.")
                : file.errorString();
 }
+
+// Something in the way that is not a plain file (a folder, a named pipe,
+// a device): writing to it could block or reach something else, so it is
+// refused before anything is opened.
+bool isInTheWay(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() && !info.isFile();
+}
+
+const char *const kNotAFile = "Something other than a file already has this name.";
 
 // Writes everything, going on after a short write: the system's reason
 // for a failure only comes with the write that cannot go on.
@@ -137,8 +159,13 @@ QString displayPath(const QString &path) { return QDir::toNativeSeparators(path)
 
 WriteResult writeNewFile(const QString &path, const QByteArray &content)
 {
+    if (isInTheWay(path))
+        return {false, QString::fromLatin1(kNotAFile)};
     QSaveFile file(path);
-    file.setDirectWriteFallback(true);
+    // Never in place: where no temporary file can be made beside the old
+    // one (a read-only folder), a write failing part way would leave the
+    // old record file cut. Then the New fails and the old file stays.
+    file.setDirectWriteFallback(false);
     // Unbuffered: a failure shows at the write itself. (A buffered write
     // that fails only when commit() flushes it would still be committed,
     // and the old file replaced by a cut-off one.)
@@ -156,6 +183,8 @@ WriteResult writeNewFile(const QString &path, const QByteArray &content)
 
 WriteResult appendToFile(const QString &path, const QByteArray &content)
 {
+    if (isInTheWay(path))
+        return {false, QString::fromLatin1(kNotAFile)};
     const QFileInfo info(path);
     const bool existed = info.exists() || info.isSymLink();
     QFile file(path);

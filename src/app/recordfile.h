@@ -32,8 +32,9 @@ struct Record {
     std::array<qint16, kScoreCount> scores{}; // statement n at index n - 1
 };
 
-// Lines without their line end. Texts go between double quotes exactly as
-// they stand; a quote inside is not doubled.
+// Lines without their line end. Texts go between double quotes with a
+// quote inside doubled; a text beginning with '=', '+', '-' or '@' gets a
+// leading "'" so that no spreadsheet runs it as a formula.
 QString headerLine();
 QString recordLine(const Record &record);
 // A line as the file holds it.
@@ -63,8 +64,9 @@ struct WriteResult {
     QString error; // the system's reason when not ok
 };
 // Replaces the whole file, or creates it. The old content stays until the
-// new one is complete; only where no temporary file can be made beside
-// the target is it written in place.
+// new one is complete; where no temporary file can be made beside the
+// target the call fails and the old file stays as it was. Both calls
+// refuse a name held by anything but a regular file (folder, named pipe).
 WriteResult writeNewFile(const QString &path, const QByteArray &content);
 // Adds to the end of the file, creating it when missing. On any failure
 // the file is cut back to the size it had (or removed when this call

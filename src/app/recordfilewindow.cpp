@@ -35,6 +35,7 @@ constexpr quint32 kWindowText = 0x80000008;
 constexpr quint32 kSecondColumn = 0xE0E0E0;
 constexpr quint32 kCorrectedCell = 0xC0E0FF; // Power and Work Alone rows of Teamwork
 constexpr quint32 kNewNoteBack = 0x00FFFF;
+constexpr int kMaxBaseNameLength = 200;
 
 // Where a block column puts its parts, in twips.
 struct BlockColumn {
@@ -207,6 +208,8 @@ RecordFileWindow::RecordFileWindow(QWidget *parent) : LoadOnTouch(parent)
     Text1 = new QLineEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
     placeTw(Text1, 5280, 6340, 1575, 285);
+    // Short enough for any file system, with room for ".txt".
+    Text1->setMaxLength(kMaxBaseNameLength);
 
     auto *browse = button(this, QStringLiteral("Command3"), qs(txt::kRecordBrowseCaption), 6960,
                           6360, 375, 255);
@@ -313,7 +316,8 @@ void RecordFileWindow::writeRecord(Write kind)
     if (!ExitQuestionDialog::ask(qs(create ? txt::kRecordNewQuestion : txt::kRecordAppendQuestion)))
         return;
     const QString base = Text1->text();
-    if (base.isEmpty()) {
+    // Blanks alone would make a file named "   .txt": no name either.
+    if (base.trimmed().isEmpty()) {
         message(this, qs(txt::kRecordNoFileName));
         return;
     }

@@ -36,6 +36,21 @@ constexpr quint32 kWhite = 0xFFFFFF;
 
 QString qs(const char *text) { return QString::fromUtf8(text); }
 
+// A one-line text without the control characters and line breaks that a
+// paste can bring in: stored details go into a one-line record.
+QString singleLine(const QString &text)
+{
+    QString clean;
+    clean.reserve(text.size());
+    for (QChar c : text) {
+        const QChar::Category cat = c.category();
+        if (cat != QChar::Other_Control && cat != QChar::Separator_Line
+            && cat != QChar::Separator_Paragraph)
+            clean += c;
+    }
+    return clean;
+}
+
 QLabel *fieldLabel(QWidget *parent, const char *name, int l, int t, int w, int h)
 {
     QLabel *label = makeLabel(parent, qs(name), QString(), l, t, w, h);
@@ -352,6 +367,7 @@ int UserDetailsWindow::firstFailingCheck() const
 void UserDetailsWindow::cmdC2_Click()
 {
     const Lang lang = langByEnglishFlag();
+    removeControlCharacters();
     const int failed = firstFailingCheck();
     if (failed >= 0) {
         const txt::DetailsCheck &check = txt::kDetailsChecks[failed];
@@ -375,6 +391,20 @@ void UserDetailsWindow::cmdC2_Click()
         main->Data_reset();
     }
     accept(); // closes and discards the window
+}
+
+void UserDetailsWindow::removeControlCharacters()
+{
+    for (QLineEdit *box : {txtNRIC, txtName, txtclass}) {
+        const QString clean = singleLine(box->text());
+        if (clean != box->text())
+            box->setText(clean);
+    }
+    for (QComboBox *list : {FOCC, MOCC, optForm, txtAge}) {
+        const QString clean = singleLine(list->currentText());
+        if (clean != list->currentText())
+            list->setEditText(clean);
+    }
 }
 
 void UserDetailsWindow::storeDetails()

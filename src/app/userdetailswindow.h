@@ -36,6 +36,9 @@ protected:
 private:
     // Index of the first failing check, or -1 when all pass.
     int firstFailingCheck() const;
+    // Takes line breaks and other control characters out of every text
+    // field, before the checks, so that what is checked is what is stored.
+    void removeControlCharacters();
     void storeDetails();
 
     QLineEdit *txtNRIC = nullptr;

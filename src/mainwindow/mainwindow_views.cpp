@@ -12,6 +12,7 @@
 #include "ui/dialogs.h"
 #include "ui/designunits.h"
 
+#include <QByteArray>
 #include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -20,12 +21,10 @@ using namespace tav;
 using namespace tav::ui;
 
 namespace {
-// The domain headings of the item-score page, in domain order, with their
-// click handlers.
+// The domain headings of the item-score page, in domain order. Each one's
+// click handler is the slot named after it ("Label79_Click"), called by
+// name: a table of member-function pointers here broke sanitizer builds.
 constexpr const char *kDomainHeadings[6] = {"Label79", "Label80", "Label48", "Label81", "Label82", "Label49"};
-constexpr void (MainWindow::*kHeadingClicks[6])() = {&MainWindow::Label79_Click, &MainWindow::Label80_Click,
-                                                 &MainWindow::Label48_Click, &MainWindow::Label81_Click,
-                                                 &MainWindow::Label82_Click, &MainWindow::Label49_Click};
 } // namespace
 
 void MainWindow::connectLabelClicks()
@@ -45,9 +44,10 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton)
         return QWidget::eventFilter(watched, event);
     const QString name = watched->objectName();
-    for (int d = 0; d < 6; ++d)
-        if (name == QLatin1String(kDomainHeadings[d])) {
-            (this->*kHeadingClicks[d])();
+    for (const char *heading : kDomainHeadings)
+        if (name == QLatin1String(heading)) {
+            const QByteArray slot = QByteArray(heading) + "_Click";
+            QMetaObject::invokeMethod(this, slot.constData(), Qt::DirectConnection);
             return true;
         }
     for (int j = 0; j <= 120; ++j)

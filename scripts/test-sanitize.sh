@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Builds the program and its tests with AddressSanitizer and
+# UndefinedBehaviorSanitizer under build-asan/ and runs every test
+# (offscreen). Any sanitizer report fails the test that caused it.
+# Needs what scripts/setup.sh installs; CC/CXX pick the compiler
+# (for example CXX=clang++ with BUILD_DIR=build-asan-clang).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build="${BUILD_DIR:-build-asan}"
+jobs="${JOBS:-$(nproc)}"
+
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVRIN_SANITIZE=ON
+cmake --build "$build" --parallel "$jobs"
+cd "$build"
+ctest --output-on-failure --parallel "$jobs" -E '^bench_'
