@@ -14,10 +14,13 @@ void MainWindow::cmdView_Click()
 {
     itemScoringRun();
     // Loads and fills the report the first time; an open one is only raised.
+    const bool open = PersonalityReportWindow::isLoaded() && PersonalityReportWindow::form().isVisible();
     PersonalityReportWindow &report = PersonalityReportWindow::form();
     report.show();
-    report.raise();
-    report.activateWindow();
+    if (open) {
+        report.raise();
+        report.activateWindow();
+    }
 }
 
 void MainWindow::cmdREP_Click()

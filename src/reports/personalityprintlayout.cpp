@@ -122,7 +122,7 @@ void PersonalityPrintLayout::Form_Load()
 void PersonalityPrintLayout::placeKiteLines()
 {
     // The kite's centre is taken from the box's own place in its frame.
-    const QPointF centre(rPctDraw->x() * kTwipsPerPixel + 2560, rPctDraw->y() * kTwipsPerPixel + 2080);
+    const QPointF centre(kPlaces.kiteBox.x() + 2560, kPlaces.kiteBox.y() + 2080);
     auto d = [this](int k) { return ReportScore[k] / 2.0 * 35; };
     const QPointF top = centre - QPointF(0, d(0)), left = centre - QPointF(d(1), 0),
                   right = centre + QPointF(d(2), 0), bottom = centre + QPointF(0, d(3));
