@@ -136,7 +136,7 @@ void PersonalityReportWindow::Form_Load()
         const QString corner = elementName(QStringLiteral("Label70"), kCornerIndex[k]);
         child<QLabel>(this, corner)->setText(mainCaption(corner));
     }
-    const Lang lang = session().IsEnglish ? Lang::English : Lang::Malay;
+    const Lang lang = langByEnglishFlag();
     writeLanguageCaptions(this, lang);
     if (lang == Lang::English)
         Descriptor_En();
