@@ -7,6 +7,9 @@
 #include "mainwindowfixture.h"
 #include "reports/workvaluesreportwindow.h"
 
+#include "app/recordfile.h"
+#include "reports/personalityreportwindow.h"
+
 #include <QComboBox>
 
 #include <cstdio>
@@ -15,6 +18,8 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 using namespace tav;
 
@@ -153,6 +158,56 @@ private slots:
         }
         WorkValuesReportWindow::unloadForm();
         f.stop();
+    }
+    // Opening the personality report preview from the report page, painted.
+    void personalityReportPreview()
+    {
+        f.start();
+        f.completeQuestionnaire(3);
+        QList<qint64> times;
+        for (int i = 0; i < 20; ++i) {
+            PersonalityReportWindow::unloadForm();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QElapsedTimer timer;
+            timer.start();
+            f.w().cmdView_Click();
+            QCoreApplication::processEvents(); // shown and painted
+            times << timer.nsecsElapsed();
+        }
+        reportMsecs("personality report preview", times);
+        PersonalityReportWindow::unloadForm();
+        f.stop();
+    }
+    // Saving the open report as its bitmap, from the Save click to the message.
+    void personalityReportSave()
+    {
+        QTemporaryDir root;
+        setRecordsRootForTests(root.path());
+        f.start();
+        f.completeQuestionnaire(3);
+        QList<qint64> times;
+        for (int i = 0; i < 20; ++i) {
+            f.w().cmdView_Click();
+            auto *save = PersonalityReportWindow::form().findChild<QPushButton *>(QStringLiteral("cmdSave"));
+            QElapsedTimer timer;
+            timer.start();
+            save->click();
+            times << timer.nsecsElapsed();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        reportMsecs("personality report save", times);
+        QVERIFY(QFileInfo::exists(session().PersonalityReportPath));
+        f.stop();
+        setRecordsRootForTests(QString());
+    }
+
+private:
+    static void reportMsecs(const char *what, QList<qint64> nsecs)
+    {
+        std::sort(nsecs.begin(), nsecs.end());
+        const double median = nsecs[nsecs.size() / 2] / 1e6, worst = nsecs.last() / 1e6;
+        qInfo("%s: median %.1f ms, slowest %.1f ms of %lld", what, median, worst, qlonglong(nsecs.size()));
+        QVERIFY2(worst < 150, what);
     }
 };
 

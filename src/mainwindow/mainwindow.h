@@ -201,6 +201,7 @@ private:
     bool desktopComplete(int desktop);           // scores, then checks the count
     bool needUserDetails();                      // prompts, and opens the window without a name
     void setMenuEnabled(std::initializer_list<int> entries, bool enabled);
+    void resetSession(); // answers and the cleared user details, then the introduction
 
     static MainWindow *s_instance;
 

@@ -1,7 +1,9 @@
 // The report pages' buttons: preview a report, open the saved image.
 #include "mainwindow/mainwindow.h"
 
+#include "app/questiondialogs.h"
 #include "app/session.h"
+#include "reports/personalityreportwindow.h"
 #include "reports/workvaluesreportwindow.h"
 #include "text/reporttexts.h"
 #include "ui/desktop.h"
@@ -9,11 +11,39 @@
 
 // ---- Personality report page ----
 
-void MainWindow::cmdView_Click() {}
+void MainWindow::cmdView_Click()
+{
+    itemScoringRun();
+    // Loads and fills the report the first time; an open one is only raised.
+    const bool open = PersonalityReportWindow::isLoaded() && PersonalityReportWindow::form().isVisible();
+    PersonalityReportWindow &report = PersonalityReportWindow::form();
+    report.show();
+    if (open) {
+        report.raise();
+        report.activateWindow();
+    }
+}
 
-void MainWindow::cmdREP_Click() {}
+void MainWindow::cmdREP_Click()
+{
+    const QString &path = tav::session().PersonalityReportPath;
+    if (!path.isEmpty()) {
+        tav::ui::desktop().openFile(path);
+        return;
+    }
+    tav::ui::dialogs().message(this, QString::fromUtf8(tav::text::kNoPersonalityReport.in(tav::langByEnglishFlag())),
+                               QString(), tav::ui::MsgIcon::Exclamation);
+}
 
-void MainWindow::cmdRST_Click() {}
+void MainWindow::cmdRST_Click()
+{
+    const bool en = tav::session().IsEnglish;
+    if (!ResetQuestionDialog::ask(en ? QStringLiteral(" Do you really want to Reset? ")
+                                     : QStringLiteral(" Anda Pasti ingin Mula Lagi?  ")))
+        return;
+    // Unlike closing the session, both saved report paths stay.
+    resetSession();
+}
 
 // ---- Work Values report page ----
 

@@ -25,6 +25,13 @@ void MainWindow::XpBs5_Click()
         return;
     setMenuEnabled({Score, Itemscore, Report_WV, Frame6, Frame2, Report}, false);
     m_markers[Report]->hide();
+    resetSession();
+    session().WorkValuesReportPath.clear();
+    session().PersonalityReportPath.clear();
+}
+
+void MainWindow::resetSession()
+{
     Data_reset();
 
     UserDetails &user = session().user;
@@ -49,9 +56,6 @@ void MainWindow::XpBs5_Click()
     for (const char *option : {"optMale", "optFemale", "OptMelayu", "optChinese", "optIndia", "optSabahBumi",
                                "optSarawakBumi", "optOthers"})
         setOption(child<QAbstractButton>(&details, QString::fromLatin1(option)), false);
-
-    session().WorkValuesReportPath.clear();
-    session().PersonalityReportPath.clear();
     m_pages[Intro]->show();
 }
 

@@ -1,0 +1,294 @@
+#include "reports/personalityreportparts.h"
+
+#include "app/session.h"
+#include "itemscore/itemscore.h"
+#include "itemscore/personalityprofile.h"
+#include "mainwindow/mainwindow.h"
+#include "text/personalitytexts.h"
+#include "ui/designunits.h"
+#include "ui/kitebox.h"
+#include "util/seams.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+
+using namespace tav::ui;
+
+namespace tav::reports::personality {
+
+namespace {
+
+QString qs(const char *text) { return QString::fromUtf8(text); }
+
+void place(QWidget *w, QRect twips) { placeTw(w, twips.x(), twips.y(), twips.width(), twips.height()); }
+
+QLabel *label(QWidget *parent, const QString &name, QRect twips, const QFont &font, quint32 fore,
+              Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
+{
+    QLabel *l = makeLabel(parent, name, QString(), twips.x(), twips.y(), twips.width(), twips.height());
+    l->setFont(font);
+    l->setAlignment(align);
+    setForeColor(l, fore);
+    return l;
+}
+
+// A white box ruled with light-grey lines, for the counsellor's handwriting.
+class RuledBox : public QFrame {
+public:
+    using QFrame::QFrame;
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QFrame::paintEvent(event);
+        QPainter p(this);
+        p.setPen(colorOf(0xC0C0C0));
+        for (int y = tw(240); y < height(); y += tw(240))
+            p.drawLine(tw(120), y, width() - tw(120), y);
+    }
+};
+
+struct Cell {
+    int left, top;
+    quint32 header, text;
+};
+constexpr Cell kCells[4] = {
+    {0, 0, 0x80FF80, 0xC0FFC0},
+    {4485, 0, 0xFFFF00, 0xFFFFC0},
+    {0, 2760, 0x00C000, 0x80FF80},
+    {4485, 2760, 0xC0C000, 0xFFFF80},
+};
+constexpr int kCellWidth = 4470;
+constexpr int kCellTextHeight = 2475;
+
+QString domainNameControl(int k) { return QStringLiteral("STR") + QString::number(k + 1); }
+
+QLabel *named(QWidget *window, const QString &name) { return child<QLabel>(window, name); }
+QLabel *named(QWidget *window, const char *name) { return named(window, QString::fromLatin1(name)); }
+QLabel *named(QWidget *window, const char *name, int index)
+{
+    return named(window, elementName(QString::fromLatin1(name), index));
+}
+
+} // namespace
+
+QLabel *heading(QWidget *parent, const QString &name, QRect twips, qreal points)
+{
+    QLabel *h = label(parent, name, twips, arialFont(points, true), 0xFFFFFF);
+    setBackColor(h, 0x404040);
+    return h;
+}
+
+QWidget *whiteFrame(QWidget *parent, const QString &name, QRect twips)
+{
+    auto *frame = new QFrame(parent);
+    frame->setObjectName(name);
+    place(frame, twips);
+    setBackColor(frame, 0xFFFFFF);
+    return frame;
+}
+
+void buildScoreRows(QWidget *frame, const Places &places)
+{
+    for (int k = 0; k < 4; ++k) {
+        // A shade under 9 points, so that the longest domain name fits its row.
+        label(frame, domainNameControl(k), places.domainName[k], arialFont(8.25, true), 0x000000);
+        QLabel *quadrant = label(frame, elementName(QStringLiteral("Label1"), k), places.quadrant[k],
+                                 arialFont(8.25, true), 0x800000);
+        setBackColor(quadrant, 0xC0E0FF);
+        QLabel *band = label(frame, qs(kBandBoxNames[k]), places.bandBox[k], arialFont(12, true), 0xFFFFFF,
+                             Qt::AlignCenter);
+        setBackColor(band, 0x000000);
+        label(frame, elementName(QStringLiteral("Label2"), k), places.score[k], arialFont(9, true), 0x000000,
+              Qt::AlignRight | Qt::AlignVCenter);
+    }
+}
+
+KiteBox *buildKite(QWidget *frame, const Places &places)
+{
+    auto *kite = new KiteBox(frame);
+    kite->setObjectName(QStringLiteral("rPctDraw"));
+    place(kite, places.kiteBox);
+    // The axes: a vertical and a horizontal light-grey line through the centre.
+    auto axis = [kite](const QString &name, QRect twips) {
+        auto *line = new QFrame(kite);
+        line->setObjectName(name);
+        place(line, twips);
+        setBackColor(line, 0xC0C0C0);
+    };
+    axis(QStringLiteral("Line8"), QRect(2610, 360, 15, 3490));
+    axis(QStringLiteral("Line9"), QRect(300, 2080, 4610, 15));
+    for (int c = 0; c < 4; ++c) {
+        QLabel *corner = label(kite, elementName(QStringLiteral("Label70"), kCornerIndex[c]), places.corner[c],
+                               arialFont(8.25, true), 0x000000, Qt::AlignCenter);
+        corner->setWordWrap(true);
+        QLabel *env = label(kite, elementName(QStringLiteral("Label71"), c), places.environment[c],
+                            arialFont(8.25, true), 0xC00000, Qt::AlignLeft | Qt::AlignTop);
+        env->setWordWrap(true);
+    }
+    return kite;
+}
+
+void buildDescriptorSide(QWidget *frame4, const Places &places)
+{
+    for (int k = 0; k < 4; ++k) {
+        const Cell &c = kCells[k];
+        QLabel *head = label(frame4, elementName(QStringLiteral("Label7"), k), QRect(c.left, c.top, kCellWidth, 255),
+                             arialFont(9.75, true), 0x000000);
+        head->setIndent(tw(60));
+        setBackColor(head, c.header);
+        label(frame4, qs(kBandWordNames[k]), QRect(c.left + kCellWidth - 1815, c.top, 1755, 255),
+              [] { QFont f = arialFont(8.25, true); f.setItalic(true); return f; }(), 0x000080,
+              Qt::AlignRight | Qt::AlignVCenter);
+        const int textHeight = k >= 2 ? places.bottomTextHeight : kCellTextHeight;
+        QLabel *text = label(frame4, elementName(QStringLiteral("Label3"), k),
+                             QRect(c.left, c.top + 255, kCellWidth, textHeight), arialFont(8.25, true), 0x000000,
+                             Qt::AlignLeft | Qt::AlignTop);
+        text->setWordWrap(true);
+        text->setMargin(tw(45));
+        setBackColor(text, c.text);
+    }
+    heading(frame4, QStringLiteral("Label11"), places.label11, 9);
+    QLabel *composite = label(frame4, QStringLiteral("Label9"), places.label9, arialFont(8.25, true), 0x000000,
+                              Qt::AlignLeft | Qt::AlignTop);
+    composite->setWordWrap(true);
+    composite->setMargin(tw(45));
+    setBackColor(composite, 0x80C0FF);
+    QLabel *note = label(frame4, QStringLiteral("Label6"), places.label6, arialFont(9, true), 0xFFFFFF);
+    setBackColor(note, 0x0000FF);
+    for (const auto &[name, rect] : {std::pair{QStringLiteral("Label5"), places.label5},
+                                     std::pair{QStringLiteral("Label12"), places.label12}}) {
+        // A slightly smaller type keeps the longer Malay note inside its box.
+        QLabel *l = label(frame4, name, rect, arialFont(8), 0x000000, Qt::AlignLeft | Qt::AlignTop);
+        l->setWordWrap(true);
+        l->setContentsMargins(tw(45), 1, tw(45), 0);
+        setBackColor(l, 0xE0E0E0);
+    }
+}
+
+QWidget *buildCommentBox(QWidget *parent, QRect twips)
+{
+    auto *box = new RuledBox(parent);
+    box->setObjectName(QStringLiteral("Frame5"));
+    place(box, twips);
+    setBackColor(box, 0xFFFFFF);
+    auto button = [box](const QString &name, QRect at) {
+        auto *b = new QPushButton(box);
+        b->setObjectName(name);
+        b->setAutoDefault(false);
+        b->setFont(arialFont(9.75, true));
+        place(b, at);
+    };
+    button(QStringLiteral("cmdSave"), QRect(2280, 960, 1455, 495));
+    button(QStringLiteral("cmdExit"), QRect(3960, 960, 1215, 495));
+    label(box, QStringLiteral("Label19"), QRect(480, 480, 1215, 255), arialFont(8.25), 0x000000)->hide();
+    return box;
+}
+
+void buildHeaderAndFooter(QWidget *parent, const Places &places)
+{
+    label(parent, QStringLiteral("lblTitle"), places.title, arialFont(15.75, true), 0xFFFFFF, Qt::AlignCenter);
+    const QFont userFont = arialFont(9.75, true);
+    label(parent, QStringLiteral("Label4"), places.userName, userFont, 0x000000);
+    label(parent, QStringLiteral("Label35"), places.userClass, userFont, 0x000000);
+    label(parent, QStringLiteral("Label10"), places.age, userFont, 0x000000);
+    label(parent, QStringLiteral("Label36"), places.gender, userFont, 0x000000);
+    label(parent, QStringLiteral("Label21"), places.date, arialFont(8.25, true), 0x000000);
+    label(parent, QStringLiteral("Label22"), places.time, arialFont(8.25, true), 0x000000);
+    auto *rule = new QFrame(parent);
+    rule->setObjectName(QStringLiteral("Line6"));
+    place(rule, places.rule);
+    setBackColor(rule, 0x404040);
+    label(parent, QStringLiteral("lblmes"), places.disclaimer, arialFont(7), 0x404040);
+    label(parent, QStringLiteral("Label34"), places.generated, arialFont(8.25, true), 0x000000,
+          Qt::AlignRight | Qt::AlignVCenter);
+}
+
+QString mainCaption(const QString &name)
+{
+    const MainWindow *main = MainWindow::instance();
+    const QLabel *l = main ? main->findChild<QLabel *>(name) : nullptr;
+    return l ? l->text() : QString();
+}
+
+std::array<int, 4> readScores(QWidget *window)
+{
+    std::array<int, 4> scores{};
+    for (int k = 0; k < 4; ++k) {
+        scores[k] = reportScore(mainCaption(elementName(QStringLiteral("Label69"), k)));
+        named(window, "Label2", k)->setText(QString::number(scores[k]));
+    }
+    return scores;
+}
+
+void writeLanguageCaptions(QWidget *window, Lang lang)
+{
+    UserDetails &user = session().user;
+    if (lang == Lang::Malay) {
+        // The Malay report shows, and keeps, the Malay gender word.
+        if (user.UserGender == QLatin1String("Male"))
+            user.UserGender = QStringLiteral("Lelaki");
+        else if (user.UserGender == QLatin1String("Female"))
+            user.UserGender = QStringLiteral("Perempuan");
+    }
+    for (const text::ControlText &t : text::personalityReportTexts()) {
+        QWidget *w = window->findChild<QWidget *>(QString::fromLatin1(t.control));
+        if (auto *l = qobject_cast<QLabel *>(w))
+            l->setText(qs(t.text.in(lang)));
+        else if (auto *b = qobject_cast<QPushButton *>(w))
+            b->setText(qs(t.text.in(lang)));
+    }
+    const struct {
+        const char *control;
+        const text::Bilingual &prefix;
+        QString value;
+    } lines[] = {
+        {"Label4", text::kPersonalityUserName, user.UserName},
+        {"Label35", text::kPersonalityClass, user.UserClass},
+        {"Label10", text::kPersonalityAge, user.UserAge},
+        {"Label36", text::kPersonalityGender, user.UserGender},
+        {"Label34", text::kPersonalityGenerated, session().VersionText + QLatin1Char(' ')},
+    };
+    for (const auto &line : lines)
+        named(window, line.control)->setText(qs(line.prefix.in(lang)) + line.value);
+    writeDateAndTime(window, lang);
+}
+
+void writeDateAndTime(QWidget *window, Lang lang)
+{
+    const QDateTime now = tav::clock().now();
+    const QLocale locale = tav::clock().locale();
+    // The regional long time without its time-zone name.
+    QString timeFormat = locale.timeFormat(QLocale::LongFormat);
+    timeFormat.remove(QLatin1Char('t'));
+    named(window, "Label21")
+        ->setText(qs(text::kPersonalityDate.in(lang)) +
+                  locale.toString(now.date(), QStringLiteral("dddd - MMMM d, yyyy")));
+    named(window, "Label22")
+        ->setText(qs(text::kPersonalityTime.in(lang)) + locale.toString(now.time(), timeFormat.trimmed()));
+}
+
+QString writeDescriptor(QWidget *window, const std::array<int, 4> &scores, Lang lang, const char *ethicalHighMalay)
+{
+    const PersonalityBands bands = bandsOf(scores);
+    for (int k = 0; k < 4; ++k) {
+        QLabel *box = named(window, kBandBoxNames[k]);
+        setForeColor(box, personalityBandColour(bands[k]));
+        box->setText(personalityBandWord(bands[k], lang));
+    }
+    const QString pattern = bandPattern(bands, lang);
+    named(window, "Label19")->setText(pattern);
+    for (int k = 0; k < 4; ++k) {
+        named(window, kBandWordNames[k])->setText(personalityBandWord(bands[k], lang));
+        named(window, "Label7", k)->setText(qs(text::kPersonalityHeadings[k].in(lang)));
+        const bool ownText = ethicalHighMalay && lang == Lang::Malay && k == EP && bands[k] == 0;
+        named(window, "Label3", k)
+            ->setText(qs(ownText ? ethicalHighMalay : text::kPersonalityBandTexts[k][bands[k]].in(lang)));
+    }
+    named(window, "Label9")->setText(qs(text::kCompositeTexts[int(compositeFor(bands))].in(lang)));
+    return pattern;
+}
+
+} // namespace tav::reports::personality

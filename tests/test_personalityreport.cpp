@@ -1,0 +1,588 @@
+// The personality report window, its saved image, its print page and the
+// report page's buttons.
+#include "app/recordfile.h"
+#include "itemscore/personalityprofile.h"
+#include "fakedesktop.h"
+#include "mainwindowfixture.h"
+#include "reports/personalityprintlayout.h"
+#include "reports/personalityreportwindow.h"
+#include "text/personalitytexts.h"
+#include "text/reporttexts.h"
+#include "ui/kitebox.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QTemporaryDir>
+#include <QtEndian>
+
+using namespace tav;
+using namespace tav::ui;
+
+namespace {
+
+QString qs(const char *s) { return QString::fromUtf8(s); }
+
+QString captionOf(QWidget *w, const QString &name)
+{
+    if (auto *l = child<QLabel>(w, name))
+        return l->text();
+    if (auto *b = child<QPushButton>(w, name))
+        return b->text();
+    return QStringLiteral("<missing %1>").arg(name);
+}
+
+using Lines = QList<QLineF>;
+
+} // namespace
+
+class TestPersonalityReport : public QObject {
+    Q_OBJECT
+
+    MainWindowFixture f;
+    QTemporaryDir m_root;
+    std::unique_ptr<FakeDesktop> m_desktop;
+
+    void setLanguage(bool english)
+    {
+        child<QComboBox>(&f.w(), "Combo1")->setCurrentIndex(english ? 0 : 1);
+        f.w().Combo1_Click();
+    }
+    void setTotals(const QStringList &totals)
+    {
+        for (int k = 0; k < 4; ++k)
+            f.label("Label69", k)->setText(totals.value(k));
+    }
+    // Through the report page's view button, as the user opens it.
+    PersonalityReportWindow &view(const QStringList &totals)
+    {
+        setTotals(totals); // the view button's scoring leaves these captions alone
+        f.w().cmdView_Click();
+        return PersonalityReportWindow::form();
+    }
+    QString folder() const { return m_root.filePath(QStringLiteral("TAVRIN_StudentReport4/PC")); }
+    QStringList savedFiles() const { return QDir(folder()).entryList(QDir::Files | QDir::Hidden); }
+    static QList<QLineF> kiteLines(QWidget *w) { return child<KiteBox>(w, "rPctDraw")->lines(); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_root.isValid());
+        setRecordsRootForTests(m_root.path());
+    }
+    void cleanupTestCase() { setRecordsRootForTests(QString()); }
+    void init()
+    {
+        f.clock.at = QDateTime(QDate(2026, 12, 14), QTime(9, 5, 7));
+        f.start(QStringLiteral("Aminah"));
+        m_desktop = std::make_unique<FakeDesktop>();
+        UserDetails &u = session().user;
+        u.UserClass = QStringLiteral("5 Sains 2");
+        u.UserAge = QStringLiteral(" 45");
+        u.UserGender = QStringLiteral("Female");
+        f.completeQuestionnaire(3);
+    }
+    void cleanup()
+    {
+        PersonalityReportWindow::unloadForm();
+        PersonalityPrintLayout::unloadForm();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        m_desktop.reset();
+        f.stop();
+        QDir(m_root.path()).removeRecursively();
+        QDir().mkpath(m_root.path());
+    }
+
+    void bands_data()
+    {
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<QStringList>("totals");
+        QTest::addColumn<QStringList>("scores");
+        QTest::addColumn<QList<int>>("bands");
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<int>("composite");
+        const QStringList edges{"84", "83", "68", "67"};
+        const QStringList lower{"55", "54", "0", "96"};
+        QTest::newRow("English upper edges") << true << edges << edges << QList<int>{0, 1, 1, 2} << "HMML"
+                                             << int(Composite::Default);
+        QTest::newRow("Malay upper edges") << false << edges << edges << QList<int>{0, 1, 1, 2} << "TSSR"
+                                           << int(Composite::Default);
+        QTest::newRow("English lower edges") << true << lower << lower << QList<int>{2, 3, 3, 0} << "LVVH"
+                                             << int(Composite::Diversity);
+        QTest::newRow("Malay lower edges") << false << lower << lower << QList<int>{2, 3, 3, 0} << "RAAT"
+                                           << int(Composite::Diversity);
+        QTest::newRow("Malay very low is A") << false << QStringList{"40", "75", "75", "75"}
+                                             << QStringList{"40", "75", "75", "75"} << QList<int>{3, 1, 1, 1}
+                                             << "ASSS" << int(Composite::ModerateVeryLow);
+        QTest::newRow("Malay all moderate") << false << QStringList{"75", "75", "75", "75"}
+                                            << QStringList{"75", "75", "75", "75"} << QList<int>{1, 1, 1, 1}
+                                            << "SSSS" << int(Composite::AllModerate);
+        QTest::newRow("Malay all high: own relationship text")
+            << false << QStringList{"96", "90", "85", "84"} << QStringList{"96", "90", "85", "84"}
+            << QList<int>{0, 0, 0, 0} << "TTTT" << int(Composite::AllHigh);
+        QTest::newRow("fractions round down, text and empty read as 0")
+            << true << QStringList{"72.9", "0.5", "abc", ""} << QStringList{"72", "0", "0", "0"}
+            << QList<int>{1, 3, 3, 3} << "MVVV" << int(Composite::ModerateVeryLow);
+        QTest::newRow("outside the range") << true << QStringList{"120", "-3", "96", "24"}
+                                           << QStringList{"120", "-3", "96", "24"} << QList<int>{0, 3, 0, 3}
+                                           << "HVHV" << int(Composite::HighVeryLow);
+    }
+    void bands()
+    {
+        QFETCH(bool, english);
+        QFETCH(QStringList, totals);
+        QFETCH(QStringList, scores);
+        QFETCH(QList<int>, bands);
+        QFETCH(QString, pattern);
+        QFETCH(int, composite);
+        setLanguage(english);
+        PersonalityReportWindow &w = view(totals);
+        const Lang lang = english ? Lang::English : Lang::Malay;
+        const char *boxes[4] = {"rPo", "rWd", "rEP", "rRa"};
+        const char *words[4] = {"Label14", "Label15", "Label16", "Label18"};
+        const quint32 colours[4] = {0xFF00, 0xFFFF, 0x8080FF, 0xFF};
+        for (int k = 0; k < 4; ++k) {
+            const QString word = qs(text::kPersonalityBandWords[bands[k]].in(lang));
+            QCOMPARE(captionOf(&w, elementName("Label2", k)), scores[k]);
+            QCOMPARE(captionOf(&w, boxes[k]), word);
+            QCOMPARE(foreColor(child<QLabel>(&w, boxes[k])), colours[bands[k]]);
+            QCOMPARE(captionOf(&w, words[k]), word);
+            QCOMPARE(captionOf(&w, elementName("Label7", k)), qs(text::kPersonalityHeadings[k].in(lang)));
+            QCOMPARE(captionOf(&w, elementName("Label3", k)), qs(text::kPersonalityBandTexts[k][bands[k]].in(lang)));
+            QCOMPARE(w.DescriptorInput[k], scores[k].toInt());
+        }
+        QCOMPARE(w.DescriptorPattern, pattern);
+        QCOMPARE(captionOf(&w, "Label19"), pattern);
+        QVERIFY(!child<QLabel>(&w, "Label19")->isVisible());
+        QCOMPARE(captionOf(&w, "Label9"), qs(text::kCompositeTexts[composite].in(lang)));
+    }
+
+    void malayRelationshipHighHasItsOwnText()
+    {
+        setLanguage(false);
+        PersonalityReportWindow &w = view({"96", "96", "96", "96"});
+        QVERIFY(captionOf(&w, "Label3_3") != captionOf(&w, "Label3_0"));
+        QVERIFY(captionOf(&w, "Label3_3").contains(QStringLiteral("hubungan")));
+    }
+
+    void captions_data()
+    {
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<QStringList>("controls");
+        QTest::addColumn<QStringList>("expected");
+        const QStringList controls{"lblTitle", "Label17", "Label8", "Label24", "Label23", "Label11",
+                                   "Label6",   "cmdSave", "cmdExit", "Label13", "Label34"};
+        QTest::newRow("English") << true << controls
+                                 << QStringList{"TAVRIN® PERSONALITY REPORT ",
+                                                " Sub Scales Score",
+                                                " Personality Profile Domain Chart",
+                                                "Counsellor's Comments ",
+                                                " TAVRIN®  Personality Clarification Descriptors ",
+                                                "Composite Profile Pattern Descriptor",
+                                                " NOTE",
+                                                "Save",
+                                                "Close",
+                                                "Close X",
+                                                "Generated by : TAVRIN® 3.28m "};
+        QTest::newRow("Malay") << false << controls
+                               << QStringList{"TAVRIN® PERSONALITY REPORT ",
+                                              " Skor Sub-Skala",
+                                              " Carta Alam Sekitar Personiliti",
+                                              "Ulasan Kaunselor",
+                                              "HURAIAN TAVRIN® PERSONALITY CLARIFICATION",
+                                              "Huraian Pola Profil Keseluruhan",
+                                              " PERHATIAN",
+                                              "Simpan",
+                                              "Keluar",
+                                              "Close X",
+                                              "Dihasilkan oleh : TAVRIN® 3.28m "};
+    }
+    void captions()
+    {
+        QFETCH(bool, english);
+        QFETCH(QStringList, controls);
+        QFETCH(QStringList, expected);
+        setLanguage(english);
+        PersonalityReportWindow &w = view({"72", "60", "84", "50"});
+        for (int i = 0; i < controls.size(); ++i)
+            QCOMPARE(captionOf(&w, controls[i]), expected[i]);
+        QCOMPARE(w.objectName(), QStringLiteral("PR_report"));
+        QCOMPARE(w.size(), QSize(973, 697));
+        const Lang lang = english ? Lang::English : Lang::Malay;
+        for (const char *note : {"Label5", "Label12", "lblmes"}) {
+            const auto t = std::find_if(text::personalityReportTexts().begin(), text::personalityReportTexts().end(),
+                                         [note](const text::ControlText &c) { return qstrcmp(c.control, note) == 0; });
+            QCOMPARE(captionOf(&w, note), qs(t->text.in(lang)));
+        }
+    }
+
+    void userLines_data()
+    {
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<QString>("gender");
+        QTest::addColumn<QStringList>("lines"); // Label4, Label35, Label10, Label36, Label21, Label22
+        QTest::addColumn<QString>("genderAfter");
+        QTest::newRow("English") << true << "Female"
+                                 << QStringList{"User Name : Aminah", "Class/Dept. : 5 Sains 2", "Age :  45",
+                                                "Gender : Female", "Date:  Monday - December 14, 2026",
+                                                "Time :09:05:07"}
+                                 << "Female";
+        QTest::newRow("Malay rewrites the gender") << false << "Male"
+                                                   << QStringList{"Nama Pengguna : Aminah",
+                                                                  "Kelas/Jabatan : 5 Sains 2", "Umur :  45",
+                                                                  "Jatina : Lelaki",
+                                                                  "Tarikh:  Monday - December 14, 2026",
+                                                                  "Masa:09:05:07"}
+                                                   << "Lelaki";
+        QTest::newRow("English shows a Malay word") << true << "Perempuan"
+                                                    << QStringList{"User Name : Aminah", "Class/Dept. : 5 Sains 2",
+                                                                   "Age :  45", "Gender : Perempuan",
+                                                                   "Date:  Monday - December 14, 2026",
+                                                                   "Time :09:05:07"}
+                                                    << "Perempuan";
+        QTest::newRow("other words stay") << false << "male"
+                                          << QStringList{"Nama Pengguna : Aminah", "Kelas/Jabatan : 5 Sains 2",
+                                                         "Umur :  45", "Jatina : male",
+                                                         "Tarikh:  Monday - December 14, 2026", "Masa:09:05:07"}
+                                          << "male";
+    }
+    void userLines()
+    {
+        QFETCH(bool, english);
+        QFETCH(QString, gender);
+        QFETCH(QStringList, lines);
+        QFETCH(QString, genderAfter);
+        setLanguage(english);
+        session().user.UserGender = gender;
+        PersonalityReportWindow &w = view({"72", "60", "84", "50"});
+        const QStringList controls{"Label4", "Label35", "Label10", "Label36", "Label21", "Label22"};
+        for (int i = 0; i < controls.size(); ++i)
+            QCOMPARE(captionOf(&w, controls[i]), lines[i]);
+        QCOMPARE(session().user.UserGender, genderAfter);
+    }
+
+    void emptyDetailsShowThePrefixesAlone()
+    {
+        session().user = UserDetails{};
+        PersonalityReportWindow &w = view({"72", "60", "84", "50"});
+        QCOMPARE(captionOf(&w, "Label4"), QStringLiteral("User Name : "));
+        QCOMPARE(captionOf(&w, "Label36"), QStringLiteral("Gender : "));
+    }
+
+    void namesComeFromTheMainWindow_data()
+    {
+        QTest::addColumn<bool>("english");
+        QTest::newRow("English") << true;
+        QTest::newRow("Malay") << false;
+    }
+    void namesComeFromTheMainWindow()
+    {
+        QFETCH(bool, english);
+        setLanguage(english);
+        PersonalityReportWindow &w = view({"72", "60", "84", "50"});
+        const int quadrantOf[4] = {0, 2, 3, 1};
+        for (int k = 0; k < 4; ++k) {
+            QCOMPARE(captionOf(&w, QStringLiteral("STR%1").arg(k + 1)), f.caption("Label47", k));
+            QCOMPARE(captionOf(&w, elementName("Label1", k)), f.caption("Label63", quadrantOf[k]));
+            QCOMPARE(captionOf(&w, elementName("Label71", k)), f.caption("Label71", k));
+        }
+        for (int c : {0, 2, 4, 5})
+            QCOMPARE(captionOf(&w, elementName("Label70", c)), f.caption("Label70", c));
+        QCOMPARE(captionOf(&w, "STR1"),
+                 english ? QStringLiteral("PERSONAL ORIENTATION") : QStringLiteral("ORIENTASI PERSONAL        "));
+    }
+
+    void kite_data()
+    {
+        QTest::addColumn<QStringList>("totals");
+        QTest::addColumn<Lines>("lines");
+        const QPointF c(2610, 2080);
+        QTest::newRow("72 60 84 50") << QStringList{"72", "60", "84", "50"}
+                                     << Lines{{{1560, 2080}, {2610, 820}},
+                                              {{1560, 2080}, {2610, 2955}},
+                                              {{2610, 2955}, {4080, 2080}},
+                                              {{4080, 2080}, {2610, 820}}};
+        QTest::newRow("all empty: four points at the centre") << QStringList{"", "", "", ""}
+                                                              << Lines{{c, c}, {c, c}, {c, c}, {c, c}};
+        QTest::newRow("24 and 96") << QStringList{"96", "24", "24", "96"}
+                                   << Lines{{{2190, 2080}, {2610, 400}},
+                                            {{2190, 2080}, {2610, 3760}},
+                                            {{2610, 3760}, {3030, 2080}},
+                                            {{3030, 2080}, {2610, 400}}};
+    }
+    void kite()
+    {
+        QFETCH(QStringList, totals);
+        QFETCH(Lines, lines);
+        PersonalityReportWindow &w = view(totals);
+        QCOMPARE(kiteLines(&w), lines);
+    }
+
+    void viewShowsOneReportAndOnlyRaisesIt()
+    {
+        PersonalityReportWindow &w = view({"72", "60", "84", "50"});
+        QVERIFY(w.isVisible());
+        QVERIFY(!w.isModal());
+        // While it is open, new totals or a language switch do not reach it.
+        setTotals({"90", "90", "90", "90"});
+        setLanguage(false);
+        f.w().cmdView_Click();
+        QCOMPARE(&PersonalityReportWindow::form(), &w);
+        QCOMPARE(captionOf(&w, "Label2_0"), QStringLiteral("72"));
+        QCOMPARE(captionOf(&w, "cmdSave"), QStringLiteral("Save"));
+        // Closed, the next view loads it afresh.
+        child<QPushButton>(&w, "cmdExit")->click();
+        QVERIFY(!PersonalityReportWindow::isLoaded());
+        f.w().cmdView_Click();
+        QCOMPARE(captionOf(&PersonalityReportWindow::form(), "cmdSave"), QStringLiteral("Simpan"));
+    }
+
+    void closeLabelClosesTheWindow()
+    {
+        PersonalityReportWindow &w = view({"72", "60", "84", "50"});
+        QTest::mouseClick(child<QLabel>(&w, "Label13"), Qt::LeftButton);
+        QVERIFY(!PersonalityReportWindow::isLoaded());
+    }
+
+    void saveNamesTheFile_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QTime>("time");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("nine-digit stamp") << "Aminah" << QTime(9, 5, 7) << "Aminah_PC141226905.bmp";
+        QTest::newRow("ten-digit stamp") << "Aminah" << QTime(14, 30) << "Aminah_PC1412261430.bmp";
+        QTest::newRow("hour zero") << "Aminah" << QTime(0, 5) << "Aminah_PC141226005.bmp";
+        QTest::newRow("no user") << "" << QTime(9, 5, 7) << "_PC141226905.bmp";
+        QTest::newRow("unsafe characters stay in the folder") << "../x/y:z?" << QTime(9, 5, 7)
+                                                              << ".._x_y_z__PC141226905.bmp";
+    }
+    void saveNamesTheFile()
+    {
+        QFETCH(QString, name);
+        QFETCH(QTime, time);
+        QFETCH(QString, file);
+        f.clock.at.setTime(time);
+        session().user.UserName = name;
+        PersonalityReportWindow &w = view({"72", "60", "84", "50"});
+        child<QPushButton>(&w, "cmdSave")->click();
+
+        const QString path = QDir(folder()).filePath(file);
+        QCOMPARE(f.dialogs->lastMessage(), qs(text::kReportSaved.english) + QDir::toNativeSeparators(path));
+        QCOMPARE(savedFiles(), QStringList{file});
+        QCOMPARE(session().PersonalityReportPath, path);
+        QVERIFY(!PersonalityReportWindow::isLoaded());
+        QCOMPARE(f.dialogs->messages.size(), 1);
+        QCOMPARE(f.dialogs->lastMessage(), qs(text::kReportSaved.english) + QDir::toNativeSeparators(path));
+        QCOMPARE(f.dialogs->messages.last().icon, MsgIcon::Information);
+    }
+
+    void savedImageIsTheReport()
+    {
+        PersonalityReportWindow &w = view({"72", "60", "84", "50"});
+        child<QPushButton>(&w, "cmdSave")->click();
+        const QString path = session().PersonalityReportPath;
+
+        QImageReader reader(path);
+        QCOMPARE(reader.format(), QByteArray("bmp"));
+        const QImage image = reader.read();
+        QCOMPARE(image.size(), QSize(973, 697));
+        // A Windows 3.x bitmap: a 40-byte info header, 24 bits per pixel.
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray head = file.read(54);
+        QCOMPARE(head.left(2), QByteArray("BM"));
+        QCOMPARE(qFromLittleEndian<quint32>(head.constData() + 14), 40u);
+        QCOMPARE(qFromLittleEndian<qint32>(head.constData() + 18), 973);
+        QCOMPARE(qFromLittleEndian<qint32>(head.constData() + 22), 697);
+        QCOMPARE(qFromLittleEndian<quint16>(head.constData() + 28), quint16(24));
+
+        QCOMPARE(image.pixelColor(4, 4), colorOf(0x402000));   // title band
+        QCOMPARE(image.pixelColor(202, 98), QColor(Qt::black)); // first band box
+        QCOMPARE(image.pixelColor(972, 690), QColor(Qt::white)); // window edge beside the report area
+        // Where the Save button stood, the empty comment box shows.
+        const QRect save = twRect(120 + 2280, 8520 + 960, 1455, 495);
+        for (const QPoint p : {save.center() + QPoint(0, 4), save.topLeft() + QPoint(8, 4)}) {
+            const QColor c = image.pixelColor(p);
+            QVERIFY2(c == QColor(Qt::white) || c == colorOf(0xC0C0C0), qPrintable(c.name()));
+        }
+    }
+
+    void sameMinuteReplacesAnotherMinuteAdds()
+    {
+        view({"72", "60", "84", "50"});
+        child<QPushButton>(&PersonalityReportWindow::form(), "cmdSave")->click();
+        view({"72", "60", "84", "50"});
+        child<QPushButton>(&PersonalityReportWindow::form(), "cmdSave")->click();
+        QCOMPARE(savedFiles(), QStringList{"Aminah_PC141226905.bmp"});
+        f.clock.at = f.clock.at.addSecs(60);
+        view({"72", "60", "84", "50"});
+        child<QPushButton>(&PersonalityReportWindow::form(), "cmdSave")->click();
+        QCOMPARE(savedFiles(), (QStringList{"Aminah_PC141226905.bmp", "Aminah_PC141226906.bmp"}));
+        QVERIFY(session().PersonalityReportPath.endsWith(QStringLiteral("Aminah_PC141226906.bmp")));
+    }
+
+    void failedSave_data()
+    {
+        QTest::addColumn<bool>("english");
+        QTest::newRow("English") << true;
+        QTest::newRow("Malay") << false;
+    }
+    void failedSave()
+    {
+        QFETCH(bool, english);
+        setLanguage(english);
+        // A file standing where the report folder should be: no folder, no image.
+        QFile blocker(m_root.filePath(QStringLiteral("TAVRIN_StudentReport4")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        session().PersonalityReportPath = QStringLiteral("/earlier/report.bmp");
+
+        PersonalityReportWindow &w = view({"72", "60", "84", "50"});
+        child<QPushButton>(&w, "cmdSave")->click();
+
+        QVERIFY(PersonalityReportWindow::isLoaded());
+        QVERIFY(w.isVisible());
+        QVERIFY(child<QPushButton>(&w, "cmdSave")->isVisible());
+        QVERIFY(child<QPushButton>(&w, "cmdExit")->isVisible());
+        QCOMPARE(session().PersonalityReportPath, QStringLiteral("/earlier/report.bmp"));
+        QCOMPARE(f.dialogs->messages.size(), 1);
+        const QString message = f.dialogs->lastMessage();
+        const Lang lang = english ? Lang::English : Lang::Malay;
+        QVERIFY2(message.startsWith(qs(text::kReportSaveFailed.in(lang))), qPrintable(message));
+        QVERIFY2(message.contains(QDir::toNativeSeparators(QDir(folder()).filePath("Aminah_PC141226905.bmp"))),
+                 qPrintable(message));
+        QVERIFY(!QFileInfo(folder()).exists());
+    }
+
+    void openButton_data()
+    {
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("saved") << true << "/reports/Aminah_PC141226905.bmp" << "";
+        QTest::newRow("nothing saved, English") << true << "" << qs(text::kNoPersonalityReport.english);
+        QTest::newRow("nothing saved, Malay") << false << "" << qs(text::kNoPersonalityReport.malay);
+    }
+    void openButton()
+    {
+        QFETCH(bool, english);
+        QFETCH(QString, path);
+        QFETCH(QString, message);
+        setLanguage(english);
+        session().PersonalityReportPath = path;
+        f.click("cmdREP");
+        QCOMPARE(m_desktop->openedFiles, path.isEmpty() ? QStringList() : QStringList{path});
+        QCOMPARE(f.dialogs->lastMessage(), message);
+    }
+
+    void resetKeepsBothReportPaths()
+    {
+        session().PersonalityReportPath = QStringLiteral("/reports/a_PC.bmp");
+        session().WorkValuesReportPath = QStringLiteral("/reports/a_WV.bmp");
+        f.dialogs->scripts.append([](QDialog &d) { child<QPushButton>(&d, "btnExYes")->click(); });
+        f.w().cmdRST_Click();
+        QCOMPARE(f.dialogs->shown, QStringList{"frmQuestion_Reset"});
+        QCOMPARE(session().user.UserName, QString());
+        QCOMPARE(session().user.UserGender, QStringLiteral("Female"));
+        QCOMPARE(f.caption("Label69", 0), QString());
+        QCOMPARE(session().PersonalityReportPath, QStringLiteral("/reports/a_PC.bmp"));
+        QCOMPARE(session().WorkValuesReportPath, QStringLiteral("/reports/a_WV.bmp"));
+        f.click("cmdREP");
+        QCOMPARE(m_desktop->openedFiles, QStringList{"/reports/a_PC.bmp"});
+    }
+
+    void resetAnsweredNoChangesNothing()
+    {
+        f.dialogs->scripts.append([](QDialog &d) { child<QPushButton>(&d, "btnExNo")->click(); });
+        f.w().cmdRST_Click();
+        QCOMPARE(session().user.UserName, QStringLiteral("Aminah"));
+    }
+
+    void closeSessionForgetsTheReport()
+    {
+        session().PersonalityReportPath = QStringLiteral("/reports/a_PC.bmp");
+        f.dialogs->scripts.append([](QDialog &d) { child<QPushButton>(&d, "btnExYes")->click(); });
+        f.w().XpBs5_Click();
+        QCOMPARE(session().PersonalityReportPath, QString());
+        f.click("cmdREP");
+        QCOMPARE(f.dialogs->lastMessage(), qs(text::kNoPersonalityReport.english));
+    }
+
+    // ---- Print page ----
+
+    void printKiteLines()
+    {
+        setTotals({"72", "60", "84", "50"});
+        PersonalityPrintLayout &p = PersonalityPrintLayout::form();
+        QCOMPARE(p.objectName(), QStringLiteral("PR_Print"));
+        QCOMPARE(kiteLines(&p), (Lines{{{1590, 2080}, {2640, 820}},
+                                       {{1590, 2080}, {2640, 2955}},
+                                       {{2640, 2955}, {4110, 2080}},
+                                       {{4110, 2080}, {2640, 820}}}));
+    }
+
+    void printOwnNames_data()
+    {
+        QTest::addColumn<bool>("english");
+        QTest::newRow("English") << true;
+        QTest::newRow("Malay") << false;
+    }
+    void printOwnNames()
+    {
+        QFETCH(bool, english);
+        setLanguage(english);
+        setTotals({"96", "72", "96", "60"});
+        PersonalityPrintLayout &p = PersonalityPrintLayout::form();
+        const Lang lang = english ? Lang::English : Lang::Malay;
+        QCOMPARE(captionOf(&p, "Label1_1"),
+                 english ? QStringLiteral("REALSTIC COLLEGIAL   ") : QStringLiteral("REALISTIK SERAKAN   "));
+        QCOMPARE(captionOf(&p, "STR3"), qs(text::kPrintDomainNames[2].in(lang)));
+        QCOMPARE(captionOf(&p, "Label70_4"), qs(text::kPrintCornerNames[2].in(lang)));
+        QCOMPARE(captionOf(&p, "Label71_3"), qs(text::kPrintEnvironmentNames[3].in(lang)));
+        // Its own Malay text for a high Ethical principles advocate; the others are shared.
+        QCOMPARE(captionOf(&p, "Label3_2"),
+                 english ? qs(text::kPersonalityBandTexts[2][0].english) : qs(text::kPrintEthicalHighMalay));
+        QCOMPARE(captionOf(&p, "Label3_0"), qs(text::kPersonalityBandTexts[0][0].in(lang)));
+        QCOMPARE(captionOf(&p, "lblTitle"), QStringLiteral("TAVRIN® PERSONALITY REPORT "));
+        QVERIFY(!child<QPushButton>(&p, "cmdSave")->isVisibleTo(&p));
+    }
+
+    void printLanguageBlocksRunOnTheirOwnFlags()
+    {
+        setTotals({"72", "60", "84", "50"});
+        session().IsEnglish = true;
+        session().IsMalay = true;
+        session().user.UserGender = QStringLiteral("Male");
+        {
+            PersonalityPrintLayout &p = PersonalityPrintLayout::form();
+            QCOMPARE(captionOf(&p, "cmdExit"), QStringLiteral("Keluar"));
+            QCOMPARE(captionOf(&p, "rPo"), QStringLiteral("SEDERHANA"));
+            QCOMPARE(captionOf(&p, "Label36"), QStringLiteral("Jatina : Lelaki"));
+            PersonalityPrintLayout::unloadForm();
+        }
+        session().IsEnglish = false;
+        session().IsMalay = false;
+        PersonalityPrintLayout &p = PersonalityPrintLayout::form();
+        QCOMPARE(captionOf(&p, "Label21"), QStringLiteral("Date:  Monday - December 14, 2026"));
+        QCOMPARE(captionOf(&p, "Label22"), QStringLiteral("Time :09:05:07"));
+        QCOMPARE(captionOf(&p, "Label2_2"), QStringLiteral("84"));
+        QCOMPARE(kiteLines(&p).size(), 4);
+        QCOMPARE(captionOf(&p, "rPo"), QString());
+        QCOMPARE(captionOf(&p, "Label4"), QString());
+    }
+
+    void printSaveKeepsThePageOpen()
+    {
+        setTotals({"72", "60", "84", "50"});
+        PersonalityPrintLayout &p = PersonalityPrintLayout::form();
+        const QString path = m_root.filePath(QStringLiteral("page.bmp"));
+        QString reason;
+        QVERIFY2(p.SaveFormImageToFile(&p, path, &reason), qPrintable(reason));
+        QVERIFY(PersonalityPrintLayout::isLoaded());
+        QCOMPARE(QImageReader(path).size(), QSize(1049, 768));
+    }
+};
+
+QTEST_MAIN(TestPersonalityReport)
+#include "test_personalityreport.moc"
