@@ -1,0 +1,164 @@
+// Paint time of the owner-drawn buttons, run by hand:
+//   bench_controls                 the paint benchmarks
+//   bench_controls --grab FOLDER   pictures of every button look, to view
+#include "controls/instances.h"
+#include "controls/skinbutton.h"
+#include "controls/xpbutton.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTest>
+
+using namespace tav::controls;
+namespace inst = tav::controls::instances;
+
+namespace {
+
+void move(QWidget *w, QPoint pos, Qt::MouseButtons buttons = Qt::NoButton)
+{
+    QMouseEvent e(QEvent::MouseMove, pos, w->mapToGlobal(pos), Qt::NoButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+void press(QWidget *w, QPoint pos)
+{
+    QMouseEvent e(QEvent::MouseButtonPress, pos, w->mapToGlobal(pos), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+// Pictures of each look: up, over, down, disabled, on a plain window.
+int grabAll(const QString &folder)
+{
+    QDir().mkpath(folder);
+    struct Row {
+        const char *name;
+        std::function<QWidget *(QWidget *)> make;
+    };
+    const Row rows[] = {
+        {"menu", [](QWidget *p) { return inst::menuEntry(p, 0, QStringLiteral("Work Values")); }},
+        {"menu9", [](QWidget *p) {
+             auto *b = inst::menuEntry(p, 9, QStringLiteral("Item Scores"));
+             b->setEnabled(true);
+             return b;
+         }},
+        {"command", [](QWidget *p) {
+             return inst::commandButton(p, inst::Command::XpBs2, QStringLiteral("Preview REPORT and SAVE for this Session"));
+         }},
+        {"view", [](QWidget *p) {
+             return inst::commandButton(p, inst::Command::cmdView, QStringLiteral("Preview and Save Report for this session"));
+         }},
+        {"newsession", [](QWidget *p) {
+             return inst::commandButton(p, inst::Command::XpBs5, QStringLiteral("Mula sesi yang baru"));
+         }},
+        {"next", [](QWidget *p) { return inst::pictureButton(p, QStringLiteral("ButtonEx1"), inst::PictureButton::Next); }},
+        {"back", [](QWidget *p) { return inst::pictureButton(p, QStringLiteral("ButtonEx2"), inst::PictureButton::Back); }},
+        {"reportback", [](QWidget *p) { return inst::pictureButton(p, QStringLiteral("ButtonEx22"), inst::PictureButton::ReportBack); }},
+        {"panelclose", [](QWidget *p) { return inst::pictureButton(p, QStringLiteral("ButtonEx9"), inst::PictureButton::PanelClose); }},
+        {"exit", [](QWidget *p) { return inst::pictureButton(p, QStringLiteral("ButtonEx15"), inst::PictureButton::Exit); }},
+        {"min", [](QWidget *p) { return inst::pictureButton(p, QStringLiteral("Min"), inst::PictureButton::Minimise); }},
+        {"editname", [](QWidget *p) { return inst::pictureButton(p, QStringLiteral("ButtonEx23"), inst::PictureButton::EditName); }},
+        {"dialogclose", [](QWidget *p) { return inst::pictureButton(p, QStringLiteral("ButtonEx1"), inst::PictureButton::ResetDialogClose); }},
+    };
+    const char *looks[] = {"up", "over", "down", "disabled"};
+    const QSize cell(260, 90);
+    QImage sheet(cell.width() * 4, cell.height() * int(std::size(rows)), QImage::Format_RGB32);
+    sheet.fill(Qt::white);
+    QPainter sheetPainter(&sheet);
+    int rowIndex = 0;
+    for (const Row &row : rows) {
+        for (int look = 0; look < 4; ++look) {
+            QWidget window;
+            window.setAutoFillBackground(true);
+            window.setPalette(QColor(0xFF, 0xDB, 0x75));
+            window.resize(cell);
+            QWidget *b = row.make(&window);
+            if (qobject_cast<XpButton *>(b))
+                b->setGeometry(10, 10, 240, qstrcmp(row.name, "menu") == 0 || qstrcmp(row.name, "menu9") == 0 ? 24 : 60);
+            else
+                b->move(10, 10);
+            window.show();
+            QTest::qWait(1);
+            const QPoint inside(b->width() / 2, b->height() / 2);
+            if (look == 1 || look == 2) {
+                move(b, inside);
+                move(b, inside);
+            }
+            if (look == 2)
+                press(b, inside);
+            if (look == 3)
+                b->setEnabled(false);
+            const QString file = QDir(folder).filePath(QStringLiteral("%1_%2.png").arg(QLatin1String(row.name), QLatin1String(looks[look])));
+            const QPixmap picture = window.grab(QRect(QPoint(0, 0), cell));
+            picture.save(file);
+            sheetPainter.drawPixmap(look * cell.width(), rowIndex * cell.height(), picture);
+        }
+        ++rowIndex;
+    }
+    sheet.save(QDir(folder).filePath(QStringLiteral("all.png")));
+    return 0;
+}
+
+} // namespace
+
+class BenchControls : public QObject {
+    Q_OBJECT
+private slots:
+    void paintHoveredXpButton();
+    void paintHoveredMenuEntry();
+    void paintPictureButtonOver();
+};
+
+static void benchPaint(QWidget *button)
+{
+    QWidget window;
+    button->setParent(&window);
+    window.resize(400, 100);
+    window.show();
+    move(button, QPoint(5, 5));
+    move(button, QPoint(6, 6));
+    QImage target(button->size(), QImage::Format_ARGB32_Premultiplied);
+    button->render(&target); // first paint draws the shared pictures
+    QElapsedTimer timer;
+    timer.start();
+    int paints = 0;
+    QBENCHMARK {
+        button->render(&target);
+        ++paints;
+    }
+    qInfo("%.3f ms per paint", double(timer.nsecsElapsed()) / 1e6 / qMax(1, paints));
+}
+
+void BenchControls::paintHoveredXpButton()
+{
+    auto *b = inst::commandButton(nullptr, inst::Command::XpBs2, QStringLiteral("Preview REPORT and SAVE for this Session"));
+    b->resize(265, 57);
+    benchPaint(b);
+}
+
+void BenchControls::paintHoveredMenuEntry()
+{
+    auto *b = inst::menuEntry(nullptr, 0, QStringLiteral("Work Values"));
+    b->resize(96, 24);
+    benchPaint(b);
+}
+
+void BenchControls::paintPictureButtonOver()
+{
+    benchPaint(inst::pictureButton(nullptr, QStringLiteral("ButtonEx15"), inst::PictureButton::Exit));
+}
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    const qsizetype grab = args.indexOf(QStringLiteral("--grab"));
+    if (grab >= 0 && grab + 1 < args.size())
+        return grabAll(args.at(grab + 1));
+    BenchControls bench;
+    return QTest::qExec(&bench, argc, argv);
+}
+
+#include "bench_controls.moc"
