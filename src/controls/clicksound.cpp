@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QAudioDevice>
+#include <QMediaDevices>
 #include <QSoundEffect>
 #include <QUrl>
 
@@ -58,7 +60,9 @@ bool ClickSound::play(const QString &designPath)
     if (file.isEmpty() || !QCoreApplication::instance())
         return false;
     ++g_playCount;
-    effectFor(file)->play();
+    static const bool hasOutput = !QMediaDevices::defaultAudioOutput().isNull();
+    if (hasOutput)
+        effectFor(file)->play();
     return true;
 }
 

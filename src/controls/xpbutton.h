@@ -93,6 +93,7 @@ public:
 
     // State, for tests and for the windows' pictures.
     bool isPressed() const { return m_pressed; }
+    bool looksPressed() const { return showsPressed(); }
     bool isHovered() const { return m_hover; }
 
     QSize sizeHint() const override;
