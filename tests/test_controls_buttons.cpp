@@ -88,6 +88,7 @@ private slots:
     void disabledButtonNeverClicks();
     void doubleClickClicksTwice();
     void missingSoundFileIsSilent();
+    void shippedClickIsAShortWave();
     void menuEntryKeepsOnlyItsStoredValues();
 
     void skinFollowsTheState();
@@ -310,6 +311,28 @@ void TestControlsButtons::missingSoundFileIsSilent()
     releaseAt(&button, {10, 10});
     QCOMPARE(clicks.count(), 1);
     QCOMPARE(ClickSound::playCount(), played);
+}
+
+// The click that ships with the program: a short 16-bit PCM wave that any
+// sound service plays.
+void TestControlsButtons::shippedClickIsAShortWave()
+{
+    const QString path = qEnvironmentVariable("TAVRIN_TEST_DATA") + QStringLiteral("/../resources/click.wav");
+    QCOMPARE(ClickSound::resolve(path), path);
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    QVERIFY(bytes.size() > 44);
+    QCOMPARE(bytes.mid(0, 4), QByteArray("RIFF"));
+    QCOMPARE(bytes.mid(8, 8), QByteArray("WAVEfmt "));
+    auto u16 = [&](int at) { return quint16(quint8(bytes[at]) | (quint8(bytes[at + 1]) << 8)); };
+    auto u32 = [&](int at) { return quint32(u16(at)) | (quint32(u16(at + 2)) << 16); };
+    QCOMPARE(u16(20), quint16(1));  // PCM
+    QCOMPARE(u16(34), quint16(16)); // bits per sample
+    const quint32 rate = u32(24);
+    const quint32 blockAlign = u16(32);
+    const double seconds = double(u32(40)) / (rate * blockAlign);
+    QVERIFY2(seconds > 0.005 && seconds < 0.1, qPrintable(QString::number(seconds)));
 }
 
 void TestControlsButtons::menuEntryKeepsOnlyItsStoredValues()
