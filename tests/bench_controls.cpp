@@ -1,6 +1,9 @@
 // Paint time of the owner-drawn buttons, run by hand:
 //   bench_controls                 the paint benchmarks
 //   bench_controls --grab FOLDER   pictures of every button look, to view
+//   bench_controls --shadow FILE   a dialog's drop shadow on the screen (X11
+//                                  with a compositing manager, or Windows)
+#include "controls/dropshadow.h"
 #include "controls/instances.h"
 #include "controls/skinbutton.h"
 #include "controls/xpbutton.h"
@@ -10,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QTest>
 
 using namespace tav::controls;
@@ -101,6 +105,33 @@ int grabAll(const QString &folder)
     return 0;
 }
 
+// A white dialog with its drop shadow on a grey desktop, as the screen shows
+// it (needs a real display with a compositing manager).
+int grabShadow(const QString &file)
+{
+    QWidget desktop;
+    desktop.setAutoFillBackground(true);
+    desktop.setPalette(QColor(0xB0, 0xC4, 0xDE));
+    desktop.setGeometry(0, 0, 700, 400);
+    desktop.show();
+    QWidget dialog(nullptr, Qt::FramelessWindowHint | Qt::Dialog);
+    dialog.setAutoFillBackground(true);
+    dialog.setPalette(Qt::white);
+    dialog.setGeometry(100, 80, 404, 163);
+    DropShadow shadow;
+    shadow.setColor(0);
+    shadow.setDepth(7);
+    shadow.setTransparency(80);
+    const bool casting = shadow.shadow(&dialog);
+    dialog.show();
+    QTest::qWait(800);
+    dialog.move(140, 100); // the shadow follows
+    QTest::qWait(800);
+    qInfo("shadow: %s, renders %d", casting ? "yes" : "no", shadow.renderCount());
+    QGuiApplication::primaryScreen()->grabWindow(0, 0, 0, 700, 400).save(file);
+    return casting ? 0 : 1;
+}
+
 } // namespace
 
 class BenchControls : public QObject {
@@ -120,15 +151,17 @@ static void benchPaint(QWidget *button)
     move(button, QPoint(5, 5));
     move(button, QPoint(6, 6));
     QImage target(button->size(), QImage::Format_ARGB32_Premultiplied);
-    button->render(&target); // first paint draws the shared pictures
+    button->render(&target); // the first paint draws the shared pictures
+    constexpr int kPaints = 500;
     QElapsedTimer timer;
     timer.start();
-    int paints = 0;
+    for (int i = 0; i < kPaints; ++i)
+        button->render(&target);
+    const double ms = double(timer.nsecsElapsed()) / 1e6 / kPaints;
+    QVERIFY2(ms < 1.0, "painting a hovered button must stay under 1 ms");
     QBENCHMARK {
         button->render(&target);
-        ++paints;
     }
-    qInfo("%.3f ms per paint", double(timer.nsecsElapsed()) / 1e6 / qMax(1, paints));
 }
 
 void BenchControls::paintHoveredXpButton()
@@ -157,6 +190,9 @@ int main(int argc, char **argv)
     const qsizetype grab = args.indexOf(QStringLiteral("--grab"));
     if (grab >= 0 && grab + 1 < args.size())
         return grabAll(args.at(grab + 1));
+    const qsizetype shadowGrab = args.indexOf(QStringLiteral("--shadow"));
+    if (shadowGrab >= 0 && shadowGrab + 1 < args.size())
+        return grabShadow(args.at(shadowGrab + 1));
     BenchControls bench;
     return QTest::qExec(&bench, argc, argv);
 }
