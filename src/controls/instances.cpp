@@ -70,6 +70,22 @@ constexpr PictureEntry kPictures[] = {
 
 QVariant picture(const Picture &p) { return QVariant::fromValue(p); }
 
+const CommandEntry &commandEntry(Command command)
+{
+    for (const CommandEntry &e : kCommands)
+        if (e.command == command)
+            return e;
+    return kCommands[0];
+}
+
+const PictureEntry &pictureEntry(PictureButton kind)
+{
+    for (const PictureEntry &e : kPictures)
+        if (e.kind == kind)
+            return e;
+    return kPictures[0];
+}
+
 } // namespace
 
 PropertyBag menuEntrySettings(int index, const QString &caption)
@@ -101,14 +117,6 @@ XpButton *menuEntry(QWidget *parent, int index, const QString &caption)
     return new XpButton(ui::elementName(QStringLiteral("XpBs1"), index), menuEntrySettings(index, caption), parent);
 }
 
-static const CommandEntry &commandEntry(Command command)
-{
-    for (const CommandEntry &e : kCommands)
-        if (e.command == command)
-            return e;
-    return kCommands[0];
-}
-
 PropertyBag commandSettings(Command command, const QString &caption)
 {
     const CommandEntry &e = commandEntry(command);
@@ -128,14 +136,6 @@ PropertyBag commandSettings(Command command, const QString &caption)
 XpButton *commandButton(QWidget *parent, Command command, const QString &caption)
 {
     return new XpButton(QLatin1String(commandEntry(command).name), commandSettings(command, caption), parent);
-}
-
-static const PictureEntry &pictureEntry(PictureButton kind)
-{
-    for (const PictureEntry &e : kPictures)
-        if (e.kind == kind)
-            return e;
-    return kPictures[0];
 }
 
 PropertyBag pictureButtonSettings(PictureButton kind)

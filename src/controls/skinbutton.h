@@ -14,6 +14,8 @@
 // or toggle button with an edge frame, a picture per state and a centred
 // caption. The windows use it through clicked() and enabled; its skins and
 // colours are instance settings, given when it is built.
+// The pointer's leaving comes from Qt's leave events and from the moves Qt
+// keeps delivering while a button is held down, so no polling timer runs.
 namespace tav::controls {
 
 class SkinButton : public QWidget {

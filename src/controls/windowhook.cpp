@@ -131,7 +131,7 @@ WindowHook::Record *WindowHook::lookup(const QWidget *window, bool ignoreErrors)
     return nullptr;
 }
 
-bool WindowHook::addMessage(Record *, int message, MessageTable &table)
+bool WindowHook::addMessage(int message, MessageTable &table)
 {
     if (table.add(message))
         return true;
@@ -149,9 +149,9 @@ void WindowHook::addMessages(QWidget *window, When when, const QList<int> &messa
     bool beforeFull = false, afterFull = false;
     for (int message : messages) {
         if ((when & Before) && !beforeFull)
-            beforeFull = !addMessage(r, message, r->before);
+            beforeFull = !addMessage(message, r->before);
         if ((when & After) && !afterFull)
-            afterFull = !addMessage(r, message, r->after);
+            afterFull = !addMessage(message, r->after);
     }
 }
 

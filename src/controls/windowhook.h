@@ -94,7 +94,7 @@ private:
 
     Record *lookup(const QWidget *window, bool ignoreErrors);
     void release(Record *record);
-    bool addMessage(Record *record, int message, MessageTable &table);
+    bool addMessage(int message, MessageTable &table);
 
     QPointer<QObject> m_owner;
     bool m_registryExists = false;

@@ -81,7 +81,6 @@ XpButton::XpButton(QWidget *parent) : QWidget(parent)
 {
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
-    setAttribute(Qt::WA_Hover, false);
 }
 
 XpButton::XpButton(const QString &name, const PropertyBag &settings, QWidget *parent) : XpButton(parent)

@@ -12,6 +12,8 @@
 // caption, a hover look, the click sound, and an address to open on a
 // click. The windows use it through clicked(), caption and enabled; the
 // rest are its instance settings, given when it is built.
+// The pointer's leaving comes from Qt's leave events and from the moves Qt
+// keeps delivering while a button is held down, so no polling timer runs.
 namespace tav::controls {
 
 class XpButton : public QWidget {
