@@ -7,6 +7,8 @@
 #include "controls/instances.h"
 #include "controls/skinbutton.h"
 #include "controls/xpbutton.h"
+#include "text/mainwindow_texts.h"
+#include "ui/designunits.h"
 
 #include <QApplication>
 #include <QDir>
@@ -102,6 +104,40 @@ int grabAll(const QString &folder)
         ++rowIndex;
     }
     sheet.save(QDir(folder).filePath(QStringLiteral("all.png")));
+
+    // The big command buttons at their design sizes with the captions of
+    // each language: every caption must fit, wrapped over lines.
+    struct Command {
+        inst::Command command;
+        const char *name;
+        int width, height; // twips
+    };
+    const Command commands[] = {{inst::Command::XpBs2, "XpBs2", 3015, 1335}, {inst::Command::XpBs4, "XpBs4", 2895, 1335},
+                                {inst::Command::cmdView, "cmdView", 2775, 1335}, {inst::Command::cmdREP, "cmdREP", 2535, 1335},
+                                {inst::Command::XpBs5, "XpBs5", 2775, 1335}, {inst::Command::XpBs3, "XpBs3", 6135, 495}};
+    for (tav::Lang lang : {tav::Lang::English, tav::Lang::Malay}) {
+        QWidget window;
+        window.setAutoFillBackground(true);
+        window.setPalette(QColor(0xC0, 0xFF, 0xC0));
+        window.resize(1000, 220);
+        int left = 10;
+        for (const Command &c : commands) {
+            QString caption;
+            for (const auto &t : tav::text::mainWindowTexts())
+                if (QLatin1String(t.control) == QLatin1String(c.name))
+                    caption = QString::fromUtf8(t.text.in(lang));
+            XpButton *b = inst::commandButton(&window, c.command, caption);
+            const int w = tav::ui::tw(c.width), h = tav::ui::tw(c.height);
+            if (left + w > 990)
+                left = 10;
+            b->setGeometry(left, h > 40 ? 10 : 120, w, h);
+            left += w + 10;
+        }
+        window.show();
+        QTest::qWait(1);
+        window.grab().save(QDir(folder).filePath(lang == tav::Lang::English ? QStringLiteral("captions_en.png")
+                                                                             : QStringLiteral("captions_ms.png")));
+    }
     return 0;
 }
 
