@@ -240,6 +240,13 @@ void TestControlsEffects::destroyedWindowLetsGoByItself()
     delete w;
     hook.unsubclassAll();
     QVERIFY(errors.texts.isEmpty());
+
+    // A hook owned by the window it watches goes with it.
+    auto *owner = new CountingWidget;
+    auto *owned = new WindowHook(owner);
+    QVERIFY(owned->subclass(owner, [](bool, bool &, bool &, QWidget *, QEvent *, qint32 &) {}));
+    owned->addMessages(owner, WindowHook::Both, {MessageTable::kAllMessages});
+    delete owner;
 }
 
 void TestControlsEffects::shadowRowsFadeByTheFormulas_data()
