@@ -1,0 +1,27 @@
+#pragma once
+
+#include "controls/picture.h"
+
+// The state pictures (skins) of the program's picture buttons, drawn by our
+// own code at their design sizes, once per kind and state, and shared.
+namespace tav::controls::skins {
+
+enum class Kind {
+    NextArrow,        // 33 x 32, dark grey arrow pointing right, see-through around it
+    BackArrow,        // 33 x 32, the same arrow pointing left
+    ReportBack,       // 97 x 94, left arrow in a circle on light green
+    PanelClose,       // 24 x 24, blue square glyph (red while the pointer is over it)
+    Exit,             // 28 x 25, white cross on dark green
+    Minimise,         // 30 x 25, white bar on dark green
+    EditName,         // 31 x 29, a person with a pencil
+    ExitDialogClose,  // 19 x 16, white cross on orange
+    ResetDialogClose, // 21 x 18, white cross on red
+};
+
+enum class Look { Normal, Over };
+
+QSize size(Kind kind);
+// Not drawn until its pixels are first needed.
+Picture skin(Kind kind, Look look = Look::Normal);
+
+} // namespace tav::controls::skins

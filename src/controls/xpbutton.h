@@ -1,0 +1,188 @@
+#pragma once
+
+#include "controls/colors.h"
+#include "controls/picture.h"
+#include "controls/propertybag.h"
+
+#include <QWidget>
+
+// The program's owner-drawn push button ("XpBs"): a face in one of five
+// styles (0 raised, 1 flat, 2 menu entry, 3 XP button with rounded
+// corners, 4 no frame), an optional picture beside a centred, word-wrapped
+// caption, a hover look, the click sound, and an address to open on a
+// click. The windows use it through clicked(), caption and enabled; the
+// rest are its instance settings, given when it is built.
+// The pointer's leaving comes from Qt's leave events and from the moves Qt
+// keeps delivering while a button is held down, so no polling timer runs.
+namespace tav::controls {
+
+class XpButton : public QWidget {
+    Q_OBJECT
+public:
+    enum Style { Raised = 0, Flat = 1, MenuItem = 2, Xp = 3, NoFrame = 4 };
+
+    explicit XpButton(QWidget *parent = nullptr);
+    // Builds the control from its stored settings; "Caption" defaults to
+    // the control's name.
+    XpButton(const QString &name, const PropertyBag &settings, QWidget *parent = nullptr);
+
+    // Stored settings, read and written in their fixed orders.
+    void readProperties(const PropertyBag &bag);
+    void writeProperties(PropertyBag &bag) const;
+
+    QString caption() const { return m_caption; }
+    void setCaption(const QString &caption);
+    // The access key derived from the caption: lower case, empty for none.
+    QString accessKey() const { return m_accessKey; }
+    static QString accessKeyOf(const QString &caption);
+
+    int buttonStyle() const { return m_buttonStyle; }
+    void setButtonStyle(int style);
+    Bgr backColor() const { return m_backColor; }
+    void setBackColor(Bgr c);
+    Bgr foreColor() const { return m_foreColor; }
+    void setForeColor(Bgr c);
+    bool showFocusRect() const { return m_showFocusRect; }
+    void setShowFocusRect(bool on);
+    int picturePosition() const { return m_picturePosition; }
+    void setPicturePosition(int position);
+    Picture picture() const { return m_picture; }
+    void setPicture(const Picture &picture);
+    Picture pictureHover() const { return m_pictureHover; }
+    void setPictureHover(const Picture &picture) { m_pictureHover = picture; }
+    int pictureWidth() const { return m_pictureWidth; }
+    void setPictureWidth(int width);
+    int pictureHeight() const { return m_pictureHeight; }
+    void setPictureHeight(int height);
+    int pictureSize() const { return m_pictureSize; }
+    void setPictureSize(int size);
+    Bgr xpColorPressed() const { return m_xpColorPressed; }
+    void setXpColorPressed(Bgr c) { m_xpColorPressed = c; }
+    Bgr xpColorHover() const { return m_xpColorHover; }
+    void setXpColorHover(Bgr c) { m_xpColorHover = c; }
+    bool xpDefaultColors() const { return m_xpDefaultColors; }
+    void setXpDefaultColors(bool on) { m_xpDefaultColors = on; }
+    bool xpShowBorderAlways() const { return m_xpShowBorderAlways; }
+    void setXpShowBorderAlways(bool on) { m_xpShowBorderAlways = on; }
+    Bgr maskColor() const { return m_maskColor; }
+    void setMaskColor(Bgr c);
+    bool transparentBackground() const { return m_transparentBG; }
+    void setTransparentBackground(bool on);
+    int bevel() const { return m_bevel; }
+    void setBevel(int bevel);
+    int bevelDepth() const { return m_bevelDepth; }
+    void setBevelDepth(int depth);
+    QString soundClick() const { return m_soundClick; }
+    void setSoundClick(const QString &path) { m_soundClick = path; }
+    QString soundOver() const { return m_soundOver; }
+    void setSoundOver(const QString &path) { m_soundOver = path; }
+    bool defCurHand() const { return m_defCurHand; }
+    void setDefCurHand(bool on) { m_defCurHand = on; }
+    QString url() const { return m_url; }
+    void setUrl(const QString &url) { m_url = url; }
+    int mousePointer() const { return m_mousePointer; }
+    // 0 the standard pointer, 99 the pointing hand (the design's custom
+    // hand cursor), other values the standard pointer.
+    void setMousePointer(int pointer);
+    static QString version() { return QStringLiteral("030102-155"); }
+    // The container's default button draws the default frame.
+    bool isDefault() const { return m_isDefault; }
+    void setDefault(bool on);
+
+    // Opens the address: "mailto:" and any other non-empty one with the
+    // system's handler; empty does nothing.
+    void goToUrl();
+
+    // State, for tests and for the windows' pictures.
+    bool isPressed() const { return m_pressed; }
+    bool looksPressed() const { return showsPressed(); }
+    bool isHovered() const { return m_hover; }
+
+    QSize sizeHint() const override;
+
+signals:
+    void clicked();
+    void mouseIn(int shift);
+    void mouseOut(int shift);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    bool event(QEvent *event) override;
+
+private:
+    enum class Face { Rest, Hover, Pressed };
+    struct Layout {
+        QRect picture;
+        QRect caption;
+    };
+
+    void pointerInside(Qt::KeyboardModifiers modifiers);
+    void pointerLeft();
+    void press(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
+    void release(Qt::MouseButton button, QPoint pos);
+    bool insideClient(QPoint pos) const;
+    void updateShape();
+    void updateAccessKey();
+    bool showsPressed() const { return m_pressed && !m_awayWhilePressed; }
+
+    void paintBackground(QPainter &p) const;
+    void paintFrame(QPainter &p) const;
+    void paintXpFrame(QPainter &p, Face face) const;
+    void paintBevel(QPainter &p, bool raised, int depth) const;
+    Layout layout(QPainter &p) const;
+    QRect measureCaption(const QFontMetrics &metrics, const QRect &content) const;
+    void drawPicture(QPainter &p, QRect rect) const;
+    void drawCaption(QPainter &p, QRect rect) const;
+
+    QString m_caption;
+    QString m_accessKey;
+    int m_shortcutId = 0;
+    int m_buttonStyle = MenuItem;
+    Bgr m_backColor = SysButtonFace;
+    Bgr m_foreColor = SysButtonText;
+    bool m_showFocusRect = true;
+    int m_picturePosition = 1;
+    Picture m_picture;      // the current picture
+    Picture m_basePicture;  // shown when the pointer is not over the control
+    Picture m_pictureHover = Picture::empty();
+    int m_pictureWidth = 32;
+    int m_pictureHeight = 32;
+    int m_pictureSize = 1;
+    QSize m_naturalPictureSize{32, 32};
+    Bgr m_xpColorPressed = SysButtonHighlight;
+    Bgr m_xpColorHover = SysLight;
+    bool m_xpDefaultColors = true;
+    bool m_xpShowBorderAlways = false;
+    Bgr m_maskColor = 0;
+    bool m_transparentBG = false;
+    int m_bevel = 1;
+    int m_bevelDepth = 8;
+    QString m_soundClick = QStringLiteral(".\\resources\\click.wav");
+    QString m_soundOver = QStringLiteral(".\\resources\\over.wav");
+    bool m_defCurHand = false;
+    QString m_url;
+    int m_mousePointer = 0;
+    bool m_isDefault = false;
+
+    bool m_focus = false;
+    bool m_pressed = false;
+    bool m_awayWhilePressed = false; // pressed, but the pointer left: drawn unpressed
+    bool m_hover = false;
+    bool m_keyHeld = false;
+    Qt::MouseButton m_lastButton = Qt::NoButton;
+    Qt::KeyboardModifiers m_lastModifiers;
+};
+
+} // namespace tav::controls

@@ -1,0 +1,536 @@
+// The XP-style button and the skinnable picture button: access keys,
+// colour arithmetic, shape, the press/release/leave rules, skin choice,
+// stored settings and the click sound.
+#include "controls/clicksound.h"
+#include "controls/colors.h"
+#include "controls/instances.h"
+#include "controls/skinbutton.h"
+#include "controls/skins.h"
+#include "controls/xpbutton.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QMouseEvent>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace tav::controls;
+namespace inst = tav::controls::instances;
+
+namespace {
+
+void send(QWidget *w, QEvent::Type type, QPoint pos, Qt::MouseButton button = Qt::NoButton,
+          Qt::MouseButtons held = Qt::NoButton)
+{
+    QMouseEvent e(type, pos, w->mapToGlobal(pos), button, held, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+void moveTo(QWidget *w, QPoint pos, Qt::MouseButtons held = Qt::NoButton)
+{
+    send(w, QEvent::MouseMove, pos, Qt::NoButton, held);
+}
+void pressAt(QWidget *w, QPoint pos, Qt::MouseButton button = Qt::LeftButton)
+{
+    send(w, QEvent::MouseButtonPress, pos, button, button);
+}
+void releaseAt(QWidget *w, QPoint pos, Qt::MouseButton button = Qt::LeftButton)
+{
+    send(w, QEvent::MouseButtonRelease, pos, button, Qt::NoButton);
+}
+void key(QWidget *w, QEvent::Type type, bool autoRepeat = false)
+{
+    QKeyEvent e(type, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), autoRepeat);
+    QApplication::sendEvent(w, &e);
+}
+
+// A minimal wave file: 10 ms of silence, 44.1 kHz, 16 bit, mono.
+void writeWave(const QString &path)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    const quint32 bytes = 441 * 2;
+    auto u32 = [&](quint32 v) { f.write(reinterpret_cast<const char *>(&v), 4); };
+    auto u16 = [&](quint16 v) { f.write(reinterpret_cast<const char *>(&v), 2); };
+    f.write("RIFF");
+    u32(36 + bytes);
+    f.write("WAVEfmt ");
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(44100);
+    u32(44100 * 2);
+    u16(2);
+    u16(16);
+    f.write("data");
+    u32(bytes);
+    f.write(QByteArray(int(bytes), char(0)));
+}
+
+} // namespace
+
+class TestControlsButtons : public QObject {
+    Q_OBJECT
+private slots:
+    void xpAccessKeyFromCaption_data();
+    void xpAccessKeyFromCaption();
+    void pictureButtonAccessKeyKeepsThePreviousOne_data();
+    void pictureButtonAccessKeyKeepsThePreviousOne();
+    void shiftColorMovesBlueInProportion_data();
+    void shiftColorMovesBlueInProportion();
+
+    void xpStyleHasThreeCornerPixelsOff();
+    void tooSmallButtonGrowsToTenPixels();
+    void releaseInsideClicksOnceWithTheSound();
+    void releaseOutsideNeitherClicksNorLooksPressed();
+    void spaceClicksOnceWhateverTheRepeat();
+    void rightButtonNeitherPressesNorClicks();
+    void disabledButtonNeverClicks();
+    void doubleClickClicksTwice();
+    void missingSoundFileIsSilent();
+    void shippedClickIsAShortWave();
+    void menuEntryKeepsOnlyItsStoredValues();
+
+    void skinFollowsTheState();
+    void arrowShowsItsOneSkinInEveryState();
+    void disabledShowsTheDisabledSkin();
+    void controlTakesItsSkinsSize_data();
+    void controlTakesItsSkinsSize();
+    void seeThroughPixelsAreNotClickable();
+    void heldAndDraggedOutShowsUpUntilBackInside();
+    void toggleStaysDownAfterRelease();
+    void skinsAreDrawnOnlyWhenShown();
+};
+
+void TestControlsButtons::xpAccessKeyFromCaption_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("doubled ampersand only") << "Save && Exit" << "";
+    QTest::newRow("single ampersand") << "Sa&ve" << "v";
+    QTest::newRow("doubled then single") << "&&&Go" << "g";
+    QTest::newRow("trailing ampersand") << "A&" << "";
+    QTest::newRow("too short") << "&" << "";
+    QTest::newRow("upper case is lowered") << "&Print" << "p";
+    QTest::newRow("none") << "Work Values" << "";
+}
+
+void TestControlsButtons::xpAccessKeyFromCaption()
+{
+    QFETCH(QString, caption);
+    QFETCH(QString, key);
+    QCOMPARE(XpButton::accessKeyOf(caption), key);
+    XpButton button;
+    button.setCaption(caption);
+    QCOMPARE(button.accessKey(), key);
+}
+
+void TestControlsButtons::pictureButtonAccessKeyKeepsThePreviousOne_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("previous");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("doubled then single, as written") << "&&&Go" << "" << "G";
+    QTest::newRow("trailing ampersand empties it") << "A&" << "z" << "";
+    QTest::newRow("no ampersand keeps it") << "Close" << "z" << "z";
+    QTest::newRow("only doubled keeps it") << "Save && Exit" << "q" << "q";
+    QTest::newRow("second single after a doubled one") << "a&&b&c" << "" << "c";
+}
+
+void TestControlsButtons::pictureButtonAccessKeyKeepsThePreviousOne()
+{
+    QFETCH(QString, caption);
+    QFETCH(QString, previous);
+    QFETCH(QString, key);
+    QCOMPARE(SkinButton::accessKeyOf(caption, previous), key);
+}
+
+void TestControlsButtons::shiftColorMovesBlueInProportion_data()
+{
+    QTest::addColumn<Bgr>("colour");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<Bgr>("expected");
+    QTest::newRow("lighter") << bgr(100, 100, 192) << 48 << bgr(148, 148, 240);
+    QTest::newRow("darker, blue toward zero") << bgr(100, 100, 100) << -24 << bgr(76, 76, 88);
+    QTest::newRow("limited at 255") << bgr(250, 10, 255) << 10 << bgr(255, 20, 255);
+    QTest::newRow("limited at 0") << bgr(5, 5, 5) << -48 << bgr(0, 0, 4);
+    QTest::newRow("no blue stays no blue") << bgr(10, 20, 0) << 90 << bgr(100, 110, 0);
+    QTest::newRow("step 0") << Bgr(0x00E6AA8C) << 0 << Bgr(0x00E6AA8C);
+}
+
+void TestControlsButtons::shiftColorMovesBlueInProportion()
+{
+    QFETCH(Bgr, colour);
+    QFETCH(int, step);
+    QFETCH(Bgr, expected);
+    QCOMPARE(shiftColor(colour, step), expected);
+}
+
+void TestControlsButtons::xpStyleHasThreeCornerPixelsOff()
+{
+    QWidget window;
+    XpButton button(&window);
+    button.setButtonStyle(XpButton::Xp);
+    window.show();
+    button.resize(40, 20);
+    const QRegion mask = button.mask();
+    const QPoint off[] = {{0, 0},   {1, 0},   {0, 1},   {38, 0},  {39, 0},  {39, 1},
+                          {0, 19},  {1, 19},  {0, 18},  {38, 19}, {39, 19}, {39, 18}};
+    for (const QPoint &p : off)
+        QVERIFY2(!mask.contains(p), qPrintable(QStringLiteral("%1,%2").arg(p.x()).arg(p.y())));
+    const QPoint on[] = {{2, 0}, {1, 1}, {0, 2}, {37, 0}, {38, 1}, {39, 2}, {1, 18}, {2, 19}, {38, 18}, {20, 10}};
+    for (const QPoint &p : on)
+        QVERIFY2(mask.contains(p), qPrintable(QStringLiteral("%1,%2").arg(p.x()).arg(p.y())));
+    QCOMPARE(mask.boundingRect(), QRect(0, 0, 40, 20));
+
+    button.setButtonStyle(XpButton::Flat);
+    QVERIFY(button.mask().isEmpty());
+}
+
+void TestControlsButtons::tooSmallButtonGrowsToTenPixels()
+{
+    QWidget window;
+    XpButton button(&window);
+    window.show();
+    button.resize(5, 40);
+    QCOMPARE(button.size(), QSize(10, 40));
+}
+
+void TestControlsButtons::releaseInsideClicksOnceWithTheSound()
+{
+    // Kept until the end: the sound is loaded and played after the click.
+    static QTemporaryDir dir;
+    const QString wave = dir.filePath(QStringLiteral("click.wav"));
+    writeWave(wave);
+    XpButton button;
+    button.setSoundClick(wave);
+    button.resize(100, 30);
+    QSignalSpy clicks(&button, &XpButton::clicked);
+    const int played = ClickSound::playCount();
+    moveTo(&button, {10, 10});
+    QVERIFY(button.isHovered());
+    pressAt(&button, {10, 10});
+    QVERIFY(button.looksPressed());
+    releaseAt(&button, {10, 10});
+    QCOMPARE(clicks.count(), 1);
+    QCOMPARE(ClickSound::playCount(), played + 1);
+    QVERIFY(!button.isPressed());
+    QTest::qWait(100); // without an audio device: silence, and nothing else
+}
+
+void TestControlsButtons::releaseOutsideNeitherClicksNorLooksPressed()
+{
+    XpButton button;
+    button.resize(100, 30);
+    QSignalSpy clicks(&button, &XpButton::clicked);
+    QSignalSpy outs(&button, &XpButton::mouseOut);
+    moveTo(&button, {10, 10});
+    pressAt(&button, {10, 10});
+    moveTo(&button, {150, 10}, Qt::LeftButton);
+    QCOMPARE(outs.count(), 1);
+    QVERIFY(button.isPressed());
+    QVERIFY(!button.looksPressed());
+    moveTo(&button, {20, 10}, Qt::LeftButton); // back inside: pressed again
+    QVERIFY(button.looksPressed());
+    moveTo(&button, {150, 10}, Qt::LeftButton);
+    releaseAt(&button, {150, 10});
+    QCOMPARE(clicks.count(), 0);
+    QVERIFY(!button.isPressed());
+}
+
+void TestControlsButtons::spaceClicksOnceWhateverTheRepeat()
+{
+    XpButton button;
+    QSignalSpy clicks(&button, &XpButton::clicked);
+    key(&button, QEvent::KeyPress);
+    QVERIFY(button.looksPressed());
+    key(&button, QEvent::KeyRelease, true);
+    key(&button, QEvent::KeyPress, true);
+    key(&button, QEvent::KeyRelease, true);
+    key(&button, QEvent::KeyPress, true);
+    QCOMPARE(clicks.count(), 0);
+    key(&button, QEvent::KeyRelease);
+    QCOMPARE(clicks.count(), 1);
+    QVERIFY(!button.isPressed());
+    QVERIFY(!button.isHovered());
+}
+
+void TestControlsButtons::rightButtonNeitherPressesNorClicks()
+{
+    XpButton button;
+    button.resize(100, 30);
+    QSignalSpy clicks(&button, &XpButton::clicked);
+    moveTo(&button, {10, 10});
+    pressAt(&button, {10, 10}, Qt::RightButton);
+    QVERIFY(!button.looksPressed());
+    releaseAt(&button, {10, 10}, Qt::RightButton);
+    QCOMPARE(clicks.count(), 0);
+}
+
+void TestControlsButtons::disabledButtonNeverClicks()
+{
+    QWidget window;
+    window.resize(200, 100);
+    XpButton *button = inst::menuEntry(&window, 7, QStringLiteral("Scores"));
+    button->setGeometry(10, 10, 100, 30);
+    QVERIFY(!button->isEnabled());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QSignalSpy clicks(button, &XpButton::clicked);
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(20, 10));
+    QTest::keyClick(button, Qt::Key_Space);
+    QCOMPARE(clicks.count(), 0);
+    QVERIFY(!button->looksPressed());
+    button->setEnabled(true);
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(20, 10));
+    QCOMPARE(clicks.count(), 1);
+}
+
+void TestControlsButtons::doubleClickClicksTwice()
+{
+    XpButton button;
+    button.resize(100, 30);
+    QSignalSpy clicks(&button, &XpButton::clicked);
+    pressAt(&button, {10, 10});
+    releaseAt(&button, {10, 10});
+    send(&button, QEvent::MouseButtonDblClick, {10, 10}, Qt::LeftButton, Qt::LeftButton);
+    QVERIFY(button.looksPressed());
+    releaseAt(&button, {10, 10});
+    QCOMPARE(clicks.count(), 2);
+}
+
+void TestControlsButtons::missingSoundFileIsSilent()
+{
+    QVERIFY(ClickSound::resolve(QStringLiteral(".\\resources\\no-such-sound.wav")).isEmpty());
+    const int played = ClickSound::playCount();
+    XpButton button;
+    button.setSoundClick(QStringLiteral(".\\resources\\no-such-sound.wav"));
+    button.resize(100, 30);
+    QSignalSpy clicks(&button, &XpButton::clicked);
+    pressAt(&button, {10, 10});
+    releaseAt(&button, {10, 10});
+    QCOMPARE(clicks.count(), 1);
+    QCOMPARE(ClickSound::playCount(), played);
+}
+
+// The click that ships with the program: a short 16-bit PCM wave that any
+// sound service plays.
+void TestControlsButtons::shippedClickIsAShortWave()
+{
+    const QString path = qEnvironmentVariable("TAVRIN_TEST_DATA") + QStringLiteral("/../resources/click.wav");
+    QCOMPARE(ClickSound::resolve(path), path);
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    QVERIFY(bytes.size() > 44);
+    QCOMPARE(bytes.mid(0, 4), QByteArray("RIFF"));
+    QCOMPARE(bytes.mid(8, 8), QByteArray("WAVEfmt "));
+    auto u16 = [&](int at) { return quint16(quint8(bytes[at]) | (quint8(bytes[at + 1]) << 8)); };
+    auto u32 = [&](int at) { return quint32(u16(at)) | (quint32(u16(at + 2)) << 16); };
+    QCOMPARE(u16(20), quint16(1));  // PCM
+    QCOMPARE(u16(34), quint16(16)); // bits per sample
+    const quint32 rate = u32(24);
+    const quint32 blockAlign = u16(32);
+    const double seconds = double(u32(40)) / (rate * blockAlign);
+    QVERIFY2(seconds > 0.005 && seconds < 0.1, qPrintable(QString::number(seconds)));
+}
+
+void TestControlsButtons::menuEntryKeepsOnlyItsStoredValues()
+{
+    QWidget window;
+    XpButton *entry = inst::menuEntry(&window, 9, QStringLiteral("Item Scores"));
+    QCOMPARE(entry->buttonStyle(), int(XpButton::MenuItem));
+    QCOMPARE(entry->maskColor(), Bgr(0x00404040));
+    QVERIFY(!entry->isEnabled());
+    QVERIFY(!entry->showFocusRect());
+    PropertyBag written;
+    entry->writeProperties(written);
+    // In the writing order; the style is the default, so it is not stored.
+    const QStringList expected = {"Caption", "OriginalPicSizeW", "OriginalPicSizeH", "Enabled", "Font",
+                                  "MousePointer", "ShowFocusRect", "XPColor_Pressed", "XPColor_Hover",
+                                  "BackColor", "ForeColor", "MaskColor"};
+    QCOMPARE(written.names(), expected);
+    XpButton reloaded(QStringLiteral("XpBs1_9"), written, &window);
+    QCOMPARE(reloaded.caption(), QStringLiteral("Item Scores"));
+    QCOMPARE(reloaded.xpColorPressed(), Bgr(0x00FFFF80));
+    QCOMPARE(reloaded.font(), entry->font());
+}
+
+void TestControlsButtons::skinFollowsTheState()
+{
+    QWidget window;
+    SkinButton *exit = inst::pictureButton(&window, QStringLiteral("ButtonEx15"), inst::PictureButton::Exit);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QSignalSpy clicks(exit, &SkinButton::clicked);
+    QSignalSpy enters(exit, &SkinButton::mouseEnter);
+    const Picture up = skins::skin(skins::Kind::Exit);
+    const Picture over = skins::skin(skins::Kind::Exit, skins::Look::Over);
+    QCOMPARE(exit->shownSkin(), up);
+    moveTo(exit, {5, 5});
+    QCOMPARE(enters.count(), 1);
+    QCOMPARE(exit->shownSkin(), up); // the first move only notices the pointer
+    moveTo(exit, {6, 5});
+    QCOMPARE(exit->currentState(), int(SkinButton::Over));
+    QCOMPARE(exit->shownSkin(), over);
+    pressAt(exit, {6, 5});
+    QCOMPARE(exit->currentState(), int(SkinButton::Down));
+    QCOMPARE(exit->shownSkin(), up); // the down skin is the up picture
+    releaseAt(exit, {6, 5});
+    QCOMPARE(clicks.count(), 1);
+    QCOMPARE(exit->currentState(), int(SkinButton::Up));
+    moveTo(exit, {7, 5});
+    QCOMPARE(exit->shownSkin(), over);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(exit, &leave);
+    QCOMPARE(exit->currentState(), int(SkinButton::Up));
+    QCOMPARE(exit->lastPointerEvent(), QStringLiteral("MouseExit"));
+    QCOMPARE(enters.count(), 1);
+}
+
+void TestControlsButtons::arrowShowsItsOneSkinInEveryState()
+{
+    QWidget window;
+    SkinButton *next = inst::pictureButton(&window, QStringLiteral("ButtonEx1"), inst::PictureButton::Next);
+    const Picture arrow = skins::skin(skins::Kind::NextArrow);
+    moveTo(next, {16, 16});
+    moveTo(next, {17, 16});
+    QCOMPARE(next->currentState(), int(SkinButton::Over));
+    QCOMPARE(next->shownSkin(), arrow);
+    pressAt(next, {17, 16});
+    QCOMPARE(next->shownSkin(), arrow);
+    next->setEnabled(false);
+    QCOMPARE(next->currentState(), int(SkinButton::Disabled));
+    QCOMPARE(next->shownSkin(), arrow);
+}
+
+void TestControlsButtons::disabledShowsTheDisabledSkin()
+{
+    SkinButton button;
+    const Picture up = skins::skin(skins::Kind::Exit);
+    const Picture disabled = skins::skin(skins::Kind::Minimise);
+    button.setAppearance(2);
+    button.setSkinUp(up);
+    button.setSkinDisabled(disabled);
+    button.setEnabled(false);
+    QCOMPARE(button.currentState(), int(SkinButton::Disabled));
+    QCOMPARE(button.shownSkin(), disabled);
+    QCOMPARE(button.size(), skins::size(skins::Kind::Minimise));
+    button.setEnabled(true);
+    QCOMPARE(button.currentState(), int(SkinButton::Up));
+    QCOMPARE(button.shownSkin(), up);
+}
+
+void TestControlsButtons::controlTakesItsSkinsSize_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("next") << int(inst::PictureButton::Next) << QSize(33, 32);
+    QTest::newRow("report back") << int(inst::PictureButton::ReportBack) << QSize(97, 94);
+    QTest::newRow("panel close") << int(inst::PictureButton::PanelClose) << QSize(24, 24);
+    QTest::newRow("exit") << int(inst::PictureButton::Exit) << QSize(28, 25);
+    QTest::newRow("minimise") << int(inst::PictureButton::Minimise) << QSize(30, 25);
+    QTest::newRow("edit name") << int(inst::PictureButton::EditName) << QSize(31, 29);
+    QTest::newRow("exit dialog close") << int(inst::PictureButton::ExitDialogClose) << QSize(19, 16);
+    QTest::newRow("reset dialog close") << int(inst::PictureButton::ResetDialogClose) << QSize(21, 18);
+}
+
+void TestControlsButtons::controlTakesItsSkinsSize()
+{
+    QFETCH(int, kind);
+    QFETCH(QSize, size);
+    QWidget window;
+    SkinButton *button = inst::pictureButton(&window, QStringLiteral("b"), inst::PictureButton(kind));
+    QCOMPARE(button->size(), size);
+    QVERIFY(button->isSkinMode());
+    QCOMPARE(button->shownSkin().image().size(), size);
+}
+
+void TestControlsButtons::seeThroughPixelsAreNotClickable()
+{
+    QWidget window;
+    window.resize(200, 100);
+    SkinButton *next = inst::pictureButton(&window, QStringLiteral("ButtonEx1"), inst::PictureButton::Next);
+    next->move(50, 30);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(!next->mask().contains(QPoint(0, 0)));  // around the arrow
+    QVERIFY(next->mask().contains(QPoint(16, 16))); // on it
+    QCOMPARE(window.childAt(QPoint(50, 30)), nullptr);
+    QCOMPARE(window.childAt(QPoint(66, 46)), next);
+    QSignalSpy clicks(next, &SkinButton::clicked);
+    pressAt(next, {0, 0});
+    releaseAt(next, {0, 0});
+    QCOMPARE(clicks.count(), 0);
+    pressAt(next, {16, 16});
+    releaseAt(next, {16, 16});
+    QCOMPARE(clicks.count(), 1);
+}
+
+void TestControlsButtons::heldAndDraggedOutShowsUpUntilBackInside()
+{
+    QWidget window;
+    SkinButton *exit = inst::pictureButton(&window, QStringLiteral("ButtonEx15"), inst::PictureButton::Exit);
+    QSignalSpy exits(exit, &SkinButton::mouseExit);
+    QSignalSpy clicks(exit, &SkinButton::clicked);
+    moveTo(exit, {5, 5});
+    moveTo(exit, {6, 5});
+    pressAt(exit, {6, 5});
+    moveTo(exit, {60, 5}, Qt::LeftButton);
+    QCOMPARE(exit->currentState(), int(SkinButton::Up));
+    moveTo(exit, {70, 5}, Qt::LeftButton);
+    QCOMPARE(exits.count(), 1);
+    moveTo(exit, {6, 5}, Qt::LeftButton); // back inside: only noticed
+    QCOMPARE(exit->currentState(), int(SkinButton::Up));
+    moveTo(exit, {7, 5}, Qt::LeftButton);
+    QCOMPARE(exit->currentState(), int(SkinButton::Down));
+    moveTo(exit, {60, 5}, Qt::LeftButton);
+    releaseAt(exit, {60, 5});
+    QCOMPARE(clicks.count(), 0);
+    QCOMPARE(exits.count(), 2);
+}
+
+void TestControlsButtons::toggleStaysDownAfterRelease()
+{
+    SkinButton button;
+    button.setButtonStyle(1);
+    moveTo(&button, {5, 5});
+    pressAt(&button, {5, 5});
+    QCOMPARE(button.value(), 0);
+    releaseAt(&button, {5, 5});
+    QCOMPARE(button.currentState(), int(SkinButton::Down));
+    moveTo(&button, {6, 5});
+    QCOMPARE(button.currentState(), int(SkinButton::Down));
+    pressAt(&button, {6, 5});
+    QCOMPARE(button.value(), 1);
+    releaseAt(&button, {6, 5});
+    QCOMPARE(button.currentState(), int(SkinButton::Up));
+}
+
+// Building a window must not draw skins: they are drawn when first shown,
+// once, and shared by every button showing them.
+void TestControlsButtons::skinsAreDrawnOnlyWhenShown()
+{
+    int draws = 0;
+    const Picture skin(QStringLiteral("test/lazy"), QSize(12, 10), [&draws] {
+        ++draws;
+        QImage image(12, 10, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::darkGreen);
+        return image;
+    });
+    QWidget window;
+    SkinButton first(&window), second(&window);
+    for (SkinButton *b : {&first, &second}) {
+        b->setAppearance(2);
+        b->setSkinUp(skin);
+    }
+    QCOMPARE(first.size(), QSize(12, 10));
+    QCOMPARE(draws, 0);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(draws, 1);
+    QCOMPARE(first.mask().boundingRect(), QRect(0, 0, 12, 10));
+}
+
+QTEST_MAIN(TestControlsButtons)
+#include "test_controls_buttons.moc"
