@@ -20,6 +20,9 @@ namespace tav::controls {
 
 class SkinButton : public QWidget {
     Q_OBJECT
+    // "text" as on Qt's own buttons and labels, so one caption writer
+    // serves every control.
+    Q_PROPERTY(QString text READ caption WRITE setCaption)
 public:
     enum State { Down = 0, Up = 1, Over = 2, Disabled = 3, Focus = 4 };
 
@@ -111,6 +114,15 @@ public:
     QString lastPointerEvent() const { return m_lastPointerEvent; }
 
     QSize sizeHint() const override;
+
+public slots:
+    // A click from code, as the user's would give it (without its sound);
+    // nothing when disabled.
+    void click()
+    {
+        if (isEnabled())
+            emit clicked();
+    }
 
 signals:
     void clicked();

@@ -18,6 +18,9 @@ namespace tav::controls {
 
 class XpButton : public QWidget {
     Q_OBJECT
+    // "text" as on Qt's own buttons and labels, so one caption writer
+    // serves every control.
+    Q_PROPERTY(QString text READ caption WRITE setCaption)
 public:
     enum Style { Raised = 0, Flat = 1, MenuItem = 2, Xp = 3, NoFrame = 4 };
 
@@ -99,6 +102,15 @@ public:
     bool isHovered() const { return m_hover; }
 
     QSize sizeHint() const override;
+
+public slots:
+    // A click from code, as the user's would give it (without its sound);
+    // nothing when disabled.
+    void click()
+    {
+        if (isEnabled())
+            emit clicked();
+    }
 
 signals:
     void clicked();
