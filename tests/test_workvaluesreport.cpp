@@ -129,7 +129,7 @@ private slots:
         QTest::newRow("en band text")
             << en << "Label14" << "Pertinent qualities of work values clarification with the work setting";
         QTest::newRow("en comment") << en << "Label20" << "No low score values indicator.";
-        QTest::newRow("en disclaimer") << en << "lblmes" << qs(text::kWorkValuesDisclaimer.english);
+        QTest::newRow("en disclaimer") << en << "lblmes" << qs(text::kReportDisclaimer.english);
         QTest::newRow("en save") << en << "cmdSave" << "Save Report for this Session";
         QTest::newRow("en close") << en << "cmdExit" << "Close";
         QTest::newRow("bm title") << bm << "lblTitle" << qs("LAPORAN NILAI KERJA TAVRIN®");
@@ -144,7 +144,7 @@ private slots:
         QTest::newRow("bm ranking path") << bm << "lblrankname" << "> TUJUAN  > PEMBELAJARAN  >>> APTITUD ";
         QTest::newRow("bm domain name") << bm << "STR4" << "KERJA BERPASUKAN";
         QTest::newRow("bm comment") << bm << "Label20" << qs("Tiada nilai skor petunjuk.");
-        QTest::newRow("bm disclaimer") << bm << "lblmes" << qs(text::kWorkValuesDisclaimer.malay);
+        QTest::newRow("bm disclaimer") << bm << "lblmes" << qs(text::kReportDisclaimer.malay);
         QTest::newRow("bm close") << bm << "cmdExit" << "Keluar";
     }
     void captionsAndUserLines()
@@ -174,10 +174,10 @@ private slots:
 
     void disclaimerLengths()
     {
-        QCOMPARE(qs(text::kWorkValuesDisclaimer.english).size(), 127);
-        QVERIFY(qs(text::kWorkValuesDisclaimer.english).startsWith("The information on this report is prepared for"));
-        QCOMPARE(qs(text::kWorkValuesDisclaimer.malay).size(), 130);
-        QVERIFY(qs(text::kWorkValuesDisclaimer.malay)
+        QCOMPARE(qs(text::kReportDisclaimer.english).size(), 127);
+        QVERIFY(qs(text::kReportDisclaimer.english).startsWith("The information on this report is prepared for"));
+        QCOMPARE(qs(text::kReportDisclaimer.malay).size(), 130);
+        QVERIFY(qs(text::kReportDisclaimer.malay)
                     .startsWith("Maklumat yang terkandung di dalam laporan ini disediakan"));
     }
 

@@ -6,6 +6,7 @@
 #include "questionnaire/ranking.h"
 #include "questionnaire/scoring.h"
 #include "text/descriptions.h"
+#include "text/reporttexts.h"
 #include "text/userdetails.h"
 #include "text/workvaluestexts.h"
 #include "ui/chart.h"
@@ -363,7 +364,7 @@ void writeCaptions(QWidget *root, Layout layout, Lang lang)
     if (layout == Layout::PrintPage)
         for (const auto &c : text::kWorkValuesPageCaptions)
             setCaption(root, c.control, qs(c.caption.in(lang)));
-    setCaption(root, "lblmes", qs(text::kWorkValuesDisclaimer.in(lang)));
+    setCaption(root, "lblmes", qs(text::kReportDisclaimer.in(lang)));
     copyNamesAndTotals(root);
     setCaption(root, "Label34", qs(text::kWorkValuesFooterPrefix.in(lang)) + session().VersionText
                                     + QLatin1Char(' '));

@@ -1,5 +1,7 @@
 #include "text/personalitytexts.h"
 
+#include "text/reporttexts.h"
+
 namespace tav::text {
 
 namespace {
@@ -28,10 +30,7 @@ const ControlText kReportTexts[] = {
         "untuk mendapatkan bimbingan lanjut. Sokongan awal membantu mereka berkembang ke hadapan dengan "
         "lebih yakin."}},
     // What the report is for.
-    {"lblmes", {"The information on this report is prepared for counselling purposes only.  It must not be used "
-        "as the sole basis for decisions.",
-        "Maklumat yang terkandung di dalam laporan ini disediakan untuk tujuan kaunseling sahaja dan "
-        "bukan asas tunggal sebarang keputusan."}},
+    {"lblmes", kReportDisclaimer},
 };
 } // namespace
 

@@ -9,6 +9,8 @@ namespace tav::text {
 extern const Bilingual kReportSaved;
 // Followed at once by the path that could not be written, then the reason.
 extern const Bilingual kReportSaveFailed;
+// Both reports' disclaimer (lblmes).
+extern const Bilingual kReportDisclaimer;
 // Open buttons with nothing saved yet: personality report, Work Values report.
 extern const Bilingual kNoPersonalityReport;
 extern const Bilingual kNoWorkValuesReport;

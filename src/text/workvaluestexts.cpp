@@ -42,14 +42,6 @@ const std::array<WorkValuesCaption, 4> kWorkValuesUserLines{{
     {"Label36", {"Gender : ", "Jatina : "}},
 }};
 
-// The personality report's disclaimer (its own helper writes the final
-// wording); the two reports are to share one text.
-const Bilingual kWorkValuesDisclaimer{
-    "The information on this report is prepared for guidance purposes only and it should be "
-    "read together with a trained counsellor.",
-    "Maklumat yang terkandung di dalam laporan ini disediakan untuk tujuan bimbingan sahaja dan "
-    "perlu dibaca dengan kaunselor terlatih."};
-
 const char *const kPrintingFailed = "Error in printing...";
 
 } // namespace tav::text

@@ -26,10 +26,6 @@ extern const Bilingual kWorkValuesFooterPrefix; // then the version and one blan
 // User lines: name, class, age, gender.
 extern const std::array<WorkValuesCaption, 4> kWorkValuesUserLines;
 
-// The personality report's disclaimer, shown on this report too; both
-// reports are to read it from one place.
-extern const Bilingual kWorkValuesDisclaimer;
-
 // The print handler's one message.
 extern const char *const kPrintingFailed;
 
