@@ -375,7 +375,7 @@ void TestLanguage::closeSessionAnsweredNoChangesNothing()
     QCOMPARE(f.answeredButtons(), 72);
     QCOMPARE(session().user.UserName, QStringLiteral("Aminah"));
     // Closed with its close button: No as well.
-    f.dialogs->scripts.append([](QDialog &d) { child<QPushButton>(&d, "ButtonEx1")->click(); });
+    f.dialogs->scripts.append([](QDialog &d) { QMetaObject::invokeMethod(child(&d, "ButtonEx1"), "click"); });
     f.click("XpBs5");
     QCOMPARE(session().DialogAnswer, 2);
     QCOMPARE(f.answeredButtons(), 72);

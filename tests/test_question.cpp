@@ -1,5 +1,7 @@
 #include "app/questiondialogs.h"
 #include "app/session.h"
+#include "controls/dropshadow.h"
+#include "controls/skinbutton.h"
 #include "fakedialogs.h"
 #include "ui/pictures.h"
 #include "ui/designunits.h"
@@ -43,7 +45,7 @@ void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::Deferr
 
 void click(QDialog &d, const char *button)
 {
-    auto *b = child<QPushButton>(&d, button);
+    auto *b = child<QWidget>(&d, button);
     QVERIFY(b);
     QTest::mouseClick(b, Qt::LeftButton);
 }
@@ -363,7 +365,7 @@ private slots:
             flags = d.windowFlags();
             minimum = d.minimumSize();
             maximum = d.maximumSize();
-            closeButton = child<QPushButton>(&d, "ButtonEx1")->geometry();
+            closeButton = child<QWidget>(&d, "ButtonEx1")->geometry();
             picture = child<QLabel>(&d, "Image1")->geometry();
             shown = d.grab();
         });
@@ -383,6 +385,59 @@ private slots:
                  qPrintable(QString("strip hue %1").arg(hue)));
         // Body white beside the question.
         QVERIFY(isWhite(shown.toImage().pixelColor(380, 100)));
+    }
+
+    void closeButton_data()
+    {
+        QTest::addColumn<int>("which");
+        QTest::addColumn<QRect>("geometry");
+        QTest::newRow("exit") << int(Exit) << QRect(376, 2, 19, 16);
+        QTest::newRow("reset") << int(Reset) << QRect(377, 2, 21, 18);
+    }
+    void closeButton()
+    {
+        QFETCH(int, which);
+        QFETCH(QRect, geometry);
+        showing(which, "q", [](QDialog &d) { click(d, "btnExYes"); });
+        QCOMPARE(session().DialogAnswer, 1);
+        // Sized by its skin, over the strip's "x"; a click from code closes
+        // with No even after a Yes.
+        const int answer = showing(which, "q", [&](QDialog &d) {
+            auto *b = child<tav::controls::SkinButton>(&d, "ButtonEx1");
+            QVERIFY(b);
+            QVERIFY(b->isSkinMode());
+            QCOMPARE(b->geometry(), geometry);
+            QCOMPARE(b->skinUp().size(), geometry.size());
+            QVERIFY(b->property("text").toString().isEmpty());
+            QVERIFY(QMetaObject::invokeMethod(b, "click"));
+            QVERIFY(!d.isVisible());
+        });
+        QCOMPARE(answer, 2);
+    }
+
+    void shadow_data()
+    {
+        QTest::addColumn<int>("which");
+        QTest::newRow("exit") << int(Exit);
+        QTest::newRow("reset") << int(Reset);
+    }
+    void shadow()
+    {
+        QFETCH(int, which);
+        QDialog &d = formOf(which);
+        const auto shadows = d.findChildren<tav::controls::DropShadow *>();
+        QCOMPARE(shadows.size(), 1);
+        const tav::controls::DropShadow *s = shadows.first();
+        QCOMPARE(s->color(), tav::controls::Bgr(0));
+        QCOMPARE(s->depth(), 7);
+        QCOMPARE(s->transparency(), 80);
+        // Offscreen there is no shadow, and nothing is reported.
+        showing(which, "q", [&](QDialog &) {
+            QVERIFY(!s->rightWindow());
+            QVERIFY(!s->bottomWindow());
+        });
+        QVERIFY(fake->messages.isEmpty());
+        QCOMPARE(session().DialogAnswer, 2);
     }
 
     void pictures_data()

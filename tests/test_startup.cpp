@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QPushButton>
 #include <QTextBlock>
 #include <QtTest>
 
@@ -101,7 +100,7 @@ private slots:
         QCOMPARE(dlg.windowTitle(), QStringLiteral("VESKAR - System error"));
         QCOMPARE(dlg.findChild<QLabel *>("Label2")->text(), QStringLiteral("System Error"));
         QCOMPARE(session().LanguageCode, QStringLiteral("ENG"));
-        QCOMPARE(dlg.findChild<QPushButton *>("cmdOK")->text(), QStringLiteral("OK"));
+        QCOMPARE(dlg.findChild<QWidget *>("cmdOK")->property("text").toString(), QStringLiteral("OK"));
         QStringList captions;
         for (const QLabel *label : dlg.findChildren<QLabel *>())
             captions << label->text();
@@ -164,6 +163,7 @@ private slots:
         QTest::newRow("OK") << "ok";
         QTest::newRow("close box") << "close";
         QTest::newRow("Escape") << "escape";
+        QTest::newRow("Enter") << "enter";
     }
     void closingDiscardsTheDialog()
     {
@@ -173,9 +173,11 @@ private slots:
         first->show();
         QVERIFY(QTest::qWaitForWindowExposed(first));
         if (how == "ok")
-            QTest::mouseClick(first->findChild<QPushButton *>("cmdOK"), Qt::LeftButton);
+            QTest::mouseClick(first->findChild<QWidget *>("cmdOK"), Qt::LeftButton);
         else if (how == "close")
             first->close();
+        else if (how == "enter")
+            QTest::keyClick(first, Qt::Key_Return);
         else
             QTest::keyClick(first, Qt::Key_Escape);
 

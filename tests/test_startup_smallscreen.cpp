@@ -8,7 +8,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 #include <QtTest>
@@ -102,7 +101,7 @@ private slots:
                            - QGuiApplication::primaryScreen()->geometry().center();
             click.stop();
             clicked = true;
-            dlg.findChild<QPushButton *>("cmdOK")->click();
+            QMetaObject::invokeMethod(dlg.findChild<QWidget *>("cmdOK"), "click");
         });
         click.start();
         bool stuck = false;

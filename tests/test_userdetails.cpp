@@ -1,5 +1,6 @@
 #include "app/userdetailswindow.h"
 #include "app/session.h"
+#include "controls/dropshadow.h"
 #include "fakedialogs.h"
 #include "mainwindow/mainwindow.h"
 #include "text/mainwindow_texts.h"
@@ -694,6 +695,27 @@ private slots:
         QCOMPARE(shown, caption);
         QCOMPARE(UserDetailsWindow::form().windowTitle(), QString("VESkar Tavrin- User Data Entry"));
         QVERIFY(!in<QPushButton>(UserDetailsWindow::form(), "Command1")->isEnabled());
+    }
+
+    void castsItsShadow()
+    {
+        UserDetailsWindow &form = UserDetailsWindow::form();
+        const auto shadows = form.findChildren<tav::controls::DropShadow *>();
+        QCOMPARE(shadows.size(), 1);
+        const tav::controls::DropShadow *s = shadows.first();
+        QCOMPARE(s->color(), tav::controls::Bgr(0));
+        QCOMPARE(s->depth(), 7);
+        QCOMPARE(s->transparency(), 80);
+        // Offscreen there is no shadow, and nothing is reported.
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QVERIFY(!s->rightWindow());
+        QVERIFY(!s->bottomWindow());
+        QVERIFY(fake->messages.isEmpty());
+        // A fresh window has a fresh shadow object, not a second one.
+        UserDetailsWindow::unloadForm();
+        flushDeletes();
+        QCOMPARE(UserDetailsWindow::form().findChildren<tav::controls::DropShadow *>().size(), 1);
     }
 
     void captionsStayUntilClosed()

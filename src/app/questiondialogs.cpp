@@ -1,6 +1,8 @@
 #include "app/questiondialogs.h"
 
 #include "app/session.h"
+#include "controls/dropshadow.h"
+#include "controls/instances.h"
 #include "ui/dialogs.h"
 #include "ui/pictures.h"
 #include "ui/designunits.h"
@@ -77,13 +79,13 @@ template <class W> QuestionDialog<W>::QuestionDialog(const QuestionLook &look)
     btnExNo->setDefault(true);
     btnExYes->setAutoDefault(false);
 
-    ButtonEx1 = new QPushButton(this);
-    ButtonEx1->setObjectName(QStringLiteral("ButtonEx1"));
-    ButtonEx1->setFlat(true);
-    ButtonEx1->setAutoDefault(false);
+    using tav::controls::instances::PictureButton;
+    ButtonEx1 = tav::controls::instances::pictureButton(
+        this, QStringLiteral("ButtonEx1"),
+        look.reset ? PictureButton::ResetDialogClose : PictureButton::ExitDialogClose);
+    // Only the mouse closes this way; the keyboard has Yes and No.
     ButtonEx1->setFocusPolicy(Qt::NoFocus);
-    ButtonEx1->setCursor(Qt::PointingHandCursor);
-    placeTw(ButtonEx1, look.closeLeft, look.closeTop, look.closeWidth, look.closeHeight);
+    ButtonEx1->move(tw(look.closeLeft), tw(look.closeTop));
 
     Image1->lower();
     QWidget::setTabOrder(btnExYes, btnExNo);
@@ -93,7 +95,7 @@ template <class W> void QuestionDialog<W>::connectHandlers(W *self)
 {
     QObject::connect(btnExYes, &QPushButton::clicked, self, &W::btnExYes_Click);
     QObject::connect(btnExNo, &QPushButton::clicked, self, &W::btnExNo_Click);
-    QObject::connect(ButtonEx1, &QPushButton::clicked, self, &W::ButtonEx1_Click);
+    QObject::connect(ButtonEx1, &tav::controls::SkinButton::clicked, self, &W::ButtonEx1_Click);
 }
 
 template <class W> QuestionDialog<W>::~QuestionDialog() = default;
@@ -110,7 +112,8 @@ template <class W> bool QuestionDialog<W>::ask(const QString &question)
 template <class W> void QuestionDialog<W>::load()
 {
     tav::session().DialogAnswer = 0;
-    // Drop shadow: black, depth 7, 80 % transparent, attached here.
+    // Black, depth 7, 80 % transparent.
+    shadow = tav::controls::castShadow(this, 0, 7, 80);
     setDialogLanguage();
 }
 
@@ -165,7 +168,7 @@ template <class W> void QuestionDialog<W>::showEvent(QShowEvent *event)
 
 ExitQuestionDialog::ExitQuestionDialog()
     : QuestionDialog({/*reset*/ false, /*titleTop*/ 45, /*messageLeft*/ 2160, /*yesLeft*/ 4080,
-                   /*noLeft*/ 5040, 5640, 30, 285, 240})
+                   /*noLeft*/ 5040, 5640, 30})
 {
     setObjectName(QStringLiteral("frmQuestion_exit"));
     connectHandlers(this);
@@ -173,7 +176,7 @@ ExitQuestionDialog::ExitQuestionDialog()
 
 ResetQuestionDialog::ResetQuestionDialog()
     : QuestionDialog({/*reset*/ true, /*titleTop*/ 40, /*messageLeft*/ 2040, /*yesLeft*/ 3960,
-                   /*noLeft*/ 4920, 5655, 30, 315, 270})
+                   /*noLeft*/ 4920, 5655, 30})
 {
     setObjectName(QStringLiteral("frmQuestion_Reset"));
     connectHandlers(this);

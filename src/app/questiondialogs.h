@@ -8,6 +8,11 @@ class QLabel;
 class QPushButton;
 class QShowEvent;
 
+namespace tav::controls {
+class DropShadow;
+class SkinButton;
+} // namespace tav::controls
+
 // The two yes/no confirmation dialogs. A caller writes its question into
 // txtMess2 (touching the dialog loads it), shows it modally through
 // tav::ui::dialogs().exec() and then reads tav::session().DialogAnswer:
@@ -24,7 +29,7 @@ struct QuestionLook {
     int messageLeft; // txtMess2
     int yesLeft;     // btnExYes
     int noLeft;      // btnExNo
-    int closeLeft, closeTop, closeWidth, closeHeight; // ButtonEx1
+    int closeLeft, closeTop; // ButtonEx1; its size is its skin's
 };
 
 // Shared behaviour of both dialogs. W is the dialog class itself, which
@@ -45,7 +50,8 @@ public:
     QLabel *Image1 = nullptr;    // background picture
     QPushButton *btnExYes = nullptr;
     QPushButton *btnExNo = nullptr;
-    QPushButton *ButtonEx1 = nullptr; // close button over the strip's "x"
+    tav::controls::SkinButton *ButtonEx1 = nullptr; // close button over the strip's "x"
+    tav::controls::DropShadow *shadow = nullptr;    // while the dialog lives
 
 protected:
     explicit QuestionDialog(const QuestionLook &look);

@@ -1,15 +1,16 @@
 #include "app/systemmessagedialog.h"
 
 #include "app/session.h"
+#include "controls/instances.h"
 #include "ui/pictures.h"
 #include "ui/designunits.h"
 
 #include <QFont>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainterPath>
 #include <QPalette>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QRegion>
 #include <QShowEvent>
 
@@ -94,12 +95,11 @@ SystemMessageDialog::SystemMessageDialog(QWidget *parent) : LoadOnTouch(parent)
     txtMess3 = makeTextBox(this, QStringLiteral("txtMess3"), 2040, 3360, 4335, 1095);
     txtMess3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setFont(sansSerifFont(9.75, true));
+    using namespace tav::controls;
+    cmdOK = instances::commandButton(this, instances::Command::cmdOK, QStringLiteral("OK"));
     cmdOK->setCursor(Qt::PointingHandCursor);
     placeTw(cmdOK, 2880, 4560, 1095, 495);
-    connect(cmdOK, &QPushButton::clicked, this, &SystemMessageDialog::cmdOK_Click);
+    connect(cmdOK, &XpButton::clicked, this, &SystemMessageDialog::cmdOK_Click);
     cmdOK->setFocus();
 }
 
@@ -133,6 +133,16 @@ void SystemMessageDialog::ApplyLanguage()
 }
 
 void SystemMessageDialog::cmdOK_Click() { accept(); }
+
+// OK is the only answer, so Enter gives it, as it does in any message box.
+void SystemMessageDialog::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        cmdOK->click();
+        return;
+    }
+    LoadOnTouch::keyPressEvent(event);
+}
 
 void SystemMessageDialog::showEvent(QShowEvent *event)
 {

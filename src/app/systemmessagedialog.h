@@ -6,8 +6,12 @@
 
 class QLabel;
 class QPlainTextEdit;
-class QPushButton;
+class QKeyEvent;
 class QShowEvent;
+
+namespace tav::controls {
+class XpButton;
+}
 
 // The system-message dialog: a title, a headline, the possible cause and
 // the remedy, and an OK button that closes it. The caller fills the
@@ -36,10 +40,11 @@ public slots:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void applyRoundedRegion();
 
     QLabel *Label2 = nullptr;
-    QPushButton *cmdOK = nullptr;
+    tav::controls::XpButton *cmdOK = nullptr;
 };

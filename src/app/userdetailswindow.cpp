@@ -1,6 +1,7 @@
 #include "app/userdetailswindow.h"
 
 #include "app/session.h"
+#include "controls/dropshadow.h"
 #include "mainwindow/mainwindow.h"
 #include "text/mainwindow_texts.h"
 #include "text/userdetails.h"
@@ -278,7 +279,8 @@ bool UserDetailsWindow::isListPrompt(const QString &text)
 
 void UserDetailsWindow::Form_Load()
 {
-    // The drop shadow (colour 0, depth 7, transparency 80) attaches here.
+    // Black, depth 7, 80 % transparent.
+    shadow = controls::castShadow(this, 0, 7, 80);
 
     const UserDetails &user = session().user;
     txtNRIC->setText(user.UserNRIC);

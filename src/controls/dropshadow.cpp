@@ -312,4 +312,14 @@ void DropShadow::handle(bool before, bool &, bool &, QWidget *window, QEvent *ev
     }
 }
 
+DropShadow *castShadow(QWidget *window, Bgr colour, int depth, int transparency)
+{
+    auto *shadow = new DropShadow(window);
+    shadow->setColor(colour);
+    shadow->setDepth(depth);
+    shadow->setTransparency(transparency);
+    shadow->shadow(window);
+    return shadow;
+}
+
 } // namespace tav::controls

@@ -92,4 +92,9 @@ private:
     QPointer<QWidget> m_bottom;
 };
 
+// A shadow object owned by the window, set to colour, depth and
+// transparency in that order and attached; where the platform cannot show
+// it, the window simply has none.
+DropShadow *castShadow(QWidget *window, Bgr colour, int depth, int transparency);
+
 } // namespace tav::controls

@@ -1,6 +1,7 @@
 #include "mainwindow/consistencywindow.h"
 
 #include "app/session.h"
+#include "controls/instances.h"
 #include "questionnaire/domains.h"
 #include "mainwindow/domainblocks.h"
 #include "ui/designunits.h"
@@ -89,6 +90,12 @@ ConsistencyWindow::ConsistencyWindow(QWidget *parent) : LoadOnTouch(parent)
             m_cells[pair] = cell;
         }
     }
+
+    // The panel-close button the window was designed with has no action:
+    // the title bar's close box closes the window. Kept, but not shown, so
+    // that no close glyph sits there doing nothing.
+    using namespace tav::controls::instances;
+    pictureButton(frame, QStringLiteral("ButtonEx21"), PictureButton::PanelClose)->hide();
 }
 
 void ConsistencyWindow::Form_Load()
