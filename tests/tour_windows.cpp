@@ -1,8 +1,7 @@
 // A walk through one full session in each language that saves a picture of
 // every page and window it meets, for looking at by eye. Run by hand:
 //
-//     QT_QPA_PLATFORM=offscreen:configfile=tests/offscreen-1366x768.json \
-//         build/tests/tour_windows [FOLDER]
+//     QT_QPA_PLATFORM=offscreen:configfile=tests/offscreen-1366x768.json build/tests/tour_windows [FOLDER]
 //
 // Pictures go to FOLDER (default /tmp/tavrin-tour) as LANG-NN-name.png.
 
