@@ -551,9 +551,9 @@ void TestMainWindow::hiddenReportButtonOpensThePersonalityPage()
     f.answerAll(4); // not scored by the page change
     session().user.UserName.clear(); // no details asked either
 
-    QPushButton *xpbs3 = f.button("XpBs3");
+    QWidget *xpbs3 = f.button("XpBs3");
     QVERIFY(!xpbs3->isVisibleTo(&f.w()));
-    xpbs3->click();
+    f.click("XpBs3");
     QCOMPARE(f.w().visiblePage(), int(MainWindow::Frame6));
     QVERIFY(!f.w().rankingPanel()->isVisibleTo(&f.w()));
     for (int i = 0; i < MainWindow::kPageCount; ++i)

@@ -96,7 +96,7 @@ void tour(const QString &language)
                 ->setChecked(true);
         }
         shot(&w, QStringLiteral("desktop%1").arg(d + 1));
-        child<QPushButton>(&w, QString::fromLatin1(next[d]))->click();
+        QMetaObject::invokeMethod(child<QWidget>(&w, QString::fromLatin1(next[d])), "click");
     }
     const std::pair<int, const char *> pages[] = {
         {MainWindow::Score, "score"},       {MainWindow::Itemscore, "itemscore"},

@@ -24,15 +24,14 @@ using namespace tav::ui;
 
 namespace {
 
-// Labels, buttons and frames all take a caption.
+// Frames take a title; labels, Qt's buttons and our own skinned buttons all
+// carry their caption as "text".
 void setCaption(QWidget *w, const QString &caption)
 {
-    if (auto *label = qobject_cast<QLabel *>(w))
-        label->setText(caption);
-    else if (auto *button = qobject_cast<QAbstractButton *>(w))
-        button->setText(caption);
-    else if (auto *group = qobject_cast<QGroupBox *>(w))
+    if (auto *group = qobject_cast<QGroupBox *>(w))
         group->setTitle(caption);
+    else if (w)
+        w->setProperty("text", caption);
 }
 
 } // namespace
