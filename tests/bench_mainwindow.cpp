@@ -201,6 +201,36 @@ private slots:
         setRecordsRootForTests(QString());
     }
 
+    // Repainting a button under the pointer, with whatever lies under it,
+    // as the window does on hover: the menu entry, Next and the exit button.
+    void hoveredButtonRepaint_data()
+    {
+        QTest::addColumn<QString>("button");
+        for (const char *name : {"XpBs1_0", "ButtonEx1", "ButtonEx15", "GS"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void hoveredButtonRepaint()
+    {
+        QFETCH(QString, button);
+        f.start();
+        f.w().show();
+        if (button == QLatin1String("ButtonEx1"))
+            f.w().XpBs1_Click(MainWindow::Q1);
+        QCoreApplication::processEvents();
+        QWidget *b = tav::ui::child<QWidget>(&f.w(), button);
+        QList<qint64> times;
+        for (int i = 0; i < 50; ++i) {
+            QElapsedTimer timer;
+            timer.start();
+            b->repaint();
+            times << timer.nsecsElapsed();
+        }
+        std::sort(times.begin(), times.end());
+        qInfo("%s repainted: median %.3f ms", qPrintable(button), times[times.size() / 2] / 1e6);
+        QVERIFY2(times[times.size() / 2] < 1000000, qPrintable(button));
+        f.stop();
+    }
+
 private:
     static void reportMsecs(const char *what, QList<qint64> nsecs)
     {

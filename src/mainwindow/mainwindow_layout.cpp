@@ -188,12 +188,13 @@ void MainWindow::buildHeader()
 
     m_language = new QComboBox(this);
     m_language->setObjectName(QStringLiteral("Combo1"));
-    m_language->addItems({QStringLiteral("English"), QStringLiteral("Bahasa Melayu")});
     placeTw(m_language, 12480, 890, 1455, 315);
     // The list's own font, with slim margins, so "Bahasa Melayu" shows whole
-    // in the list's narrow width.
+    // in the list's narrow width. Given before the entries, which are then
+    // laid out once.
     m_language->setFont(arialFont(8.25));
     m_language->setStyleSheet(QStringLiteral("QComboBox { padding: 0px 0px 0px 2px; }"));
+    m_language->addItems({QStringLiteral("English"), QStringLiteral("Bahasa Melayu")});
     // A choice from the list switches, also to the language already shown.
     connect(m_language, &QComboBox::activated, this, &MainWindow::Combo1_Click);
 

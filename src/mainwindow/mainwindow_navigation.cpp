@@ -74,8 +74,8 @@ void MainWindow::XpBs1_Click(int Index)
         itemScoringRun();
         break;
     case Frame2:
-        setPictureWhenShown(child<QLabel>(this, QStringLiteral("Bimage")), [] {
-            return pictures::windowBackground(session().IsEnglish ? Lang::English : Lang::Malay);
+        setPainting(child<QLabel>(this, QStringLiteral("Bimage")), [lang = session().IsEnglish ? Lang::English : Lang::Malay](QPainter &p) {
+            pictures::paintWindowBackground(p, lang);
         });
         itemScoringRun();
         showPersonalityTotals();

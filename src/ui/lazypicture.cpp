@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QLabel>
+#include <QPainter>
 
 namespace tav::ui {
 
@@ -32,7 +33,39 @@ private:
     std::function<QPixmap()> m_draw;
 };
 
+class Painting : public QObject {
+public:
+    Painting(QWidget *widget, std::function<void(QPainter &)> paint)
+        : QObject(widget), m_paint(std::move(paint))
+    {
+        widget->installEventFilter(this);
+    }
+    void replace(std::function<void(QPainter &)> paint) { m_paint = std::move(paint); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Paint || watched != parent())
+            return false;
+        QPainter painter(static_cast<QWidget *>(watched));
+        m_paint(painter);
+        return true;
+    }
+
+private:
+    std::function<void(QPainter &)> m_paint;
+};
+
 } // namespace
+
+void setPainting(QWidget *widget, std::function<void(QPainter &)> paint)
+{
+    if (auto *painting = widget->findChild<Painting *>(QString(), Qt::FindDirectChildrenOnly))
+        painting->replace(std::move(paint));
+    else
+        new Painting(widget, std::move(paint));
+    widget->update();
+}
 
 void setPictureWhenShown(QLabel *label, std::function<QPixmap()> draw)
 {

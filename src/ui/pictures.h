@@ -4,6 +4,8 @@
 
 #include <QPixmap>
 
+class QPainter;
+
 // The program's pictures, drawn by code (no image files): window
 // backgrounds, the start picture, desktop headers with the answer column
 // headings, the introduction and personality pictures, the gauge arrow,
@@ -12,6 +14,9 @@
 namespace tav::ui::pictures {
 
 QPixmap windowBackground(Lang lang);  // 950 x 570, the main window's background
+// The same, painted straight onto a 950 x 570 surface: the main window
+// paints it at every repaint instead of keeping a copy of it.
+void paintWindowBackground(QPainter &p, Lang lang);
 QPixmap startPicture(Lang lang);      // 120 x 121, the start picture of the introduction page
 QPixmap desktopHeader(Lang lang);     // 239 x 40, headings of the four answer columns
 QPixmap introPicture(Lang lang);      // 806 x 360, introduction page
