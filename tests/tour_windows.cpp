@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -62,8 +63,12 @@ public:
 // such as the modeless report windows.
 void shotOtherWindows()
 {
+    // A picture lets events run, and a window may be deleted meanwhile.
+    QList<QPointer<QWidget>> windows;
     for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->isVisible() && w->objectName() != QLatin1String("frmTest") && !w->objectName().isEmpty())
+        windows << w;
+    for (const QPointer<QWidget> &w : windows)
+        if (w && w->isVisible() && w->objectName() != QLatin1String("frmTest") && !w->objectName().isEmpty())
             shot(w, w->objectName());
 }
 
