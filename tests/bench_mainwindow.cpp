@@ -218,6 +218,11 @@ private slots:
             f.w().XpBs1_Click(MainWindow::Q1);
         QCoreApplication::processEvents();
         QWidget *b = tav::ui::child<QWidget>(&f.w(), button);
+        // The pointer onto it: the picture buttons draw their over state
+        // from the second move.
+        QTest::mouseMove(b, b->rect().center());
+        QTest::mouseMove(b, b->rect().center() + QPoint(1, 0));
+        QCoreApplication::processEvents();
         QList<qint64> times;
         for (int i = 0; i < 50; ++i) {
             QElapsedTimer timer;
