@@ -54,7 +54,8 @@ void MainWindow::switchLanguage(Lang lang)
     s.LanguageCode = en ? QStringLiteral("ENG") : QStringLiteral("BM");
 
     child<QAbstractButton>(this, QStringLiteral("GS"))->setIcon(QIcon(pictures::startPicture(lang)));
-    setPainting(lbl(QStringLiteral("Bimage")), [lang](QPainter &p) { pictures::paintWindowBackground(p, lang); });
+    setPainting(lbl(QStringLiteral("Bimage")),
+                [lang](QPainter &p) { pictures::paintWindowBackground(p, lang); });
 
     // The user-details window's lists show this language's prompt.
     UserDetailsWindow &details = UserDetailsWindow::form();

@@ -409,7 +409,8 @@ void MainWindow::buildScorePage()
     QPushButton *c2 = makeButton(page, QStringLiteral("Command2"), QStringLiteral("3Ranking Profile"),
                                  10080, 5160, 1935, 375, &MainWindow::Command2_Click);
     c2->hide();
-    makePageButton(page, QStringLiteral("ButtonEx16"), true, &MainWindow::ButtonEx16_Click, PictureButton::Next);
+    makePageButton(page, QStringLiteral("ButtonEx16"), true, &MainWindow::ButtonEx16_Click,
+                   PictureButton::Next);
     makePageButton(page, QStringLiteral("ButtonEx17"), false, nullptr, PictureButton::Back)->hide();
 }
 
@@ -460,7 +461,8 @@ void MainWindow::buildItemscorePage()
     QPushButton *con = makeButton(page, QStringLiteral("ConCMD"), QStringLiteral("CONSISTENCY SCALE"),
                                   5640, 5760, 2175, 375, &MainWindow::ConCMD_Click);
     con->hide();
-    makePageButton(page, QStringLiteral("ButtonEx12"), true, &MainWindow::ButtonEx12_Click, PictureButton::Next);
+    makePageButton(page, QStringLiteral("ButtonEx12"), true, &MainWindow::ButtonEx12_Click,
+                   PictureButton::Next);
     makePageButton(page, QStringLiteral("ButtonEx13"), false, &MainWindow::ButtonEx13_Click,
                    PictureButton::ItemScoreBack);
 }
@@ -571,8 +573,10 @@ void MainWindow::buildProfilePage()
     setPictureWhenShown(m_gaugeMarker, pictures::gaugeArrow);
     m_gaugeMarker->setScaledContents(true);
     m_gaugeMarker->raise();
-    makePageButton(page, QStringLiteral("ButtonEx24"), true, &MainWindow::ButtonEx24_Click, PictureButton::Next);
-    makePageButton(page, QStringLiteral("ButtonEx25"), false, &MainWindow::ButtonEx25_Click, PictureButton::Back);
+    makePageButton(page, QStringLiteral("ButtonEx24"), true, &MainWindow::ButtonEx24_Click,
+                   PictureButton::Next);
+    makePageButton(page, QStringLiteral("ButtonEx25"), false, &MainWindow::ButtonEx25_Click,
+                   PictureButton::Back);
 }
 
 void MainWindow::buildPersonalityPage()
@@ -596,20 +600,48 @@ void MainWindow::buildPersonalityPage()
     l3->setFont(arialFont(9.75, true));
 }
 
+namespace {
+
+struct CommandSpec {
+    int page;
+    Command command;
+    const char *caption;
+    int left, top, width, height;
+    Slot slot;
+    bool shown;
+};
+// The report pages' large buttons; two are kept but never shown.
+constexpr CommandSpec kReportCommands[] = {
+    {MainWindow::Report_WV, Command::XpBs2, "Preview REPORT and SAVE for this Session", 3600, 2160, 3015,
+     1335, &MainWindow::XpBs2_Click, true},
+    {MainWindow::Report_WV, Command::XpBs4, "View and Print Report for this Session", 6840, 2160, 2895, 1335,
+     &MainWindow::XpBs4_Click, true},
+    {MainWindow::Report_WV, Command::XpBs3, "Continue to view your Personality Report", 3600, 3840, 6135, 495,
+     &MainWindow::XpBs3_Click, false},
+    {MainWindow::Report, Command::cmdView, "Preview and Save Report for this session", 2400, 2160, 2775, 1335,
+     &MainWindow::cmdView_Click, true},
+    {MainWindow::Report, Command::cmdREP, "View and Print Report for this Session", 5280, 2160, 2535, 1335,
+     &MainWindow::cmdREP_Click, true},
+    {MainWindow::Report, Command::XpBs5, "Start a New Session", 8640, 2160, 2775, 1335,
+     &MainWindow::XpBs5_Click, true},
+    {MainWindow::Report, Command::cmdRST, "Restart This Session", 8640, 3720, 2775, 495,
+     &MainWindow::cmdRST_Click, false},
+};
+
+} // namespace
+
 void MainWindow::buildReportPages()
 {
+    for (const CommandSpec &c : kReportCommands)
+        placed(instances::commandButton(m_pages[c.page], c.command, QString::fromLatin1(c.caption)), this,
+               c.left, c.top, c.width, c.height, c.slot)
+            ->setVisible(c.shown);
+
     QFrame *wv = m_pages[Report_WV];
     QLabel *title = label(wv, elementName(QStringLiteral("Label11"), 1), QStringLiteral("Work Values Report"),
                           3600, 960, 6135, 495, 0x800000);
     title->setFont(arialFont(15.75, true));
     title->setAlignment(Qt::AlignCenter);
-    placed(instances::commandButton(wv, Command::XpBs2, QStringLiteral("Preview REPORT and SAVE for this Session")),
-           this, 3600, 2160, 3015, 1335, &MainWindow::XpBs2_Click);
-    placed(instances::commandButton(wv, Command::XpBs4, QStringLiteral("View and Print Report for this Session")),
-           this, 6840, 2160, 2895, 1335, &MainWindow::XpBs4_Click);
-    placed(instances::commandButton(wv, Command::XpBs3, QStringLiteral("Continue to view your Personality Report")),
-           this, 3600, 3840, 6135, 495, &MainWindow::XpBs3_Click)
-        ->hide();
     QLabel *l7 = label(wv, QStringLiteral("Label7"),
                        QStringLiteral("Please continue to view your Personality Report"), 3600, 4560,
                        6135, 375, 0x800000);
@@ -624,15 +656,6 @@ void MainWindow::buildReportPages()
                            0x800000);
     rtitle->setFont(arialFont(15.75, true));
     rtitle->setAlignment(Qt::AlignCenter);
-    placed(instances::commandButton(rep, Command::cmdView, QStringLiteral("Preview and Save Report for this session")),
-           this, 2400, 2160, 2775, 1335, &MainWindow::cmdView_Click);
-    placed(instances::commandButton(rep, Command::cmdREP, QStringLiteral("View and Print Report for this Session")),
-           this, 5280, 2160, 2535, 1335, &MainWindow::cmdREP_Click);
-    placed(instances::commandButton(rep, Command::XpBs5, QStringLiteral("Start a New Session")), this, 8640,
-           2160, 2775, 1335, &MainWindow::XpBs5_Click);
-    placed(instances::commandButton(rep, Command::cmdRST, QStringLiteral("Restart This Session")), this, 8640,
-           3720, 2775, 495, &MainWindow::cmdRST_Click)
-        ->hide();
     placed(instances::pictureButton(rep, QStringLiteral("ButtonEx22"), PictureButton::ReportBack), this, 6120,
            4320, 1455, 1410, &MainWindow::ButtonEx22_Click);
 }
@@ -753,7 +776,7 @@ void MainWindow::buildRankingPanel()
         label(counts, elementName(QStringLiteral("Label58"), d), QStringLiteral("0"), 720, 1680 + 240 * d,
               240, 240);
 
-    placed(instances::pictureButton(m_sortscores, QStringLiteral("ButtonEx9"), PictureButton::PanelClose), this,
-           12960, 5640, 360, 360, &MainWindow::ButtonEx9_Click)
+    placed(instances::pictureButton(m_sortscores, QStringLiteral("ButtonEx9"), PictureButton::PanelClose),
+           this, 12960, 5640, 360, 360, &MainWindow::ButtonEx9_Click)
         ->setToolTip(QStringLiteral("Close"));
 }
