@@ -28,7 +28,10 @@ namespace {
 // Child mode: show one window, let it paint, and leave.
 int showAndQuit(int argc, char **argv, const QByteArray &mode)
 {
+    QElapsedTimer phase;
+    phase.start();
     QApplication app(argc, argv);
+    const qint64 tApp = phase.nsecsElapsed();
     std::unique_ptr<QWidget> w;
     if (mode == "--main") {
         w = std::make_unique<MainWindow>();
@@ -38,8 +41,13 @@ int showAndQuit(int argc, char **argv, const QByteArray &mode)
         if (mode == "--label") // the same, with one line of text: fonts get loaded
             new QLabel(QStringLiteral("Work Values"), w.get());
     }
+    const qint64 tBuilt = phase.nsecsElapsed();
     w->show();
+    const qint64 tShow = phase.nsecsElapsed();
     QCoreApplication::processEvents();
+    if (qEnvironmentVariableIsSet("PHASES"))
+        std::fprintf(stderr, "app %.1f build %.1f show %.1f paint %.1f\n", tApp / 1e6, (tBuilt - tApp) / 1e6,
+                     (tShow - tBuilt) / 1e6, (phase.nsecsElapsed() - tShow) / 1e6);
     // Shown: tell the timer, and leave without tearing down.
     std::fputs("shown\n", stdout);
     std::fflush(stdout);

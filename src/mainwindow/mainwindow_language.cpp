@@ -113,7 +113,7 @@ void MainWindow::switchLanguage(Lang lang)
     lbl(QStringLiteral("Label54"))->setText(switchLowComment(LowItemsTotal, lang));
     m_chart1->setTitleText(domainChartTitle(s.user.UserName, today, tav::clock().locale(), lang));
 
-    setPictureWhenShown(lbl(QStringLiteral("Intro_image")), [lang] { return pictures::introPicture(lang); });
+    setPainting(lbl(QStringLiteral("Intro_image")), [lang](QPainter &p) { pictures::paintIntroPicture(p, lang); });
     setPictureWhenShown(lbl(QStringLiteral("Per_intro")), [lang] { return pictures::personalityPicture(lang); });
     for (const char *name : {"Image30", "Image28", "Image3_1", "Image5", "Image6", "Image7"})
         setPictureWhenShown(lbl(QString::fromLatin1(name)), [lang] { return pictures::desktopHeader(lang); });

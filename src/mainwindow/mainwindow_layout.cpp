@@ -36,7 +36,13 @@ QLabel *label(QWidget *parent, const QString &name, const QString &caption, int 
               int h, quint32 fore = 0, bool transparent = true)
 {
     QLabel *lab = makeLabel(parent, name, caption, l, t, w, h);
-    setForeColor(lab, fore);
+    // Most labels write in the colour they inherit: a palette of their own
+    // would only slow the window's start, and reads give the same colour.
+    const QPalette &inherited = lab->palette();
+    const QColor colour = colorOf(fore);
+    if (inherited.color(QPalette::WindowText) != colour || inherited.color(QPalette::Text) != colour ||
+        inherited.color(QPalette::ButtonText) != colour)
+        setForeColor(lab, fore);
     if (!transparent)
         lab->setAutoFillBackground(true);
     return lab;
@@ -268,8 +274,7 @@ void MainWindow::buildIntro()
     QFrame *intro = m_pages[Intro];
 
     auto *introImage = label(intro, QStringLiteral("Intro_image"), QString(), 600, 360, 12090, 5400);
-    setPictureWhenShown(introImage, [] { return pictures::introPicture(Lang::English); });
-    introImage->setScaledContents(true);
+    setPainting(introImage, [](QPainter &p) { pictures::paintIntroPicture(p, Lang::English); });
     auto *image33 = box(intro, QStringLiteral("Image33"), 8400, 3000, 4290, 975, 0x804000, 0xFFFFFF);
     Q_UNUSED(image33);
     QLabel *gsLabel = label(intro, QStringLiteral("GSlabel"),
@@ -686,6 +691,8 @@ void MainWindow::buildRankingPanel()
         code->setCursor(Qt::PointingHandCursor);
         m_label61[j] = code;
     }
+    QPalette yellowEdge = grid->palette(); // one palette shared by all the markers
+    yellowEdge.setColor(QPalette::WindowText, QColor(Qt::yellow));
     for (int j = 0; j <= 120; ++j) {
         // Element 1 stands for no code: the label of that index is the
         // instruction on the item-score page.
@@ -694,9 +701,7 @@ void MainWindow::buildRankingPanel()
         marker->setGeometry(j == 1 ? QRect() : m_label61[j]->geometry());
         marker->setFrameShape(QFrame::Box);
         marker->setLineWidth(2);
-        QPalette pal = marker->palette();
-        pal.setColor(QPalette::WindowText, QColor(Qt::yellow));
-        marker->setPalette(pal);
+        marker->setPalette(yellowEdge);
         marker->setAttribute(Qt::WA_TransparentForMouseEvents);
         marker->hide();
         m_shape3[j] = marker;

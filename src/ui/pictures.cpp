@@ -385,14 +385,15 @@ static QPixmap draw_desktopHeader(Lang lang)
     return finish(std::move(image));
 }
 
-static QPixmap draw_introPicture(Lang lang)
+void paintIntroPicture(QPainter &p, Lang lang)
 {
-    QImage image = canvas(806, 360, Qt::white);
-    QPainter p(&image);
+    const QSize size(806, 360);
+    p.save();
+    p.fillRect(QRect(QPoint(), size), Qt::white);
     beginSmooth(p);
 
     const qreal below =
-        pagePanel(p, image.size(), kBlue, word(lang, "Work Values Questionnaire", "Soal Selidik Nilai Kerja"));
+        pagePanel(p, size, kBlue, word(lang, "Work Values Questionnaire", "Soal Selidik Nilai Kerja"));
 
     const QStringList hints =
         lang == Lang::English
@@ -457,6 +458,14 @@ static QPixmap draw_introPicture(Lang lang)
     tip.closeSubpath();
     p.drawPath(tip);
     p.restore();
+    p.restore();
+}
+
+static QPixmap draw_introPicture(Lang lang)
+{
+    QImage image = canvas(806, 360, Qt::white);
+    QPainter p(&image);
+    paintIntroPicture(p, lang);
     p.end();
     return finish(std::move(image));
 }
