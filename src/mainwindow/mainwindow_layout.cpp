@@ -594,7 +594,7 @@ void MainWindow::buildPersonalityPage()
     image4->setObjectName(QStringLiteral("Image4"));
     placeTw(image4, 11880, 4560, 1260, 1275);
     image4->setFlat(true);
-    image4->setIcon(QIcon(pictures::personalityButton()));
+    setIconWhenShown(image4, pictures::personalityButton);
     image4->setIconSize(image4->size());
     image4->setCursor(Qt::PointingHandCursor);
     connect(image4, &QPushButton::clicked, this, &MainWindow::Image4_Click);

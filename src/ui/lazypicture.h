@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class QAbstractButton;
 class QLabel;
 class QPainter;
 class QWidget;
@@ -15,6 +16,8 @@ namespace tav::ui {
 // drawing them all would slow the program's start. A later call before
 // then replaces the picture still to come.
 void setPictureWhenShown(QLabel *label, std::function<QPixmap()> draw);
+// The same for a button's icon.
+void setIconWhenShown(QAbstractButton *button, std::function<QPixmap()> draw);
 
 // Paints a large picture straight onto the widget at every repaint, in
 // place of the widget's own drawing, so that no copy of it is drawn or
