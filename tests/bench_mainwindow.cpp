@@ -1,7 +1,10 @@
 // Timings of the main window, run by hand:
 //   QT_QPA_PLATFORM=offscreen build/tests/bench_mainwindow
 // Start-up is timed as whole processes, the program's main window against
-// a bare window of the same size, measured in the same run.
+// a bare window of the same size, measured in the same run. With PHASES
+// set, a child run prints where its time went (application, building,
+// showing, first painting), e.g.
+//   PHASES=1 QT_QPA_PLATFORM=offscreen build/tests/bench_mainwindow --main
 #include "app/recordfile.h"
 #include "fakeprinter.h"
 #include "mainwindowfixture.h"
@@ -210,7 +213,8 @@ private slots:
     }
 
     // Repainting a button under the pointer, with whatever lies under it,
-    // as the window does on hover: the menu entry, Next and the exit button.
+    // as the window does on hover: a menu entry, Next, the exit button and
+    // the start picture.
     void hoveredButtonRepaint_data()
     {
         QTest::addColumn<QString>("button");
