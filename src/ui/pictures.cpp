@@ -81,6 +81,16 @@ QPixmap finish(QImage &&image)
     return pixmap;
 }
 
+// A picture whose painting also serves to paint it straight onto a window.
+template <class Paint> QPixmap paintedPicture(QSize size, Paint paint)
+{
+    QImage image = canvas(size.width(), size.height(), Qt::white);
+    QPainter p(&image);
+    paint(p);
+    p.end();
+    return finish(std::move(image));
+}
+
 void beginSmooth(QPainter &p)
 {
     p.setRenderHint(QPainter::Antialiasing, true);
@@ -280,11 +290,7 @@ void paintWindowBackground(QPainter &p, Lang lang)
 
 static QPixmap draw_windowBackground(Lang lang)
 {
-    QImage image = canvas(950, 570, Qt::white);
-    QPainter p(&image);
-    paintWindowBackground(p, lang);
-    p.end();
-    return finish(std::move(image));
+    return paintedPicture(QSize(950, 570), [lang](QPainter &p) { paintWindowBackground(p, lang); });
 }
 
 static QPixmap draw_startPicture(Lang lang)
@@ -463,11 +469,7 @@ void paintIntroPicture(QPainter &p, Lang lang)
 
 static QPixmap draw_introPicture(Lang lang)
 {
-    QImage image = canvas(806, 360, Qt::white);
-    QPainter p(&image);
-    paintIntroPicture(p, lang);
-    p.end();
-    return finish(std::move(image));
+    return paintedPicture(QSize(806, 360), [lang](QPainter &p) { paintIntroPicture(p, lang); });
 }
 
 static QPixmap draw_personalityPicture(Lang lang)
