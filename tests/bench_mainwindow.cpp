@@ -1,7 +1,10 @@
 // Timings of the main window, run by hand:
 //   QT_QPA_PLATFORM=offscreen build/tests/bench_mainwindow
 // Start-up is timed as whole processes, the program's main window against
-// a bare window of the same size, measured in the same run.
+// a bare window of the same size, measured in the same run. With PHASES
+// set, a child run prints where its time went (application, building,
+// showing, first painting), e.g.
+//   PHASES=1 QT_QPA_PLATFORM=offscreen build/tests/bench_mainwindow --main
 #include "app/recordfile.h"
 #include "fakeprinter.h"
 #include "mainwindowfixture.h"
@@ -28,7 +31,10 @@ namespace {
 // Child mode: show one window, let it paint, and leave.
 int showAndQuit(int argc, char **argv, const QByteArray &mode)
 {
+    QElapsedTimer phase;
+    phase.start();
     QApplication app(argc, argv);
+    const qint64 tApp = phase.nsecsElapsed();
     std::unique_ptr<QWidget> w;
     if (mode == "--main") {
         w = std::make_unique<MainWindow>();
@@ -38,8 +44,13 @@ int showAndQuit(int argc, char **argv, const QByteArray &mode)
         if (mode == "--label") // the same, with one line of text: fonts get loaded
             new QLabel(QStringLiteral("Work Values"), w.get());
     }
+    const qint64 tBuilt = phase.nsecsElapsed();
     w->show();
+    const qint64 tShow = phase.nsecsElapsed();
     QCoreApplication::processEvents();
+    if (qEnvironmentVariableIsSet("PHASES"))
+        std::fprintf(stderr, "app %.1f build %.1f show %.1f paint %.1f\n", tApp / 1e6, (tBuilt - tApp) / 1e6,
+                     (tShow - tBuilt) / 1e6, (phase.nsecsElapsed() - tShow) / 1e6);
     // Shown: tell the timer, and leave without tearing down.
     std::fputs("shown\n", stdout);
     std::fflush(stdout);
@@ -199,6 +210,42 @@ private slots:
         QVERIFY(QFileInfo::exists(session().PersonalityReportPath));
         f.stop();
         setRecordsRootForTests(QString());
+    }
+
+    // Repainting a button under the pointer, with whatever lies under it,
+    // as the window does on hover: a menu entry, Next, the exit button and
+    // the start picture.
+    void hoveredButtonRepaint_data()
+    {
+        QTest::addColumn<QString>("button");
+        for (const char *name : {"XpBs1_0", "ButtonEx1", "ButtonEx15", "GS"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void hoveredButtonRepaint()
+    {
+        QFETCH(QString, button);
+        f.start();
+        f.w().show();
+        if (button == QLatin1String("ButtonEx1"))
+            f.w().XpBs1_Click(MainWindow::Q1);
+        QCoreApplication::processEvents();
+        QWidget *b = tav::ui::child<QWidget>(&f.w(), button);
+        // The pointer onto it: the picture buttons draw their over state
+        // from the second move.
+        QTest::mouseMove(b, b->rect().center());
+        QTest::mouseMove(b, b->rect().center() + QPoint(1, 0));
+        QCoreApplication::processEvents();
+        QList<qint64> times;
+        for (int i = 0; i < 50; ++i) {
+            QElapsedTimer timer;
+            timer.start();
+            b->repaint();
+            times << timer.nsecsElapsed();
+        }
+        std::sort(times.begin(), times.end());
+        qInfo("%s repainted: median %.3f ms", qPrintable(button), times[times.size() / 2] / 1e6);
+        QVERIFY2(times[times.size() / 2] < 1000000, qPrintable(button));
+        f.stop();
     }
 
 private:

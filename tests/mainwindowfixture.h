@@ -41,8 +41,11 @@ struct MainWindowFixture {
     QLabel *label(const QString &name, int i) { return tav::ui::child<QLabel>(window.get(), name, i); }
     QString caption(const QString &name) { return label(name)->text(); }
     QString caption(const QString &name, int i) { return label(name, i)->text(); }
-    QPushButton *button(const QString &name) { return tav::ui::child<QPushButton>(window.get(), name); }
-    void click(const QString &name) { button(name)->click(); }
+    // The window's buttons are its own controls: they are driven as the
+    // windows drive them, through click, "text" and enabled.
+    QWidget *button(const QString &name) { return tav::ui::child<QWidget>(window.get(), name); }
+    QString buttonText(const QString &name) { return button(name)->property("text").toString(); }
+    void click(const QString &name) { QVERIFY(QMetaObject::invokeMethod(button(name), "click")); }
     QRadioButton *option(int index)
     {
         return tav::ui::child<QRadioButton>(window.get(), QStringLiteral("Option1"), index);

@@ -119,8 +119,7 @@ void TestLanguage::freshWindowCaptions()
         const QString caption = row.section('=', 1);
         QWidget *w = child<QWidget>(&f.w(), control);
         QVERIFY2(w, qPrintable(control));
-        const QString got = qobject_cast<QLabel *>(w) ? static_cast<QLabel *>(w)->text()
-                                                      : static_cast<QPushButton *>(w)->text();
+        const QString got = w->property("text").toString();
         QCOMPARE(got, caption);
     }
     const bool malay = language != QLatin1String("English");
@@ -228,7 +227,7 @@ void TestLanguage::sameLanguageAgainRunsTheSwitch()
     QCOMPARE(f.caption("Label65"), QStringLiteral("Time :"));
     QCOMPARE(f.caption("Label39"), QStringLiteral("Date:   Monday - December 14, 2026"));
     QCOMPARE(f.caption("Label5_1"), QStringLiteral("WORK VALUES STATEMENTS"));
-    QCOMPARE(f.button("XpBs1_7")->text(), QStringLiteral("Score"));
+    QCOMPARE(f.buttonText("XpBs1_7"), QStringLiteral("Score"));
 }
 
 void TestLanguage::consistencyWindowCaptions()

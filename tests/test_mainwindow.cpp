@@ -47,6 +47,8 @@ private slots:
     void desktopNextKeepsTheAnsweredCount_data();
     void desktopNextKeepsTheAnsweredCount();
     void hiddenReportButtonOpensThePersonalityPage();
+    void buttonsAnswerThePointer_data();
+    void buttonsAnswerThePointer();
     void clockShowsTheRegionalTime_data();
     void clockShowsTheRegionalTime();
     void date2JulianAndGetDate_data();
@@ -551,9 +553,9 @@ void TestMainWindow::hiddenReportButtonOpensThePersonalityPage()
     f.answerAll(4); // not scored by the page change
     session().user.UserName.clear(); // no details asked either
 
-    QPushButton *xpbs3 = f.button("XpBs3");
+    QWidget *xpbs3 = f.button("XpBs3");
     QVERIFY(!xpbs3->isVisibleTo(&f.w()));
-    xpbs3->click();
+    f.click("XpBs3");
     QCOMPARE(f.w().visiblePage(), int(MainWindow::Frame6));
     QVERIFY(!f.w().rankingPanel()->isVisibleTo(&f.w()));
     for (int i = 0; i < MainWindow::kPageCount; ++i)
@@ -561,6 +563,37 @@ void TestMainWindow::hiddenReportButtonOpensThePersonalityPage()
     QCOMPARE(f.caption("Tscore_purpose"), total);
     QVERIFY(f.dialogs->shown.isEmpty());
     QVERIFY(!xpbs3->isVisibleTo(&f.w()));
+}
+
+void TestMainWindow::buttonsAnswerThePointer_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::newRow("disabled menu entry") << "XpBs1_7" << int(MainWindow::Intro) << int(MainWindow::Intro);
+    QTest::newRow("menu entry") << "XpBs1_1" << int(MainWindow::Intro) << int(MainWindow::Q1);
+    QTest::newRow("Next") << "ButtonEx24" << int(MainWindow::Frame2) << int(MainWindow::Report_WV);
+    QTest::newRow("Back") << "ButtonEx2" << int(MainWindow::Q1) << int(MainWindow::Intro);
+    QTest::newRow("item-score Back") << "ButtonEx13" << int(MainWindow::Itemscore) << int(MainWindow::Score);
+    QTest::newRow("report Back") << "ButtonEx22" << int(MainWindow::Report) << int(MainWindow::Report_WV);
+}
+
+// A real pointer click on the shown window: disabled entries take none,
+// and every button shows the pointing hand.
+void TestMainWindow::buttonsAnswerThePointer()
+{
+    QFETCH(QString, button);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    f.w().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.w()));
+    if (from != MainWindow::Intro)
+        f.w().XpBs1_Click(from);
+    QCOMPARE(f.w().visiblePage(), from);
+    QWidget *b = f.button(button);
+    QCOMPARE(b->cursor().shape(), Qt::PointingHandCursor);
+    QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+    QCOMPARE(f.w().visiblePage(), to);
 }
 
 namespace {

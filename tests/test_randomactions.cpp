@@ -10,7 +10,6 @@
 #include "app/recordfile.h"
 #include "fakedesktop.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QHash>
@@ -97,6 +96,15 @@ private:
                 found << w;
         return found;
     }
+    // Qt's buttons and the program's own skinned ones: all take a click.
+    QList<QWidget *> clickable(QWidget &window)
+    {
+        QList<QWidget *> found;
+        for (QWidget *w : usable<QWidget>(window))
+            if (w->metaObject()->indexOfSlot("click()") >= 0)
+                found << w;
+        return found;
+    }
     // Half the time any control alike; otherwise those used less often so
     // far are picked more often, so that the rare ones (a heading, GO) get
     // their turn among hundreds of others.
@@ -136,7 +144,7 @@ private:
     // pasting into a text box, or a choice in a list.
     QString act(QWidget &window)
     {
-        const QList<QAbstractButton *> buttons = usable<QAbstractButton>(window);
+        const QList<QWidget *> buttons = clickable(window);
         const QList<QLabel *> labels = usable<QLabel>(window);
         const QList<QLineEdit *> edits = usable<QLineEdit>(window);
         const QList<QComboBox *> lists = usable<QComboBox>(window);

@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -61,8 +62,12 @@ public:
 // such as the modeless report windows.
 void shotOtherWindows()
 {
+    // A picture lets events run, and a window may be deleted meanwhile.
+    QList<QPointer<QWidget>> windows;
     for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->isVisible() && w->objectName() != QLatin1String("frmTest") && !w->objectName().isEmpty())
+        windows << w;
+    for (const QPointer<QWidget> &w : windows)
+        if (w && w->isVisible() && w->objectName() != QLatin1String("frmTest") && !w->objectName().isEmpty())
             shot(w, w->objectName());
 }
 
@@ -95,7 +100,7 @@ void tour(const QString &language)
                 ->setChecked(true);
         }
         shot(&w, QStringLiteral("desktop%1").arg(d + 1));
-        child<QPushButton>(&w, QString::fromLatin1(next[d]))->click();
+        QMetaObject::invokeMethod(child<QWidget>(&w, QString::fromLatin1(next[d])), "click");
     }
     const std::pair<int, const char *> pages[] = {
         {MainWindow::Score, "score"},       {MainWindow::Itemscore, "itemscore"},

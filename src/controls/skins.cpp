@@ -91,7 +91,8 @@ QImage drawPageArrow(bool right)
 QImage drawReportBack()
 {
     const QSize size = info(Kind::ReportBack).size;
-    QImage image = canvas(size, QColor(0xCC, 0xF2, 0xC4));
+    // The light green of the report page it stands on, so it shows no box.
+    QImage image = canvas(size, QColor(0x80, 0xFF, 0x80));
     QPainter p(&image);
     smooth(p);
     const QPointF centre(size.width() / 2.0, size.height() / 2.0);

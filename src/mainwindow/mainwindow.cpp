@@ -40,7 +40,7 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent)
 
     auto *bimage = new QLabel(this);
     bimage->setObjectName(QStringLiteral("Bimage"));
-    setPictureWhenShown(bimage, [] { return pictures::windowBackground(Lang::English); });
+    setPainting(bimage, [](QPainter &p) { pictures::paintWindowBackground(p, Lang::English); });
     placeTw(bimage, 0, 0, 14250, 8550);
 
     buildHeader();

@@ -17,6 +17,10 @@ class QPushButton;
 class QRadioButton;
 class QTimer;
 
+namespace tav::controls::instances {
+enum class PictureButton;
+} // namespace tav::controls::instances
+
 namespace tav::ui {
 class ChartWidget;
 class KiteBox;
@@ -173,8 +177,8 @@ private:
     void buildRankingPanel();
     QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, int left,
                             int top, int width, int height, void (MainWindow::*slot)());
-    QPushButton *makePageButton(QWidget *page, const QString &name, bool forward,
-                                void (MainWindow::*slot)());
+    QWidget *makePageButton(QWidget *page, const QString &name, bool forward, void (MainWindow::*slot)(),
+                            tav::controls::instances::PictureButton kind);
 
     // Scoring helpers.
     void scoreRun(int run);           // one of the thirteen item-scoring procedures
@@ -211,7 +215,7 @@ private:
     std::array<QLabel *, 72> m_stm{};
     std::array<QLabel *, 72> m_label52{};
     std::array<QLabel *, 72> m_label73{};
-    std::array<QPushButton *, kPageCount> m_menu{};
+    std::array<QWidget *, kPageCount> m_menu{};
     std::array<QFrame *, kPageCount> m_markers{};
     std::array<QFrame *, 48> m_ticks{};
     std::array<QLabel *, 121> m_label61{};

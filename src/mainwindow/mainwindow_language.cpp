@@ -24,15 +24,14 @@ using namespace tav::ui;
 
 namespace {
 
-// Labels, buttons and frames all take a caption.
+// Frames take a title; labels, Qt's buttons and our own skinned buttons all
+// carry their caption as "text".
 void setCaption(QWidget *w, const QString &caption)
 {
-    if (auto *label = qobject_cast<QLabel *>(w))
-        label->setText(caption);
-    else if (auto *button = qobject_cast<QAbstractButton *>(w))
-        button->setText(caption);
-    else if (auto *group = qobject_cast<QGroupBox *>(w))
+    if (auto *group = qobject_cast<QGroupBox *>(w))
         group->setTitle(caption);
+    else if (w)
+        w->setProperty("text", caption);
 }
 
 } // namespace
@@ -55,7 +54,8 @@ void MainWindow::switchLanguage(Lang lang)
     s.LanguageCode = en ? QStringLiteral("ENG") : QStringLiteral("BM");
 
     child<QAbstractButton>(this, QStringLiteral("GS"))->setIcon(QIcon(pictures::startPicture(lang)));
-    setPictureWhenShown(lbl(QStringLiteral("Bimage")), [lang] { return pictures::windowBackground(lang); });
+    setPainting(lbl(QStringLiteral("Bimage")),
+                [lang](QPainter &p) { pictures::paintWindowBackground(p, lang); });
 
     // The user-details window's lists show this language's prompt.
     UserDetailsWindow &details = UserDetailsWindow::form();
@@ -113,7 +113,7 @@ void MainWindow::switchLanguage(Lang lang)
     lbl(QStringLiteral("Label54"))->setText(switchLowComment(LowItemsTotal, lang));
     m_chart1->setTitleText(domainChartTitle(s.user.UserName, today, tav::clock().locale(), lang));
 
-    setPictureWhenShown(lbl(QStringLiteral("Intro_image")), [lang] { return pictures::introPicture(lang); });
+    setPainting(lbl(QStringLiteral("Intro_image")), [lang](QPainter &p) { pictures::paintIntroPicture(p, lang); });
     setPictureWhenShown(lbl(QStringLiteral("Per_intro")), [lang] { return pictures::personalityPicture(lang); });
     for (const char *name : {"Image30", "Image28", "Image3_1", "Image5", "Image6", "Image7"})
         setPictureWhenShown(lbl(QString::fromLatin1(name)), [lang] { return pictures::desktopHeader(lang); });

@@ -2,6 +2,7 @@
 // the 3Ranking panel. Positions are twips; colours blue-green-red.
 #include "mainwindow/mainwindow.h"
 
+#include "controls/instances.h"
 #include "itemscore/itemscore.h"
 #include "questionnaire/ranking.h"
 #include "mainwindow/domainblocks.h"
@@ -22,6 +23,9 @@
 
 using namespace tav;
 using namespace tav::ui;
+namespace instances = tav::controls::instances;
+using instances::Command;
+using instances::PictureButton;
 
 namespace {
 
@@ -32,7 +36,13 @@ QLabel *label(QWidget *parent, const QString &name, const QString &caption, int 
               int h, quint32 fore = 0, bool transparent = true)
 {
     QLabel *lab = makeLabel(parent, name, caption, l, t, w, h);
-    setForeColor(lab, fore);
+    // Most labels write in the colour they inherit: a palette of their own
+    // would only slow the window's start, and reads give the same colour.
+    const QPalette &inherited = lab->palette();
+    const QColor colour = colorOf(fore);
+    if (inherited.color(QPalette::WindowText) != colour || inherited.color(QPalette::Text) != colour ||
+        inherited.color(QPalette::ButtonText) != colour)
+        setForeColor(lab, fore);
     if (!transparent)
         lab->setAutoFillBackground(true);
     return lab;
@@ -93,24 +103,23 @@ struct MenuSpec {
     const char *caption;
     int left;
     int width;
-    bool enabled;
-    bool blackText;
 };
-// Left to right as they stand.
+// Left to right as they stand; colours and the entries that start disabled
+// come with each entry's own settings.
 constexpr MenuSpec kMenu[MainWindow::kPageCount] = {
-    {0, "Work Values", 480, 1215, true, false},
-    {1, "Q1", 1800, 375, true, false},
-    {2, "Q2", 2280, 375, true, false},
-    {3, "Q3", 2760, 375, true, false},
-    {5, "Q4", 3240, 375, true, false},
-    {6, "Q5", 3720, 375, true, false},
-    {12, "Q6", 4200, 375, true, false},
-    {7, "Scores", 4800, 735, false, false},
-    {9, "Item Scores", 5640, 1215, false, true},
-    {10, "Personality Profile", 6960, 1695, false, true},
-    {4, "Work Values Report", 8760, 1815, false, true},
-    {11, "Personality Report", 10680, 1815, false, true},
-    {8, "Personality", 12480, 1215, false, true},
+    {0, "Work Values", 480, 1215},
+    {1, "Q1", 1800, 375},
+    {2, "Q2", 2280, 375},
+    {3, "Q3", 2760, 375},
+    {5, "Q4", 3240, 375},
+    {6, "Q5", 3720, 375},
+    {12, "Q6", 4200, 375},
+    {7, "Scores", 4800, 735},
+    {9, "Item Scores", 5640, 1215},
+    {10, "Personality Profile", 6960, 1695},
+    {4, "Work Values Report", 8760, 1815},
+    {11, "Personality Report", 10680, 1815},
+    {8, "Personality", 12480, 1215},
 };
 
 struct DesktopSpec {
@@ -139,6 +148,17 @@ constexpr Slot kDesktopBack[6] = {&MainWindow::ButtonEx2_Click,  &MainWindow::Bu
                                   &MainWindow::ButtonEx6_Click,  &MainWindow::ButtonEx11_Click,
                                   &MainWindow::ButtonEx18_Click, &MainWindow::ButtonEx20_Click};
 
+// Puts one of the program's own buttons at its design place and wires its
+// click.
+template <typename Button>
+Button *placed(Button *b, MainWindow *window, int left, int top, int width, int height, Slot slot)
+{
+    placeTw(b, left, top, width, height);
+    if (slot)
+        QObject::connect(b, &Button::clicked, window, slot);
+    return b;
+}
+
 } // namespace
 
 QPushButton *MainWindow::makeButton(QWidget *parent, const QString &name, const QString &caption,
@@ -153,24 +173,19 @@ QPushButton *MainWindow::makeButton(QWidget *parent, const QString &name, const 
     return b;
 }
 
-QPushButton *MainWindow::makePageButton(QWidget *page, const QString &name, bool forward,
-                                     void (MainWindow::*slot)())
+QWidget *MainWindow::makePageButton(QWidget *page, const QString &name, bool forward,
+                                    void (MainWindow::*slot)(), PictureButton kind)
 {
-    QPushButton *b = makeButton(page, name, QString(), forward ? 12720 : 120, 5400, 495, 480, slot);
-    b->setIcon(QIcon(pictures::arrowIcon(forward)));
-    b->setIconSize(b->size() - QSize(2, 2));
-    b->setFlat(true);
+    auto *b = placed(instances::pictureButton(page, name, kind), this, forward ? 12720 : 120, 5400,
+                     495, 480, slot);
     b->setToolTip(forward ? QStringLiteral("Next") : QStringLiteral("Back"));
     return b;
 }
 
 void MainWindow::buildHeader()
 {
-    QPushButton *user = makeButton(this, QStringLiteral("ButtonEx23"), QString(), 240, 840, 465, 435,
-                                   &MainWindow::ButtonEx23_Click);
-    user->setIcon(QIcon(pictures::personalityButton()));
-    user->setIconSize(user->size() - QSize(4, 4));
-    user->setFlat(true);
+    placed(instances::pictureButton(this, QStringLiteral("ButtonEx23"), PictureButton::EditName), this,
+           240, 840, 465, 435, &MainWindow::ButtonEx23_Click);
     label(this, QStringLiteral("Label1"), QStringLiteral("Welcome :"), 720, 1020, 5895, 255, kWhite);
     label(this, QStringLiteral("Label39"), QString(), 7320, 960, 3375, 255, kWhite);
     label(this, QStringLiteral("Label65"), QStringLiteral("Time: "), 10920, 960, 615, 255, kWhite);
@@ -179,21 +194,22 @@ void MainWindow::buildHeader()
 
     m_language = new QComboBox(this);
     m_language->setObjectName(QStringLiteral("Combo1"));
-    m_language->addItems({QStringLiteral("English"), QStringLiteral("Bahasa Melayu")});
     placeTw(m_language, 12480, 890, 1455, 315);
     // The list's own font, with slim margins, so "Bahasa Melayu" shows whole
-    // in the list's narrow width.
+    // in the list's narrow width. Given before the entries, which are then
+    // laid out once.
     m_language->setFont(arialFont(8.25));
     m_language->setStyleSheet(QStringLiteral("QComboBox { padding: 0px 0px 0px 2px; }"));
+    m_language->addItems({QStringLiteral("English"), QStringLiteral("Bahasa Melayu")});
     // A choice from the list switches, also to the language already shown.
     connect(m_language, &QComboBox::activated, this, &MainWindow::Combo1_Click);
 
-    QPushButton *min = makeButton(this, QStringLiteral("Min"), QStringLiteral("_"), 13200, 120, 450,
-                                  375, &MainWindow::Min_Click);
-    min->setToolTip(QStringLiteral("Minimise"));
-    QPushButton *exit = makeButton(this, QStringLiteral("ButtonEx15"), QStringLiteral("X"), 13680,
-                                   120, 420, 375, &MainWindow::ButtonEx15_Click);
-    exit->setToolTip(QStringLiteral("Exit"));
+    placed(instances::pictureButton(this, QStringLiteral("Min"), PictureButton::Minimise), this, 13200,
+           120, 450, 375, &MainWindow::Min_Click)
+        ->setToolTip(QStringLiteral("Minimise"));
+    placed(instances::pictureButton(this, QStringLiteral("ButtonEx15"), PictureButton::Exit), this, 13680,
+           120, 420, 375, &MainWindow::ButtonEx15_Click)
+        ->setToolTip(QStringLiteral("Exit"));
 
     QLabel *ver = label(this, QStringLiteral("txtver"), QStringLiteral("3.28h"), 13500, 8200, 615,
                         255, kWhite);
@@ -224,17 +240,13 @@ void MainWindow::buildMenu()
 {
     for (const MenuSpec &m : kMenu) {
         const int top = m.index == 8 ? 1320 : 1440;
-        QPushButton *b = makeButton(this, elementName(QStringLiteral("XpBs1"), m.index),
-                                    QString::fromLatin1(m.caption), m.left, top, m.width, 375, nullptr);
-        b->setFont(arialFont(8.25, true));
+        auto *b = instances::menuEntry(this, m.index, QString::fromLatin1(m.caption));
+        placeTw(b, m.left, top, m.width, 375);
         b->setFocusPolicy(Qt::NoFocus);
-        setBackColor(b, kPages[m.index].colour);
-        setForeColor(b, m.blackText ? 0x000000 : 0x000000);
-        b->setEnabled(m.enabled);
         if (m.index == 8)
             b->hide();
         const int index = m.index;
-        connect(b, &QPushButton::clicked, this, [this, index] { XpBs1_Click(index); });
+        connect(b, &tav::controls::XpButton::clicked, this, [this, index] { XpBs1_Click(index); });
         m_menu[m.index] = b;
 
         auto *marker = new QFrame(this);
@@ -262,8 +274,7 @@ void MainWindow::buildIntro()
     QFrame *intro = m_pages[Intro];
 
     auto *introImage = label(intro, QStringLiteral("Intro_image"), QString(), 600, 360, 12090, 5400);
-    setPictureWhenShown(introImage, [] { return pictures::introPicture(Lang::English); });
-    introImage->setScaledContents(true);
+    setPainting(introImage, [](QPainter &p) { pictures::paintIntroPicture(p, Lang::English); });
     auto *image33 = box(intro, QStringLiteral("Image33"), 8400, 3000, 4290, 975, 0x804000, 0xFFFFFF);
     Q_UNUSED(image33);
     QLabel *gsLabel = label(intro, QStringLiteral("GSlabel"),
@@ -341,8 +352,8 @@ void MainWindow::buildDesktops()
                              11895, 375, 0x000080);
         note->setFont(arialFont(9.75, true));
         note->setAlignment(Qt::AlignCenter);
-        makePageButton(page, QString::fromLatin1(spec.next), true, kDesktopNext[d]);
-        makePageButton(page, QString::fromLatin1(spec.back), false, kDesktopBack[d]);
+        makePageButton(page, QString::fromLatin1(spec.next), true, kDesktopNext[d], PictureButton::Next);
+        makePageButton(page, QString::fromLatin1(spec.back), false, kDesktopBack[d], PictureButton::Back);
     }
 }
 
@@ -403,9 +414,9 @@ void MainWindow::buildScorePage()
     QPushButton *c2 = makeButton(page, QStringLiteral("Command2"), QStringLiteral("3Ranking Profile"),
                                  10080, 5160, 1935, 375, &MainWindow::Command2_Click);
     c2->hide();
-    makePageButton(page, QStringLiteral("ButtonEx16"), true, &MainWindow::ButtonEx16_Click);
-    QPushButton *back = makePageButton(page, QStringLiteral("ButtonEx17"), false, nullptr);
-    back->hide();
+    makePageButton(page, QStringLiteral("ButtonEx16"), true, &MainWindow::ButtonEx16_Click,
+                   PictureButton::Next);
+    makePageButton(page, QStringLiteral("ButtonEx17"), false, nullptr, PictureButton::Back)->hide();
 }
 
 void MainWindow::buildItemscorePage()
@@ -455,8 +466,10 @@ void MainWindow::buildItemscorePage()
     QPushButton *con = makeButton(page, QStringLiteral("ConCMD"), QStringLiteral("CONSISTENCY SCALE"),
                                   5640, 5760, 2175, 375, &MainWindow::ConCMD_Click);
     con->hide();
-    makePageButton(page, QStringLiteral("ButtonEx12"), true, &MainWindow::ButtonEx12_Click);
-    makePageButton(page, QStringLiteral("ButtonEx13"), false, &MainWindow::ButtonEx13_Click);
+    makePageButton(page, QStringLiteral("ButtonEx12"), true, &MainWindow::ButtonEx12_Click,
+                   PictureButton::Next);
+    makePageButton(page, QStringLiteral("ButtonEx13"), false, &MainWindow::ButtonEx13_Click,
+                   PictureButton::ItemScoreBack);
 }
 
 void MainWindow::buildProfilePage()
@@ -565,8 +578,10 @@ void MainWindow::buildProfilePage()
     setPictureWhenShown(m_gaugeMarker, pictures::gaugeArrow);
     m_gaugeMarker->setScaledContents(true);
     m_gaugeMarker->raise();
-    makePageButton(page, QStringLiteral("ButtonEx24"), true, &MainWindow::ButtonEx24_Click);
-    makePageButton(page, QStringLiteral("ButtonEx25"), false, &MainWindow::ButtonEx25_Click);
+    makePageButton(page, QStringLiteral("ButtonEx24"), true, &MainWindow::ButtonEx24_Click,
+                   PictureButton::Next);
+    makePageButton(page, QStringLiteral("ButtonEx25"), false, &MainWindow::ButtonEx25_Click,
+                   PictureButton::Back);
 }
 
 void MainWindow::buildPersonalityPage()
@@ -579,7 +594,7 @@ void MainWindow::buildPersonalityPage()
     image4->setObjectName(QStringLiteral("Image4"));
     placeTw(image4, 11880, 4560, 1260, 1275);
     image4->setFlat(true);
-    image4->setIcon(QIcon(pictures::personalityButton()));
+    setIconWhenShown(image4, pictures::personalityButton);
     image4->setIconSize(image4->size());
     image4->setCursor(Qt::PointingHandCursor);
     connect(image4, &QPushButton::clicked, this, &MainWindow::Image4_Click);
@@ -590,29 +605,55 @@ void MainWindow::buildPersonalityPage()
     l3->setFont(arialFont(9.75, true));
 }
 
+namespace {
+
+struct CommandSpec {
+    int page;
+    Command command;
+    const char *caption;
+    int left, top, width, height;
+    Slot slot;
+    bool shown;
+};
+// The report pages' large buttons; two are kept but never shown.
+constexpr CommandSpec kReportCommands[] = {
+    {MainWindow::Report_WV, Command::XpBs2, "Preview REPORT and SAVE for this Session", 3600, 2160, 3015,
+     1335, &MainWindow::XpBs2_Click, true},
+    {MainWindow::Report_WV, Command::XpBs4, "View and Print Report for this Session", 6840, 2160, 2895, 1335,
+     &MainWindow::XpBs4_Click, true},
+    {MainWindow::Report_WV, Command::XpBs3, "Continue to view your Personality Report", 3600, 3840, 6135, 495,
+     &MainWindow::XpBs3_Click, false},
+    {MainWindow::Report, Command::cmdView, "Preview and Save Report for this session", 2400, 2160, 2775, 1335,
+     &MainWindow::cmdView_Click, true},
+    {MainWindow::Report, Command::cmdREP, "View and Print Report for this Session", 5280, 2160, 2535, 1335,
+     &MainWindow::cmdREP_Click, true},
+    {MainWindow::Report, Command::XpBs5, "Start a New Session", 8640, 2160, 2775, 1335,
+     &MainWindow::XpBs5_Click, true},
+    {MainWindow::Report, Command::cmdRST, "Restart This Session", 8640, 3720, 2775, 495,
+     &MainWindow::cmdRST_Click, false},
+};
+
+} // namespace
+
 void MainWindow::buildReportPages()
 {
+    for (const CommandSpec &c : kReportCommands)
+        placed(instances::commandButton(m_pages[c.page], c.command, QString::fromLatin1(c.caption)), this,
+               c.left, c.top, c.width, c.height, c.slot)
+            ->setVisible(c.shown);
+
     QFrame *wv = m_pages[Report_WV];
     QLabel *title = label(wv, elementName(QStringLiteral("Label11"), 1), QStringLiteral("Work Values Report"),
                           3600, 960, 6135, 495, 0x800000);
     title->setFont(arialFont(15.75, true));
     title->setAlignment(Qt::AlignCenter);
-    makeButton(wv, QStringLiteral("XpBs2"), QStringLiteral("Preview REPORT and SAVE for this Session"), 3600,
-               2160, 3015, 1335, &MainWindow::XpBs2_Click)
-        ->setFont(arialFont(9.75, true));
-    makeButton(wv, QStringLiteral("XpBs4"), QStringLiteral("View and Print Report for this Session"), 6840,
-               2160, 2895, 1335, &MainWindow::XpBs4_Click)
-        ->setFont(arialFont(9.75, true));
-    makeButton(wv, QStringLiteral("XpBs3"), QStringLiteral("Continue to view your Personality Report"), 3600,
-               3840, 6135, 495, &MainWindow::XpBs3_Click)
-        ->hide();
     QLabel *l7 = label(wv, QStringLiteral("Label7"),
                        QStringLiteral("Please continue to view your Personality Report"), 3600, 4560,
                        6135, 375, 0x800000);
     l7->setAlignment(Qt::AlignCenter);
     l7->setFont(arialFont(9.75, true));
-    makePageButton(wv, QStringLiteral("ButtonEx7"), true, &MainWindow::ButtonEx7_Click);
-    makePageButton(wv, QStringLiteral("ButtonEx8"), false, &MainWindow::ButtonEx8_Click);
+    makePageButton(wv, QStringLiteral("ButtonEx7"), true, &MainWindow::ButtonEx7_Click, PictureButton::Next);
+    makePageButton(wv, QStringLiteral("ButtonEx8"), false, &MainWindow::ButtonEx8_Click, PictureButton::Back);
 
     QFrame *rep = m_pages[Report];
     QLabel *rtitle = label(rep, elementName(QStringLiteral("Label9"), 1),
@@ -620,25 +661,8 @@ void MainWindow::buildReportPages()
                            0x800000);
     rtitle->setFont(arialFont(15.75, true));
     rtitle->setAlignment(Qt::AlignCenter);
-    makeButton(rep, QStringLiteral("cmdView"), QStringLiteral("Preview and Save Report for this session"),
-               2400, 2160, 2775, 1335, &MainWindow::cmdView_Click)
-        ->setFont(arialFont(9.75, true));
-    makeButton(rep, QStringLiteral("cmdREP"), QStringLiteral("View and Print Report for this Session"), 5280,
-               2160, 2535, 1335, &MainWindow::cmdREP_Click)
-        ->setFont(arialFont(9.75, true));
-    QPushButton *close = makeButton(rep, QStringLiteral("XpBs5"), QStringLiteral("Start a New Session"),
-                                    8640, 2160, 2775, 1335, &MainWindow::XpBs5_Click);
-    close->setFont(arialFont(18, true));
-    setBackColor(close, 0x0000FF);
-    setForeColor(close, 0x00FFFF);
-    makeButton(rep, QStringLiteral("cmdRST"), QStringLiteral("Restart This Session"), 8640, 3720, 2775,
-               495, &MainWindow::cmdRST_Click)
-        ->hide();
-    QPushButton *back = makeButton(rep, QStringLiteral("ButtonEx22"), QString(), 6120, 4320, 1455, 1410,
-                                   &MainWindow::ButtonEx22_Click);
-    back->setFlat(true);
-    back->setIcon(QIcon(pictures::arrowIcon(false)));
-    back->setIconSize(QSize(64, 62));
+    placed(instances::pictureButton(rep, QStringLiteral("ButtonEx22"), PictureButton::ReportBack), this, 6120,
+           4320, 1455, 1410, &MainWindow::ButtonEx22_Click);
 }
 
 void MainWindow::buildRankingPanel()
@@ -667,6 +691,8 @@ void MainWindow::buildRankingPanel()
         code->setCursor(Qt::PointingHandCursor);
         m_label61[j] = code;
     }
+    QPalette yellowEdge = grid->palette(); // one palette shared by all the markers
+    yellowEdge.setColor(QPalette::WindowText, QColor(Qt::yellow));
     for (int j = 0; j <= 120; ++j) {
         // Element 1 stands for no code: the label of that index is the
         // instruction on the item-score page.
@@ -675,9 +701,7 @@ void MainWindow::buildRankingPanel()
         marker->setGeometry(j == 1 ? QRect() : m_label61[j]->geometry());
         marker->setFrameShape(QFrame::Box);
         marker->setLineWidth(2);
-        QPalette pal = marker->palette();
-        pal.setColor(QPalette::WindowText, QColor(Qt::yellow));
-        marker->setPalette(pal);
+        marker->setPalette(yellowEdge);
         marker->setAttribute(Qt::WA_TransparentForMouseEvents);
         marker->hide();
         m_shape3[j] = marker;
@@ -757,7 +781,7 @@ void MainWindow::buildRankingPanel()
         label(counts, elementName(QStringLiteral("Label58"), d), QStringLiteral("0"), 720, 1680 + 240 * d,
               240, 240);
 
-    QPushButton *close = makeButton(m_sortscores, QStringLiteral("ButtonEx9"), QStringLiteral("X"), 12960,
-                                    5640, 360, 360, &MainWindow::ButtonEx9_Click);
-    close->setToolTip(QStringLiteral("Close"));
+    placed(instances::pictureButton(m_sortscores, QStringLiteral("ButtonEx9"), PictureButton::PanelClose),
+           this, 12960, 5640, 360, 360, &MainWindow::ButtonEx9_Click)
+        ->setToolTip(QStringLiteral("Close"));
 }

@@ -73,15 +73,16 @@ void MainWindow::XpBs1_Click(int Index)
     case Itemscore:
         itemScoringRun();
         break;
-    case Frame2:
-        setPictureWhenShown(child<QLabel>(this, QStringLiteral("Bimage")), [] {
-            return pictures::windowBackground(session().IsEnglish ? Lang::English : Lang::Malay);
-        });
+    case Frame2: {
+        const Lang lang = session().IsEnglish ? Lang::English : Lang::Malay;
+        setPainting(child<QLabel>(this, QStringLiteral("Bimage")),
+                    [lang](QPainter &p) { pictures::paintWindowBackground(p, lang); });
         itemScoringRun();
         showPersonalityTotals();
         Sub_personality_score();
         m_kite->Cls();
         break;
+    }
     case Report:
         itemScoringRun();
         display_Kite();

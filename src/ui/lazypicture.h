@@ -4,7 +4,10 @@
 
 #include <functional>
 
+class QAbstractButton;
 class QLabel;
+class QPainter;
+class QWidget;
 
 namespace tav::ui {
 
@@ -13,5 +16,12 @@ namespace tav::ui {
 // drawing them all would slow the program's start. A later call before
 // then replaces the picture still to come.
 void setPictureWhenShown(QLabel *label, std::function<QPixmap()> draw);
+// The same for a button's icon.
+void setIconWhenShown(QAbstractButton *button, std::function<QPixmap()> draw);
+
+// Paints a large picture straight onto the widget at every repaint, in
+// place of the widget's own drawing, so that no copy of it is drawn or
+// kept. A later call replaces the painting.
+void setPainting(QWidget *widget, std::function<void(QPainter &)> paint);
 
 } // namespace tav::ui

@@ -1,6 +1,7 @@
 #include "ui/pictures.h"
 #include "ui/designunits.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 #include <QFontMetricsF>
@@ -49,22 +50,45 @@ QImage canvas(int width, int height, const QColor &fill = Qt::transparent)
 }
 
 // Every picture is drawn once and shared after that: they never change,
-// and the main window asks for some of them many times.
-// Kept as images, which may outlive the application object.
-template <class Draw> QPixmap remembered(const QString &key, Draw draw)
+// and the main window asks for some of them many times. Kept as pixmaps,
+// so that no picture is copied on the way to the screen; they are let go
+// with the application object, which they must not outlive.
+QHash<QString, QPixmap> &drawnPictures()
 {
-    static QHash<QString, QImage> drawn;
-    auto it = drawn.constFind(key);
-    if (it == drawn.constEnd())
-        it = drawn.insert(key, draw().toImage());
-    return QPixmap::fromImage(*it);
+    static QHash<QString, QPixmap> drawn;
+    static const bool cleared = [] {
+        qAddPostRoutine([] { drawnPictures().clear(); });
+        return true;
+    }();
+    Q_UNUSED(cleared);
+    return drawn;
 }
 
-QPixmap finish(const QImage &image)
+template <class Draw> QPixmap remembered(const QString &key, Draw draw)
 {
-    QPixmap pixmap = QPixmap::fromImage(image);
+    QHash<QString, QPixmap> &drawn = drawnPictures();
+    auto it = drawn.constFind(key);
+    if (it == drawn.constEnd())
+        it = drawn.insert(key, draw());
+    return *it;
+}
+
+// Takes the finished drawing over without copying it.
+QPixmap finish(QImage &&image)
+{
+    QPixmap pixmap = QPixmap::fromImage(std::move(image));
     pixmap.setDevicePixelRatio(1.0);
     return pixmap;
+}
+
+// A picture whose painting also serves to paint it straight onto a window.
+template <class Paint> QPixmap paintedPicture(QSize size, Paint paint)
+{
+    QImage image = canvas(size.width(), size.height(), Qt::white);
+    QPainter p(&image);
+    paint(p);
+    p.end();
+    return finish(std::move(image));
 }
 
 void beginSmooth(QPainter &p)
@@ -175,10 +199,33 @@ void person(QPainter &p, const QPointF &headCentre, qreal headRadius, const QCol
 
 } // namespace
 
-static QPixmap draw_windowBackground(Lang lang)
+// Faint rings for the header's upper right, fading out above the label
+// row; drawn once, as the background is painted again with every repaint.
+static const QImage &headerRings()
 {
-    QImage image = canvas(950, 570, Qt::white);
-    QPainter p(&image);
+    static const QImage rings = [] {
+        QImage image = canvas(390, 60);
+        QPainter r(&image);
+        beginSmooth(r);
+        r.setBrush(Qt::NoBrush);
+        for (int i = 0; i < 5; ++i) {
+            r.setPen(QPen(QColor(255, 255, 255, 22 + 4 * i), 1.5));
+            r.drawEllipse(QPointF(340, -40), 80 + 34 * i, 80 + 34 * i);
+        }
+        QLinearGradient fade(0, 0, 0, 52);
+        fade.setColorAt(0.0, Qt::black);
+        fade.setColorAt(1.0, Qt::transparent);
+        r.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+        r.fillRect(image.rect(), fade);
+        r.end();
+        return image;
+    }();
+    return rings;
+}
+
+void paintWindowBackground(QPainter &p, Lang lang)
+{
+    p.save();
     beginSmooth(p);
 
     // Body: a calm pale blue behind the pages.
@@ -200,23 +247,7 @@ static QPixmap draw_windowBackground(Lang lang)
     p.fillRect(QRect(0, 0, 950, 94), sheen);
 
     // Faint rings in the upper right, fading out above the label row.
-    {
-        QImage rings = canvas(390, 60);
-        QPainter r(&rings);
-        beginSmooth(r);
-        r.setBrush(Qt::NoBrush);
-        for (int i = 0; i < 5; ++i) {
-            r.setPen(QPen(QColor(255, 255, 255, 22 + 4 * i), 1.5));
-            r.drawEllipse(QPointF(340, -40), 80 + 34 * i, 80 + 34 * i);
-        }
-        QLinearGradient fade(0, 0, 0, 52);
-        fade.setColorAt(0.0, Qt::black);
-        fade.setColorAt(1.0, Qt::transparent);
-        r.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-        r.fillRect(rings.rect(), fade);
-        r.end();
-        p.drawImage(560, 0, rings);
-    }
+    p.drawImage(560, 0, headerRings());
 
     // Product name and subtitle.
     p.fillRect(QRectF(50, 13, 5, 30), kGold);
@@ -254,7 +285,12 @@ static QPixmap draw_windowBackground(Lang lang)
     // Footer strip.
     p.fillRect(QRect(0, 560, 950, 10), QColor(0x13, 0x3E, 0x78));
     p.fillRect(QRect(0, 559, 950, 1), kGold);
-    return finish(image);
+    p.restore();
+}
+
+static QPixmap draw_windowBackground(Lang lang)
+{
+    return paintedPicture(QSize(950, 570), [lang](QPainter &p) { paintWindowBackground(p, lang); });
 }
 
 static QPixmap draw_startPicture(Lang lang)
@@ -297,7 +333,8 @@ static QPixmap draw_startPicture(Lang lang)
     p.setFont(f);
     p.setPen(Qt::white);
     p.drawText(pill, Qt::AlignCenter, word(lang, "START", "MULA"));
-    return finish(image);
+    p.end();
+    return finish(std::move(image));
 }
 
 static QPixmap draw_desktopHeader(Lang lang)
@@ -350,17 +387,19 @@ static QPixmap draw_desktopHeader(Lang lang)
             y += lineHeight;
         }
     }
-    return finish(image);
+    p.end();
+    return finish(std::move(image));
 }
 
-static QPixmap draw_introPicture(Lang lang)
+void paintIntroPicture(QPainter &p, Lang lang)
 {
-    QImage image = canvas(806, 360, Qt::white);
-    QPainter p(&image);
+    const QSize size(806, 360);
+    p.save();
+    p.fillRect(QRect(QPoint(), size), Qt::white);
     beginSmooth(p);
 
     const qreal below =
-        pagePanel(p, image.size(), kBlue, word(lang, "Work Values Questionnaire", "Soal Selidik Nilai Kerja"));
+        pagePanel(p, size, kBlue, word(lang, "Work Values Questionnaire", "Soal Selidik Nilai Kerja"));
 
     const QStringList hints =
         lang == Lang::English
@@ -425,7 +464,12 @@ static QPixmap draw_introPicture(Lang lang)
     tip.closeSubpath();
     p.drawPath(tip);
     p.restore();
-    return finish(image);
+    p.restore();
+}
+
+static QPixmap draw_introPicture(Lang lang)
+{
+    return paintedPicture(QSize(806, 360), [lang](QPainter &p) { paintIntroPicture(p, lang); });
 }
 
 static QPixmap draw_personalityPicture(Lang lang)
@@ -482,7 +526,8 @@ static QPixmap draw_personalityPicture(Lang lang)
         p.setBrush(dots[i]);
         p.drawEllipse(kite[i], 8, 8);
     }
-    return finish(image);
+    p.end();
+    return finish(std::move(image));
 }
 
 static QPixmap draw_personalityButton()
@@ -516,7 +561,8 @@ static QPixmap draw_personalityButton()
     }
     p.setPen(QPen(QColor(255, 255, 255, 200), 1.5));
     p.drawLine(QPointF(50, base + 1), QPointF(77, base + 1));
-    return finish(image);
+    p.end();
+    return finish(std::move(image));
 }
 
 static QPixmap draw_gaugeArrow()
@@ -542,7 +588,8 @@ static QPixmap draw_gaugeArrow()
     p.setBrush(fill);
     p.setPen(QPen(QColor(0x0B, 0x2A, 0x66), 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPath(arrow);
-    return finish(image);
+    p.end();
+    return finish(std::move(image));
 }
 
 static QPixmap draw_kiteGrid()
@@ -573,7 +620,8 @@ static QPixmap draw_kiteGrid()
     p.drawLine(0, int(centre.y()), 349, int(centre.y()));
     p.setPen(QPen(line, 1));
     p.drawRect(0, 0, 349, 279);
-    return finish(image);
+    p.end();
+    return finish(std::move(image));
 }
 
 static QPixmap draw_rankingChevron()
@@ -596,7 +644,8 @@ static QPixmap draw_rankingChevron()
     face.setColorAt(1.0, QColor(0x1E, 0x5A, 0xC8));
     p.setPen(QPen(QBrush(face), 11, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPath(chevron);
-    return finish(image);
+    p.end();
+    return finish(std::move(image));
 }
 
 static QPixmap draw_peopleLogo()
@@ -627,7 +676,8 @@ static QPixmap draw_peopleLogo()
     // The product name is a label of the window, laid over the foot of the
     // picture; only a rule above it belongs to the picture.
     p.fillRect(QRectF(22, 150, 100, 2), kGold);
-    return finish(image);
+    p.end();
+    return finish(std::move(image));
 }
 
 static QPixmap draw_messageBackground()
@@ -645,7 +695,8 @@ static QPixmap draw_messageBackground()
     edge.setColorAt(0.0, QColor(0, 0, 0, 28));
     edge.setColorAt(1.0, QColor(0, 0, 0, 0));
     p.fillRect(QRect(0, 40, 450, 6), edge);
-    return finish(image);
+    p.end();
+    return finish(std::move(image));
 }
 
 static QPixmap draw_messageSide()
@@ -684,7 +735,8 @@ static QPixmap draw_messageSide()
     p.setBrush(QColor(0x2B, 0x2B, 0x2B));
     p.drawRoundedRect(QRectF(62.5, 36, 5, 20), 2.5, 2.5);
     p.drawEllipse(QPointF(65, 62), 3, 3);
-    return finish(image);
+    p.end();
+    return finish(std::move(image));
 }
 
 static QPixmap draw_arrowIcon(bool forward)
@@ -721,7 +773,8 @@ static QPixmap draw_arrowIcon(bool forward)
     p.setPen(QPen(Qt::white, 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::white);
     p.drawPath(arrow);
-    return finish(image);
+    p.end();
+    return finish(std::move(image));
 }
 
 QPixmap windowBackground(Lang lang)

@@ -4,6 +4,8 @@
 
 #include <QPixmap>
 
+class QPainter;
+
 // The program's pictures, drawn by code (no image files): window
 // backgrounds, the start picture, desktop headers with the answer column
 // headings, the introduction and personality pictures, the gauge arrow,
@@ -12,9 +14,14 @@
 namespace tav::ui::pictures {
 
 QPixmap windowBackground(Lang lang);  // 950 x 570, the main window's background
+// The same, painted straight onto a 950 x 570 surface: the main window
+// paints its two largest pictures at every repaint instead of keeping a
+// copy of them.
+void paintWindowBackground(QPainter &p, Lang lang);
 QPixmap startPicture(Lang lang);      // 120 x 121, the start picture of the introduction page
 QPixmap desktopHeader(Lang lang);     // 239 x 40, headings of the four answer columns
 QPixmap introPicture(Lang lang);      // 806 x 360, introduction page
+void paintIntroPicture(QPainter &p, Lang lang); // the same, painted straight onto a surface
 QPixmap personalityPicture(Lang lang);// 806 x 360, personality page
 QPixmap personalityButton();          // 84 x 85, the picture that opens the personality profile
 QPixmap gaugeArrow();                 // 32 x 56, blue arrowhead pointing down, transparent
