@@ -133,9 +133,11 @@ void centreOnMainWindow(QWidget *window)
 QLabel *makeLabel(QWidget *parent, const QString &name, const QString &caption, int left, int top,
                   int width, int height)
 {
-    auto *label = new QLabel(caption, parent);
+    // Plain text before the caption, so the caption is laid out once.
+    auto *label = new QLabel(parent);
     label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
+    label->setText(caption);
     placeTw(label, left, top, width, height);
     return label;
 }
