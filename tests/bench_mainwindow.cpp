@@ -81,13 +81,24 @@ class BenchMainWindow : public QObject {
 private slots:
     void startup()
     {
-        const int runs = 10;
-        const double bare = processMsecs(QStringLiteral("--bare"), runs);
-        const double label = processMsecs(QStringLiteral("--label"), runs);
-        const double main = processMsecs(QStringLiteral("--main"), runs);
-        qInfo("start-up: bare window %.1f ms, bare window with a label %.1f ms, main window %.1f ms, "
-              "ratio %.2f (%.2f to the window with a label)",
-              bare, label, main, main / bare, main / label);
+        // Bare and main windows in turn, so that a machine that speeds up or
+        // slows down during the run touches both alike; the figure is the
+        // median of the pair-by-pair ratios.
+        const int runs = 25;
+        QList<double> bare, label, main, ratios;
+        for (int i = 0; i < runs; ++i) {
+            bare << processMsecs(QStringLiteral("--bare"), 1);
+            label << processMsecs(QStringLiteral("--label"), 1);
+            main << processMsecs(QStringLiteral("--main"), 1);
+            ratios << main.last() / bare.last();
+        }
+        auto median = [](QList<double> v) {
+            std::sort(v.begin(), v.end());
+            return v[v.size() / 2];
+        };
+        qInfo("start-up (medians of %d): bare window %.1f ms, bare window with a label %.1f ms, "
+              "main window %.1f ms, ratio %.2f",
+              runs, median(bare), median(label), median(main), median(ratios));
     }
     void scoring()
     {
