@@ -102,9 +102,7 @@ void MainWindow::Form_Load()
     setFixedSize(bimage->size());
 
     lbl(QStringLiteral("Label39"))
-        ->setText(QStringLiteral("Date:  ") +
-                  tav::clock().locale().toString(tav::clock().now().date(),
-                                                 QStringLiteral("dddd - MMMM d, yyyy")));
+        ->setText(QStringLiteral("Date:  ") + tav::clock().dateText());
     s.VersionText = QStringLiteral("3.28m");
     lbl(QStringLiteral("txtver"))->setText(s.VersionText);
     s.IsEnglish = true;
@@ -135,28 +133,6 @@ void MainWindow::Form_Load()
         setPictureWhenShown(lbl(QString::fromLatin1(name)), [] { return pictures::desktopHeader(Lang::English); });
 }
 
-namespace {
-
-// A time format without its time-zone part (a clock shows the time of day
-// only), quoted text kept as it stands.
-QString withoutTimeZone(const QString &format)
-{
-    QString out;
-    bool quoted = false;
-    for (const QChar c : format) {
-        if (c == QLatin1Char('\''))
-            quoted = !quoted;
-        if (quoted || c != QLatin1Char('t')) {
-            out += c;
-        } else if (!out.isEmpty() && out.back().isSpace()) {
-            out.chop(1);
-        }
-    }
-    return out.trimmed();
-}
-
-} // namespace
-
 // The time as the regional settings write it, with seconds where their long
 // format has them; their short format where the long one would not fit the
 // label at every time of day.
@@ -164,7 +140,7 @@ void MainWindow::Timer1_Timer()
 {
     QLabel *clockLabel = lbl(QStringLiteral("Label64"));
     const QLocale locale = tav::clock().locale();
-    const QString format = withoutTimeZone(locale.timeFormat(QLocale::LongFormat));
+    const QString format = tav::clock().timeOfDayFormat();
     const QFontMetrics metrics = clockLabel->fontMetrics();
     int widest = 0;
     for (const QTime sample : {QTime(10, 58, 58), QTime(22, 58, 58)})

@@ -68,7 +68,7 @@ void MainWindow::switchLanguage(Lang lang)
     const QDate today = tav::clock().now().date();
     lbl(QStringLiteral("Label39"))
         ->setText(QString::fromUtf8(text::kDatePrefix.in(lang)) +
-                  tav::clock().locale().toString(today, QStringLiteral("dddd - MMMM d, yyyy")));
+                  tav::clock().dateText());
 
     for (const text::ControlText &t : text::mainWindowTexts())
         setCaption(widgetNamed(QString::fromLatin1(t.control)), QString::fromUtf8(t.text.in(lang)));

@@ -258,16 +258,8 @@ void writeLanguageCaptions(QWidget *window, Lang lang)
 
 void writeDateAndTime(QWidget *window, Lang lang)
 {
-    const QDateTime now = tav::clock().now();
-    const QLocale locale = tav::clock().locale();
-    // The regional long time without its time-zone name.
-    QString timeFormat = locale.timeFormat(QLocale::LongFormat);
-    timeFormat.remove(QLatin1Char('t'));
-    named(window, "Label21")
-        ->setText(qs(text::kPersonalityDate.in(lang)) +
-                  locale.toString(now.date(), QStringLiteral("dddd - MMMM d, yyyy")));
-    named(window, "Label22")
-        ->setText(qs(text::kPersonalityTime.in(lang)) + locale.toString(now.time(), timeFormat.trimmed()));
+    named(window, "Label21")->setText(qs(text::kPersonalityDate.in(lang)) + tav::clock().dateText());
+    named(window, "Label22")->setText(qs(text::kPersonalityTime.in(lang)) + tav::clock().timeText());
 }
 
 QString writeDescriptor(QWidget *window, const std::array<int, 4> &scores, Lang lang, const char *ethicalHighMalay)

@@ -311,28 +311,6 @@ void copyCaption(QWidget *root, const char *name, const std::optional<QString> &
         setCaption(root, name, *source);
 }
 
-QString dateText()
-{
-    return tav::clock().locale().toString(tav::clock().now().date(), QStringLiteral("dddd - MMMM d, yyyy"));
-}
-
-// The time as the regional settings write it, with seconds and without a
-// time-zone name.
-QString timeText()
-{
-    // Drop the zone field "t", but never a "t" inside quoted literal text.
-    const QString pattern = tav::clock().locale().timeFormat(QLocale::LongFormat);
-    QString format;
-    bool quoted = false;
-    for (QChar c : pattern) {
-        if (c == QLatin1Char('\''))
-            quoted = !quoted;
-        if (quoted || c != QLatin1Char('t'))
-            format += c;
-    }
-    return tav::clock().locale().toString(tav::clock().now().time(), format.trimmed());
-}
-
 void copyNamesAndTotals(QWidget *root)
 {
     for (const ScoreRow &row : kScoreRows)
@@ -384,8 +362,8 @@ void writeCaptions(QWidget *root, Layout layout, Lang lang)
         if (user.UserGender == qs(text::kFemaleWord.english))
             user.UserGender = qs(text::kFemaleWord.malay);
     }
-    setCaption(root, "Label21", qs(text::kWorkValuesDatePrefix.in(lang)) + dateText());
-    setCaption(root, "Label22", qs(text::kWorkValuesTimePrefix.in(lang)) + timeText());
+    setCaption(root, "Label21", qs(text::kWorkValuesDatePrefix.in(lang)) + tav::clock().dateText());
+    setCaption(root, "Label22", qs(text::kWorkValuesTimePrefix.in(lang)) + tav::clock().timeText());
     const QString *values[4] = {&user.UserName, &user.UserClass, &user.UserAge, &user.UserGender};
     for (int i = 0; i < 4; ++i) {
         const auto &line = text::kWorkValuesUserLines[i];
@@ -461,8 +439,8 @@ void buildPage(QWidget *area, Layout layout)
 
 void copyResults(QWidget *root)
 {
-    setCaption(root, "Label21", qs(text::kWorkValuesDatePrefix.english) + dateText());
-    setCaption(root, "Label22", qs(text::kWorkValuesTimePrefix.english) + timeText());
+    setCaption(root, "Label21", qs(text::kWorkValuesDatePrefix.english) + tav::clock().dateText());
+    setCaption(root, "Label22", qs(text::kWorkValuesTimePrefix.english) + tav::clock().timeText());
     copyCaption(root, "Label14", mainCaption("Label14"));
     copyCaption(root, "Label20", mainCaption("Label54"));
     copyNamesAndTotals(root);

@@ -9,6 +9,27 @@ double Clock::secondsSinceMidnight() const
     return now().time().msecsSinceStartOfDay() / 1000.0;
 }
 
+QString Clock::dateText() const
+{
+    return locale().toString(now().date(), QStringLiteral("dddd - MMMM d, yyyy"));
+}
+
+QString Clock::timeOfDayFormat() const
+{
+    QString out;
+    bool quoted = false;
+    for (const QChar c : locale().timeFormat(QLocale::LongFormat)) {
+        if (c == QLatin1Char('\''))
+            quoted = !quoted;
+        if (quoted || c != QLatin1Char('t')) {
+            out += c;
+        } else if (!out.isEmpty() && out.back().isSpace()) {
+            out.chop(1);
+        }
+    }
+    return out.trimmed();
+}
+
 void ReseedableGenerator::reseed(double value)
 {
     // Fold the bits of the double into 16 bits and place them above the

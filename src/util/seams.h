@@ -16,6 +16,14 @@ public:
 
     // Seconds since midnight with their fraction: the shuffle's reseed value.
     double secondsSinceMidnight() const;
+
+    // Today as every window shows it: "dddd - MMMM d, yyyy" in the regional
+    // names.
+    QString dateText() const;
+    // The regional long time format without its time-zone field (a clock
+    // shows the time of day only); quoted text kept as it stands.
+    QString timeOfDayFormat() const;
+    QString timeText() const { return locale().toString(now().time(), timeOfDayFormat()); }
 };
 
 class SystemClock : public Clock {
