@@ -68,7 +68,7 @@ constexpr int kRect = 0x000F;
 
 } // namespace
 
-SkinButton::SkinButton(QWidget *parent) : QWidget(parent)
+SkinButton::SkinButton(QWidget *parent) : ButtonControl(parent)
 {
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "controls/buttoncontrol.h"
 #include "controls/colors.h"
 #include "controls/picture.h"
 #include "controls/propertybag.h"
 
-#include <QWidget>
 
 // The program's skinnable picture button ("ButtonEx"). In skin mode
 // (appearance 2 with an up skin) it shows one of its state pictures (up,
@@ -18,11 +18,8 @@
 // keeps delivering while a button is held down, so no polling timer runs.
 namespace tav::controls {
 
-class SkinButton : public QWidget {
+class SkinButton : public ButtonControl {
     Q_OBJECT
-    // "text" as on Qt's own buttons and labels, so one caption writer
-    // serves every control.
-    Q_PROPERTY(QString text READ caption WRITE setCaption)
 public:
     enum State { Down = 0, Up = 1, Over = 2, Disabled = 3, Focus = 4 };
 
@@ -50,8 +47,8 @@ public:
     void setBackColor(Bgr c) { m_backColor = c; redraw(); }
     int borderStyle() const { return m_borderStyle; }
     void setBorderStyle(int style) { m_borderStyle = style; redraw(); }
-    QString caption() const { return m_caption; }
-    void setCaption(const QString &caption);
+    QString caption() const override { return m_caption; }
+    void setCaption(const QString &caption) override;
     int captionOffsetX() const { return m_captionOffset.x(); }
     void setCaptionOffsetX(int x) { m_captionOffset.setX(x); redraw(); }
     int captionOffsetY() const { return m_captionOffset.y(); }
@@ -115,17 +112,7 @@ public:
 
     QSize sizeHint() const override;
 
-public slots:
-    // A click from code, as the user's would give it (without its sound);
-    // nothing when disabled.
-    void click()
-    {
-        if (isEnabled())
-            emit clicked();
-    }
-
 signals:
-    void clicked();
     void mouseEnter();
     void mouseExit();
 

@@ -77,7 +77,7 @@ constexpr int kCaptionFlags = Qt::AlignHCenter | Qt::TextWordWrap | Qt::TextShow
 
 } // namespace
 
-XpButton::XpButton(QWidget *parent) : QWidget(parent)
+XpButton::XpButton(QWidget *parent) : ButtonControl(parent)
 {
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);

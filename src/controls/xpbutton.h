@@ -1,10 +1,10 @@
 #pragma once
 
+#include "controls/buttoncontrol.h"
 #include "controls/colors.h"
 #include "controls/picture.h"
 #include "controls/propertybag.h"
 
-#include <QWidget>
 
 // The program's owner-drawn push button ("XpBs"): a face in one of five
 // styles (0 raised, 1 flat, 2 menu entry, 3 XP button with rounded
@@ -16,11 +16,8 @@
 // keeps delivering while a button is held down, so no polling timer runs.
 namespace tav::controls {
 
-class XpButton : public QWidget {
+class XpButton : public ButtonControl {
     Q_OBJECT
-    // "text" as on Qt's own buttons and labels, so one caption writer
-    // serves every control.
-    Q_PROPERTY(QString text READ caption WRITE setCaption)
 public:
     enum Style { Raised = 0, Flat = 1, MenuItem = 2, Xp = 3, NoFrame = 4 };
 
@@ -33,8 +30,8 @@ public:
     void readProperties(const PropertyBag &bag);
     void writeProperties(PropertyBag &bag) const;
 
-    QString caption() const { return m_caption; }
-    void setCaption(const QString &caption);
+    QString caption() const override { return m_caption; }
+    void setCaption(const QString &caption) override;
     // The access key derived from the caption: lower case, empty for none.
     QString accessKey() const { return m_accessKey; }
     static QString accessKeyOf(const QString &caption);
@@ -103,17 +100,7 @@ public:
 
     QSize sizeHint() const override;
 
-public slots:
-    // A click from code, as the user's would give it (without its sound);
-    // nothing when disabled.
-    void click()
-    {
-        if (isEnabled())
-            emit clicked();
-    }
-
 signals:
-    void clicked();
     void mouseIn(int shift);
     void mouseOut(int shift);
 
