@@ -351,17 +351,8 @@ void MainWindow::showPersonalityTotals()
 
 void MainWindow::display_Kite()
 {
-    m_kite->Cls();
-    m_kite->setDrawColor(192);
-    // Each corner lies 17.5 twips per point from the centre of the box.
-    const double d0 = KiteInput[0] / 2 * 35, d1 = KiteInput[1] / 2 * 35;
-    const double d2 = KiteInput[2] / 2 * 35, d3 = double(qint32(KiteInput[3])) / 2 * 35;
-    const QPointF top(2610, 2080 - d0), left(2610 - d1, 2080), right(2610 + d2, 2080),
-        bottom(2610, 2080 + d3);
-    m_kite->Line(left, top);
-    m_kite->Line(left, bottom);
-    m_kite->Line(bottom, right);
-    m_kite->Line(right, top);
+    // The fourth input is taken as a whole number, as the window always has.
+    m_kite->drawKite(KiteInput[0], KiteInput[1], KiteInput[2], double(qint32(KiteInput[3])));
 }
 
 void MainWindow::Command1_Click() { display_Kite(); }

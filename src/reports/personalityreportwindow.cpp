@@ -146,16 +146,7 @@ void PersonalityReportWindow::Form_Load()
 
 void PersonalityReportWindow::drawKite()
 {
-    rPctDraw->Cls();
-    rPctDraw->setDrawColor(0xC0);
-    // 17.5 twips per point from the centre: Po up, Wd left, EP right, Ra down.
-    auto d = [this](int k) { return ReportScore[k] / 2.0 * 35; };
-    const QPointF top(2610, 2080 - d(0)), left(2610 - d(1), 2080), right(2610 + d(2), 2080),
-        bottom(2610, 2080 + d(3));
-    rPctDraw->Line(left, top);
-    rPctDraw->Line(left, bottom);
-    rPctDraw->Line(bottom, right);
-    rPctDraw->Line(right, top);
+    rPctDraw->drawKite(ReportScore[0], ReportScore[1], ReportScore[2], ReportScore[3]);
 }
 
 void PersonalityReportWindow::Descriptor_En()

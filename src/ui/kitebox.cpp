@@ -27,6 +27,21 @@ void KiteBox::Line(QPointF from, QPointF to)
     update();
 }
 
+void KiteBox::drawKite(double up, double left, double right, double down)
+{
+    Cls();
+    setDrawColor(0xC0);
+    constexpr double kCentreX = 2610, kCentreY = 2080, kTwipsPerPoint = 35 / 2.0;
+    const QPointF top(kCentreX, kCentreY - up * kTwipsPerPoint);
+    const QPointF west(kCentreX - left * kTwipsPerPoint, kCentreY);
+    const QPointF east(kCentreX + right * kTwipsPerPoint, kCentreY);
+    const QPointF bottom(kCentreX, kCentreY + down * kTwipsPerPoint);
+    Line(west, top);
+    Line(west, bottom);
+    Line(bottom, east);
+    Line(east, top);
+}
+
 void KiteBox::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
