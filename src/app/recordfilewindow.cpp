@@ -264,12 +264,7 @@ void RecordFileWindow::Form_Load()
     }
     if (s.IsMalay) {
         showTexts(Lang::Malay);
-        // The rewrite stays for the rest of the session.
-        QString &gender = s.user.UserGender;
-        if (gender == qs(txt::kMaleWord.english))
-            gender = qs(txt::kMaleWord.malay);
-        else if (gender == qs(txt::kFemaleWord.english))
-            gender = qs(txt::kFemaleWord.malay);
+        genderToMalay(s.user);
         showUser();
     }
 }

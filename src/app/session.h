@@ -38,6 +38,10 @@ struct SessionState {
 
 SessionState &session();
 
+// Malay reports and the Malay record window rewrite an English gender word
+// to its Malay word in the session itself, where it stays.
+void genderToMalay(UserDetails &user);
+
 // The language the English flag chooses: English when it is set.
 inline Lang langByEnglishFlag() { return session().IsEnglish ? Lang::English : Lang::Malay; }
 // The language the Malay flag chooses: Malay when it is set.

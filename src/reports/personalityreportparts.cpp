@@ -226,13 +226,8 @@ std::array<int, 4> readScores(QWidget *window)
 void writeLanguageCaptions(QWidget *window, Lang lang)
 {
     UserDetails &user = session().user;
-    if (lang == Lang::Malay) {
-        // The Malay report shows, and keeps, the Malay gender word.
-        if (user.UserGender == QLatin1String("Male"))
-            user.UserGender = QStringLiteral("Lelaki");
-        else if (user.UserGender == QLatin1String("Female"))
-            user.UserGender = QStringLiteral("Perempuan");
-    }
+    if (lang == Lang::Malay)
+        genderToMalay(user);
     for (const text::ControlText &t : text::personalityReportTexts()) {
         QWidget *w = window->findChild<QWidget *>(QString::fromLatin1(t.control));
         if (auto *l = qobject_cast<QLabel *>(w))

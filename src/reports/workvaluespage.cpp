@@ -355,13 +355,8 @@ void writeCaptions(QWidget *root, Layout layout, Lang lang)
                        + *third);
 
     UserDetails &user = session().user;
-    if (lang == Lang::Malay) {
-        // Rewritten in the session itself, for every later reader.
-        if (user.UserGender == qs(text::kMaleWord.english))
-            user.UserGender = qs(text::kMaleWord.malay);
-        if (user.UserGender == qs(text::kFemaleWord.english))
-            user.UserGender = qs(text::kFemaleWord.malay);
-    }
+    if (lang == Lang::Malay)
+        genderToMalay(user);
     setCaption(root, "Label21", qs(text::kWorkValuesDatePrefix.in(lang)) + tav::clock().dateText());
     setCaption(root, "Label22", qs(text::kWorkValuesTimePrefix.in(lang)) + tav::clock().timeText());
     const QString *values[4] = {&user.UserName, &user.UserClass, &user.UserAge, &user.UserGender};
