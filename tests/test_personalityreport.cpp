@@ -474,6 +474,8 @@ private slots:
         f.click("cmdREP");
         QCOMPARE(m_desktop->openedFiles, path.isEmpty() ? QStringList() : QStringList{path});
         QCOMPARE(f.dialogs->lastMessage(), message);
+        if (!message.isEmpty())
+            QCOMPARE(f.dialogs->messages.last().icon, MsgIcon::Critical); // the critical stop
     }
 
     void resetKeepsBothReportPaths()

@@ -195,6 +195,7 @@ private:
     QLabel *lbl(const QString &name, int index) const;
 
     void switchLanguage(tav::Lang lang);
+    void openSavedReport(const QString &path, const tav::text::Bilingual &nothingSaved);
     void connectLabelClicks();
     bool eventFilter(QObject *watched, QEvent *event) override;
 

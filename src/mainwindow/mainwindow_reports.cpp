@@ -9,30 +9,42 @@
 #include "ui/desktop.h"
 #include "ui/dialogs.h"
 
+namespace {
+
+// A report window is loaded and filled the first time; an open one is only
+// raised, keeping the content of its load.
+void showReport(QWidget &report)
+{
+    report.show();
+    report.raise();
+    report.activateWindow();
+}
+
+} // namespace
+
+// The saved image opens with the system's viewer; with nothing saved in this
+// session the user is told to preview (and save) first.
+void MainWindow::openSavedReport(const QString &path, const tav::text::Bilingual &nothingSaved)
+{
+    if (path.isEmpty()) {
+        tav::ui::dialogs().message(this, QString::fromUtf8(nothingSaved.in(tav::langByEnglishFlag())),
+                                   QString(), tav::ui::MsgIcon::Critical);
+        return;
+    }
+    tav::ui::desktop().openFile(path);
+}
+
 // ---- Personality report page ----
 
 void MainWindow::cmdView_Click()
 {
     itemScoringRun();
-    // Loads and fills the report the first time; an open one is only raised.
-    const bool open = PersonalityReportWindow::isLoaded() && PersonalityReportWindow::form().isVisible();
-    PersonalityReportWindow &report = PersonalityReportWindow::form();
-    report.show();
-    if (open) {
-        report.raise();
-        report.activateWindow();
-    }
+    showReport(PersonalityReportWindow::form());
 }
 
 void MainWindow::cmdREP_Click()
 {
-    const QString &path = tav::session().PersonalityReportPath;
-    if (!path.isEmpty()) {
-        tav::ui::desktop().openFile(path);
-        return;
-    }
-    tav::ui::dialogs().message(this, QString::fromUtf8(tav::text::kNoPersonalityReport.in(tav::langByEnglishFlag())),
-                               QString(), tav::ui::MsgIcon::Exclamation);
+    openSavedReport(tav::session().PersonalityReportPath, tav::text::kNoPersonalityReport);
 }
 
 void MainWindow::cmdRST_Click()
@@ -50,20 +62,10 @@ void MainWindow::cmdRST_Click()
 void MainWindow::XpBs2_Click()
 {
     Call_Scores();
-    // Open already: only raised, with the content of its load.
-    WorkValuesReportWindow &report = WorkValuesReportWindow::form();
-    report.show();
-    report.raise();
-    report.activateWindow();
+    showReport(WorkValuesReportWindow::form());
 }
 
 void MainWindow::XpBs4_Click()
 {
-    const tav::SessionState &s = tav::session();
-    if (s.WorkValuesReportPath.isEmpty()) {
-        const char *none = tav::text::kNoWorkValuesReport.in(tav::langByEnglishFlag());
-        tav::ui::dialogs().message(this, QString::fromUtf8(none), QString(), tav::ui::MsgIcon::Critical);
-        return;
-    }
-    tav::ui::desktop().openFile(s.WorkValuesReportPath);
+    openSavedReport(tav::session().WorkValuesReportPath, tav::text::kNoWorkValuesReport);
 }
