@@ -4,14 +4,11 @@
 #include "reports/personalityreportparts.h"
 #include "reports/reportimage.h"
 #include "text/personalitytexts.h"
-#include "text/reporttexts.h"
 #include "ui/designunits.h"
 #include "ui/desktop.h"
 #include "ui/dialogs.h"
 #include "ui/kitebox.h"
-#include "util/seams.h"
 
-#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 
@@ -171,10 +168,8 @@ void PersonalityPrintLayout::cmdSave_Click()
     if (SaveFormImageToFile(this, path, &reason))
         desktop().openFile(path);
     else
-        dialogs().message(this,
-                          QString::fromUtf8(text::kReportSaveFailed.in(langByEnglishFlag())) +
-                              QDir::toNativeSeparators(path) + QStringLiteral("\n\n") + reason,
-                          QString(), MsgIcon::Exclamation);
+        dialogs().message(this, reports::saveFailedText(langByEnglishFlag(), path, reason), QString(),
+                          MsgIcon::Exclamation);
     cmdSave->show();
     cmdExit->show();
 }

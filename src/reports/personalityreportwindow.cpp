@@ -1,16 +1,12 @@
 #include "reports/personalityreportwindow.h"
 
 #include "app/session.h"
-#include "mainwindow/mainwindow.h"
 #include "reports/personalityreportparts.h"
 #include "reports/reportimage.h"
-#include "text/reporttexts.h"
 #include "ui/designunits.h"
 #include "ui/dialogs.h"
 #include "ui/kitebox.h"
-#include "util/seams.h"
 
-#include <QDir>
 #include <QEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -163,28 +159,10 @@ void PersonalityReportWindow::Descriptor_BM()
 
 void PersonalityReportWindow::cmdSave_Click()
 {
-    const Lang lang = langByEnglishFlag();
-    const QString path =
-        reports::reportImagePath(reports::ReportKind::Personality, session().user.UserName, tav::clock().now());
-    cmdSave->hide();
-    cmdExit->hide();
-    QString reason;
-    if (!SaveFormImageToFile(this, path, &reason)) {
-        // Nothing was written: the report stays open to try again, and the
-        // remembered report is still the last one that was saved.
-        cmdSave->show();
-        cmdExit->show();
-        const QString shown = path.isEmpty() ? reports::reportFolder(reports::ReportKind::Personality) : path;
-        dialogs().message(this,
-                          QString::fromUtf8(text::kReportSaveFailed.in(lang)) + QDir::toNativeSeparators(shown) +
-                              QStringLiteral("\n\n") + reason,
-                          QString(), MsgIcon::Exclamation);
-        return;
-    }
-    session().PersonalityReportPath = path;
-    dialogs().message(MainWindow::instance(),
-                      QString::fromUtf8(text::kReportSaved.in(lang)) + QDir::toNativeSeparators(path), QString(),
-                      MsgIcon::Information);
+    reports::saveReport(*this, reports::ReportKind::Personality, {cmdSave, cmdExit},
+                        session().PersonalityReportPath, [this](const QString &path, QString *reason) {
+                            return SaveFormImageToFile(this, path, reason);
+                        });
 }
 
 bool PersonalityReportWindow::SaveFormImageToFile(QWidget *ContainerForm, const QString &ImageFileName,

@@ -1,6 +1,11 @@
 #include "reports/reportimage.h"
 
 #include "app/recordfile.h"
+#include "app/session.h"
+#include "mainwindow/mainwindow.h"
+#include "text/reporttexts.h"
+#include "ui/dialogs.h"
+#include "util/seams.h"
 
 #include <QBuffer>
 #include <QColor>
@@ -91,6 +96,39 @@ bool saveWindowImage(QWidget &window, const QSize &size, const QString &path, QS
     }
     if (!file.commit())
         return fail(file.errorString());
+    return true;
+}
+
+QString saveFailedText(Lang lang, const QString &path, const QString &reason)
+{
+    return QString::fromUtf8(text::kReportSaveFailed.in(lang)) + QDir::toNativeSeparators(path)
+        + QStringLiteral("\n\n") + reason;
+}
+
+bool saveReport(QWidget &window, ReportKind kind, const QList<QWidget *> &buttons, QString &rememberedPath,
+                const ImageWriter &write)
+{
+    const Lang lang = langByEnglishFlag();
+    const QString path = reportImagePath(kind, session().user.UserName, tav::clock().now());
+    QList<QWidget *> shown;
+    for (QWidget *b : buttons)
+        if (!b->isHidden()) {
+            shown << b;
+            b->hide();
+        }
+    QString reason;
+    if (!write(path, &reason)) {
+        for (QWidget *b : shown)
+            b->show();
+        ui::dialogs().message(&window, saveFailedText(lang, path.isEmpty() ? reportFolder(kind) : path, reason),
+                              QString(), ui::MsgIcon::Exclamation);
+        return false;
+    }
+    rememberedPath = path;
+    // The report has closed: the message stands over the main window.
+    ui::dialogs().message(MainWindow::instance(),
+                          QString::fromUtf8(text::kReportSaved.in(lang)) + QDir::toNativeSeparators(path),
+                          QString(), ui::MsgIcon::Information);
     return true;
 }
 

@@ -1,8 +1,13 @@
 #pragma once
 
+#include "text/vocabulary.h"
+
 #include <QDateTime>
+#include <QList>
 #include <QSize>
 #include <QString>
+
+#include <functional>
 
 class QWidget;
 
@@ -35,5 +40,20 @@ QString reportImagePath(ReportKind kind, const QString &userName, const QDateTim
 // reason; nothing is left behind.
 bool saveWindowImage(QWidget &window, const QSize &size, const QString &path,
                      QString *reason = nullptr);
+
+// The message for an image that could not be written: what failed, the
+// native path, then the reason.
+QString saveFailedText(Lang lang, const QString &path, const QString &reason);
+
+// A report window's Save: the image goes under the report folder, named for
+// the user and the time, and `write` writes it (and closes the window when
+// it succeeds). The buttons are hidden meanwhile, to stay out of the image.
+// Success: the path is remembered and the user told where the file is.
+// Failure: the buttons are as they were, the window stays, the remembered
+// path is still the last saved one, and the user is told why. All in the
+// current language.
+using ImageWriter = std::function<bool(const QString &path, QString *reason)>;
+bool saveReport(QWidget &window, ReportKind kind, const QList<QWidget *> &buttons, QString &rememberedPath,
+                const ImageWriter &write);
 
 } // namespace tav::reports

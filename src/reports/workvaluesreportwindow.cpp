@@ -5,13 +5,10 @@
 #include "reports/reportimage.h"
 #include "reports/workvaluespage.h"
 #include "reports/workvaluesprintpage.h"
-#include "text/reporttexts.h"
 #include "text/workvaluestexts.h"
 #include "ui/designunits.h"
 #include "ui/dialogs.h"
-#include "util/seams.h"
 
-#include <QDir>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
@@ -84,37 +81,21 @@ void WorkValuesReportWindow::fixprintarea()
     Picture2->lower();
 }
 
+// Writes the window's image and, once written, closes the window.
 bool WorkValuesReportWindow::SaveFormImageToFile(const QString &ImageFileName, QString *reason)
 {
-    return reports::saveWindowImage(*this, imageSize(), ImageFileName, reason);
+    if (!reports::saveWindowImage(*this, imageSize(), ImageFileName, reason))
+        return false;
+    unloadForm();
+    return true;
 }
 
 void WorkValuesReportWindow::cmdSave_Click()
 {
-    SessionState &s = session();
-    const Lang lang = langByEnglishFlag();
-    const QString path = reports::reportImagePath(reports::ReportKind::WorkValues, s.user.UserName,
-                                                  tav::clock().now());
-    // The buttons stay out of the image.
-    cmdSave->hide();
-    cmdPrint->hide();
-    cmdExit->hide();
-    QString reason;
-    if (!SaveFormImageToFile(path, &reason)) {
-        // Nothing written: the window stays usable and the last saved
-        // report stays the one the main window opens.
-        cmdSave->show();
-        cmdExit->show();
-        dialogs().message(this,
-                          QString::fromUtf8(text::kReportSaveFailed.in(lang)) + QDir::toNativeSeparators(path)
-                              + QStringLiteral("\n") + reason,
-                          QString(), MsgIcon::Exclamation);
-        return;
-    }
-    s.WorkValuesReportPath = path;
-    unloadForm();
-    const QString saved = QString::fromUtf8(text::kReportSaved.in(lang)) + QDir::toNativeSeparators(path);
-    dialogs().message(MainWindow::instance(), saved, QString(), MsgIcon::Information);
+    reports::saveReport(*this, reports::ReportKind::WorkValues, {cmdSave, cmdPrint, cmdExit},
+                        session().WorkValuesReportPath, [this](const QString &path, QString *reason) {
+                            return SaveFormImageToFile(path, reason);
+                        });
 }
 
 void WorkValuesReportWindow::cmdPrint_Click()
