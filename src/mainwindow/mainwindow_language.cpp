@@ -16,25 +16,10 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QLabel>
 
 using namespace tav;
 using namespace tav::ui;
-
-namespace {
-
-// Frames take a title; labels, Qt's buttons and our own skinned buttons all
-// carry their caption as "text".
-void setCaption(QWidget *w, const QString &caption)
-{
-    if (auto *group = qobject_cast<QGroupBox *>(w))
-        group->setTitle(caption);
-    else if (w)
-        w->setProperty("text", caption);
-}
-
-} // namespace
 
 void MainWindow::Combo1_Click()
 {

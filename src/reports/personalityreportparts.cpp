@@ -229,11 +229,7 @@ void writeLanguageCaptions(QWidget *window, Lang lang)
     if (lang == Lang::Malay)
         genderToMalay(user);
     for (const text::ControlText &t : text::personalityReportTexts()) {
-        QWidget *w = window->findChild<QWidget *>(QString::fromLatin1(t.control));
-        if (auto *l = qobject_cast<QLabel *>(w))
-            l->setText(qs(t.text.in(lang)));
-        else if (auto *b = qobject_cast<QPushButton *>(w))
-            b->setText(qs(t.text.in(lang)));
+        setCaption(window->findChild<QWidget *>(QString::fromLatin1(t.control)), qs(t.text.in(lang)));
     }
     const struct {
         const char *control;

@@ -296,12 +296,9 @@ void fitToBox(QLabel *label)
 void setCaption(QWidget *root, const QString &name, const QString &text)
 {
     QWidget *w = child(root, name);
-    if (auto *label = qobject_cast<QLabel *>(w)) {
-        label->setText(text);
+    tav::ui::setCaption(w, text);
+    if (auto *label = qobject_cast<QLabel *>(w))
         fitToBox(label);
-    }
-    else if (auto *b = qobject_cast<QAbstractButton *>(w))
-        b->setText(text);
 }
 void setCaption(QWidget *root, const char *name, const QString &text) { setCaption(root, qs(name), text); }
 

@@ -1,6 +1,7 @@
 #include "ui/designunits.h"
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QScreen>
 #include <QWindow>
 
@@ -128,6 +129,14 @@ void centreOnMainWindow(QWidget *window)
     QRect frame = window->frameGeometry();
     frame.moveCenter(area.center());
     window->move(frame.topLeft());
+}
+
+void setCaption(QWidget *w, const QString &caption)
+{
+    if (auto *group = qobject_cast<QGroupBox *>(w))
+        group->setTitle(caption);
+    else if (w)
+        w->setProperty("text", caption);
 }
 
 QLabel *makeLabel(QWidget *parent, const QString &name, const QString &caption, int left, int top,

@@ -35,6 +35,10 @@ quint32 backColor(const QWidget *w);
 // "Name" for a single control, "Name_i" for element i of a control array.
 QString elementName(const QString &name, int index);
 
+// Writes a control's caption: a frame's title; the "text" that labels, Qt's
+// buttons and our own skinned buttons all carry. Nothing for no control.
+void setCaption(QWidget *w, const QString &caption);
+
 // The design's fonts: Arial (or its metric twin Liberation Sans) and MS Sans
 // Serif (or, where it is missing, a plain sans of the same size rather than
 // whatever the system maps it to).
