@@ -148,8 +148,7 @@ private slots:
     }
     void workValuesSave()
     {
-        QTemporaryDir root;
-        setRecordsRootForTests(root.path());
+        ScratchRecordsRoot root;
         f.start();
         f.completeQuestionnaire(3);
         // Only the save is timed; each save closes the report, so it is opened again.
@@ -165,7 +164,6 @@ private slots:
         }
         qInfo("Work Values report save: %.1f ms", nanos / 1e6 / runs);
         f.stop();
-        setRecordsRootForTests(QString());
     }
     void workValuesPrintToPdf()
     {
@@ -203,8 +201,7 @@ private slots:
     // Saving the open report as its bitmap, from the Save click to the message.
     void personalityReportSave()
     {
-        QTemporaryDir root;
-        setRecordsRootForTests(root.path());
+        ScratchRecordsRoot root;
         f.start();
         f.completeQuestionnaire(3);
         QList<qint64> times;
@@ -220,7 +217,6 @@ private slots:
         reportMsecs("personality report save", times);
         QVERIFY(QFileInfo::exists(session().PersonalityReportPath));
         f.stop();
-        setRecordsRootForTests(QString());
     }
 
     // Repainting a button under the pointer, with whatever lies under it,

@@ -1,6 +1,23 @@
 #pragma once
 
+#include "app/recordfile.h"
 #include "util/seams.h"
+
+#include <QTemporaryDir>
+
+// The record root, and the report folders under it, in a scratch folder for
+// as long as this lives.
+class ScratchRecordsRoot {
+public:
+    ScratchRecordsRoot() { tav::setRecordsRootForTests(m_dir.path()); }
+    ~ScratchRecordsRoot() { tav::setRecordsRootForTests(QString()); }
+    bool isValid() const { return m_dir.isValid(); }
+    QString path() const { return m_dir.path(); }
+    QString filePath(const QString &name) const { return m_dir.filePath(name); }
+
+private:
+    QTemporaryDir m_dir;
+};
 
 // A clock stopped at one moment.
 class FixedClock : public tav::Clock {

@@ -41,7 +41,7 @@ class TestPersonalityReport : public QObject {
     Q_OBJECT
 
     MainWindowFixture f;
-    QTemporaryDir m_root;
+    ScratchRecordsRoot m_root;
     std::unique_ptr<FakeDesktop> m_desktop;
 
     void setLanguage(bool english)
@@ -69,9 +69,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_root.isValid());
-        setRecordsRootForTests(m_root.path());
     }
-    void cleanupTestCase() { setRecordsRootForTests(QString()); }
     void init()
     {
         f.clock.at = QDateTime(QDate(2026, 12, 14), QTime(9, 5, 7));

@@ -1,4 +1,4 @@
-#include "app/recordfile.h"
+#include "fakes.h"
 #include "reports/reportimage.h"
 
 #include <QFile>
@@ -12,15 +12,13 @@ using namespace tav::reports;
 class TestReportImage : public QObject {
     Q_OBJECT
 
-    QTemporaryDir m_root;
+    ScratchRecordsRoot m_root;
 
 private slots:
     void initTestCase()
     {
         QVERIFY(m_root.isValid());
-        tav::setRecordsRootForTests(m_root.path());
     }
-    void cleanupTestCase() { tav::setRecordsRootForTests(QString()); }
 
     void fileName_data()
     {

@@ -54,7 +54,7 @@ QString runTool(const QString &tool, const QStringList &args)
 class TestWorkValuesReport : public QObject {
     Q_OBJECT
     MainWindowFixture f;
-    QTemporaryDir m_root;
+    ScratchRecordsRoot m_root;
 
     void choose(Lang lang)
     {
@@ -83,9 +83,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_root.isValid());
-        setRecordsRootForTests(m_root.path());
     }
-    void cleanupTestCase() { setRecordsRootForTests(QString()); }
     void init()
     {
         f.clock.at = QDateTime(QDate(2026, 12, 14), QTime(9, 5, 7));
