@@ -109,6 +109,8 @@ void tour(const QString &language)
     };
     for (const auto &[page, name] : pages) {
         w.XpBs1_Click(page);
+        if (page == MainWindow::Frame2)
+            w.Command1_Click(); // the kite, as its refresh button draws it
         shot(&w, QString::fromLatin1(name));
     }
     w.Command2_Click();
