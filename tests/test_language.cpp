@@ -4,6 +4,7 @@
 #include "app/userdetailswindow.h"
 #include "mainwindow/consistencywindow.h"
 #include "ui/chart.h"
+#include "ui/pictures.h"
 
 #include <QComboBox>
 #include <QStyle>
@@ -54,6 +55,7 @@ private slots:
     void switchWordsBandAndCommentByItsOwnRules();
     void answersAndOrderSurvive();
     void sameLanguageAgainRunsTheSwitch();
+    void startPictureFollowsASwitchBeforeItIsShown();
     void consistencyWindowCaptions();
     void profilePageInstructions_data();
     void profilePageInstructions();
@@ -407,6 +409,20 @@ void TestLanguage::exitAsksFirst()
     QCOMPARE(asked, question);
     QCOMPARE(f.dialogs->exited, yes);
     QCOMPARE(f.w().visiblePage(), int(MainWindow::Q1));
+}
+
+// The start picture is drawn ahead at start-up and given to its button when
+// first shown; a switch made before then must not be undone by it.
+void TestLanguage::startPictureFollowsASwitchBeforeItIsShown()
+{
+    choose(QStringLiteral("Bahasa Melayu"));
+    f.w().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.w()));
+    auto *start = child<QAbstractButton>(&f.w(), "GS");
+    QVERIFY(start->isVisible());
+    const QImage shown = start->icon().pixmap(QSize(120, 121)).toImage().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(shown, pictures::startPicture(Lang::Malay).toImage().convertToFormat(QImage::Format_ARGB32));
+    QVERIFY(shown != pictures::startPicture(Lang::English).toImage().convertToFormat(QImage::Format_ARGB32));
 }
 
 QTEST_MAIN(TestLanguage)

@@ -1,8 +1,11 @@
 // The drawn pictures and the bar chart.
 #include "ui/chart.h"
+#include "ui/lazypicture.h"
 #include "ui/pictures.h"
 
 #include <QImage>
+#include <QLabel>
+#include <QPainter>
 #include <QTest>
 
 #include <functional>
@@ -36,6 +39,9 @@ private slots:
     void chartWithoutDataPaintsNoBar();
     void chartAutoTopHoldsTheLargestValue();
     void chartTitleBlanksPad();
+    void paintingDrawnAheadLooksLikePaintingInPlace_data();
+    void paintingDrawnAheadLooksLikePaintingInPlace();
+    void laterPaintingReplacesOneDrawnAhead();
 };
 
 namespace {
@@ -445,6 +451,51 @@ void TestPictures::chartTitleBlanksPad()
     QVERIFY(qAbs(titleInk(QStringLiteral("   Assessment   ")) - plain) <= 1);
     QVERIFY(titleInk(QStringLiteral("Assessment      ")) < plain - 5);
     QVERIFY(titleInk(QStringLiteral("      Assessment")) > plain + 5);
+}
+
+// The first page's pictures are drawn on a worker thread while the window
+// is built: what reaches the screen must be what painting in place gives.
+void TestPictures::paintingDrawnAheadLooksLikePaintingInPlace_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<Lang>("lang");
+    QTest::addColumn<bool>("background"); // or the introduction picture
+    for (Lang lang : {Lang::English, Lang::Malay}) {
+        const char *name = lang == Lang::English ? "English" : "Malay";
+        QTest::addRow("background, %s", name) << QSize(950, 570) << lang << true;
+        QTest::addRow("introduction, %s", name) << QSize(806, 360) << lang << false;
+    }
+}
+
+void TestPictures::paintingDrawnAheadLooksLikePaintingInPlace()
+{
+    QFETCH(QSize, size);
+    QFETCH(Lang, lang);
+    QFETCH(bool, background);
+    const auto paint = [lang, background](QPainter &p) {
+        background ? pics::paintWindowBackground(p, lang) : pics::paintIntroPicture(p, lang);
+    };
+    QLabel inPlace, ahead;
+    inPlace.resize(size);
+    ahead.resize(size);
+    setPainting(&inPlace, paint);
+    setPaintingAhead(&ahead, paint);
+    const QImage expected = inPlace.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(ahead.grab().toImage().convertToFormat(QImage::Format_ARGB32), expected);
+}
+
+void TestPictures::laterPaintingReplacesOneDrawnAhead()
+{
+    QLabel label;
+    label.resize(40, 30);
+    setPaintingAhead(&label, [](QPainter &p) { p.fillRect(0, 0, 40, 30, Qt::red); });
+    setPainting(&label, [](QPainter &p) { p.fillRect(0, 0, 40, 30, Qt::blue); });
+    const QImage shown = label.grab().toImage();
+    QCOMPARE(shown.pixelColor(20, 15), QColor(Qt::blue));
+
+    // Drawn ahead again: the newest drawing is the one shown.
+    setPaintingAhead(&label, [](QPainter &p) { p.fillRect(0, 0, 40, 30, Qt::green); });
+    QCOMPARE(label.grab().toImage().pixelColor(20, 15), QColor(Qt::green));
 }
 
 QTEST_MAIN(TestPictures)

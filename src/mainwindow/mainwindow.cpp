@@ -40,8 +40,9 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent)
 
     auto *bimage = new QLabel(this);
     bimage->setObjectName(QStringLiteral("Bimage"));
-    setPainting(bimage, [](QPainter &p) { pictures::paintWindowBackground(p, Lang::English); });
     placeTw(bimage, 0, 0, 14250, 8550);
+    // The first page's pictures are drawn on a worker while the rest is built.
+    setPaintingAhead(bimage, [](QPainter &p) { pictures::paintWindowBackground(p, Lang::English); });
 
     buildHeader();
     buildMenu();
@@ -53,6 +54,9 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent)
     buildPersonalityPage();
     buildReportPages();
     buildRankingPanel();
+    // Last: a line edit lays out its text as it is made, so it waits for the
+    // fonts, which the worker is still loading early on.
+    buildAnsweredCountBox();
     connectLabelClicks();
 
     Form_Load();

@@ -175,6 +175,7 @@ private:
     void buildPersonalityPage();
     void buildReportPages();
     void buildRankingPanel();
+    void buildAnsweredCountBox();
     QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, int left,
                             int top, int width, int height, void (MainWindow::*slot)());
     QWidget *makePageButton(QWidget *page, const QString &name, bool forward, void (MainWindow::*slot)(),

@@ -38,7 +38,9 @@ void MainWindow::switchLanguage(Lang lang)
     s.IsMalay = !en;
     s.LanguageCode = en ? QStringLiteral("ENG") : QStringLiteral("BM");
 
-    child<QAbstractButton>(this, QStringLiteral("GS"))->setIcon(QIcon(pictures::startPicture(lang)));
+    // Through the pending picture, or the one drawn ahead at start-up would
+    // replace it when the page is first shown.
+    setIconWhenShown(child<QAbstractButton>(this, QStringLiteral("GS")), [lang] { return pictures::startPicture(lang); });
     setPainting(lbl(QStringLiteral("Bimage")),
                 [lang](QPainter &p) { pictures::paintWindowBackground(p, lang); });
 

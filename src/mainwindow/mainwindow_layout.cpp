@@ -223,17 +223,20 @@ void MainWindow::buildHeader()
     QLabel *l75 = label(this, QStringLiteral("Label75"), QStringLiteral("Label75"), 10320, 240, 1575, 255);
     l75->hide();
 
-    // The answered count a desktop's Next leaves behind; never shown.
-    auto *text1 = new QLineEdit(this);
-    text1->setObjectName(QStringLiteral("Text1"));
-    placeTw(text1, 9000, 600, 735, 285);
-    text1->hide();
-
     m_clock = new QTimer(this);
     m_clock->setObjectName(QStringLiteral("Timer1"));
     m_clock->setInterval(100);
     connect(m_clock, &QTimer::timeout, this, &MainWindow::Timer1_Timer);
     m_clock->start();
+}
+
+void MainWindow::buildAnsweredCountBox()
+{
+    // The answered count a desktop's Next leaves behind; never shown.
+    auto *text1 = new QLineEdit(this);
+    text1->setObjectName(QStringLiteral("Text1"));
+    placeTw(text1, 9000, 600, 735, 285);
+    text1->hide();
 }
 
 void MainWindow::buildMenu()
@@ -274,7 +277,7 @@ void MainWindow::buildIntro()
     QFrame *intro = m_pages[Intro];
 
     auto *introImage = label(intro, QStringLiteral("Intro_image"), QString(), 600, 360, 12090, 5400);
-    setPainting(introImage, [](QPainter &p) { pictures::paintIntroPicture(p, Lang::English); });
+    setPaintingAhead(introImage, [](QPainter &p) { pictures::paintIntroPicture(p, Lang::English); });
     auto *image33 = box(intro, QStringLiteral("Image33"), 8400, 3000, 4290, 975, 0x804000, 0xFFFFFF);
     Q_UNUSED(image33);
     QLabel *gsLabel = label(intro, QStringLiteral("GSlabel"),
@@ -288,7 +291,8 @@ void MainWindow::buildIntro()
     gs->setObjectName(QStringLiteral("GS"));
     placeTw(gs, 11160, 3960, 1800, 1815);
     gs->setFlat(true);
-    gs->setIcon(QIcon(pictures::startPicture(Lang::English)));
+    const std::shared_future<QImage> start = drawAhead([] { return pictures::startImage(Lang::English); });
+    setIconWhenShown(gs, [start] { return QPixmap::fromImage(start.get()); });
     gs->setIconSize(QSize(120, 121));
     gs->setCursor(Qt::PointingHandCursor);
     connect(gs, &QPushButton::clicked, this, &MainWindow::GS_Click);

@@ -1,13 +1,29 @@
 #include "ui/lazypicture.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
+#include <QThreadPool>
 
 namespace tav::ui {
 
 namespace {
+
+// One worker draws every picture drawn ahead, in turn: on a two-core
+// machine the window's own thread keeps a core to itself. It goes with the
+// application object, which waits for the drawing under way.
+QThreadPool &pictureWorker()
+{
+    static QPointer<QThreadPool> worker;
+    if (!worker) {
+        worker = new QThreadPool(QCoreApplication::instance());
+        worker->setMaxThreadCount(1);
+    }
+    return *worker;
+}
 
 // Waits for the first Show or Paint of its widget, then draws the picture
 // and gives it to the widget.
@@ -58,31 +74,74 @@ public:
     {
         widget->installEventFilter(this);
     }
-    void replace(std::function<void(QPainter &)> paint) { m_paint = std::move(paint); }
+    void replace(std::function<void(QPainter &)> paint)
+    {
+        m_paint = std::move(paint);
+        m_drawn = {};
+    }
+    void drawAhead(QSize size, qreal ratio)
+    {
+        m_drawn = ui::drawAhead([paint = m_paint, size, ratio] {
+            QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(ratio);
+            image.fill(Qt::transparent);
+            QPainter p(&image);
+            paint(p);
+            p.end();
+            return image;
+        });
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() != QEvent::Paint || watched != parent())
             return false;
-        QPainter painter(static_cast<QWidget *>(watched));
-        m_paint(painter);
+        auto *widget = static_cast<QWidget *>(watched);
+        QPainter painter(widget);
+        // A picture drawn for another pixel ratio (the window moved to
+        // another screen) would look blurred: paint in place instead.
+        if (m_drawn.valid() && m_drawn.get().devicePixelRatio() == widget->devicePixelRatioF())
+            painter.drawImage(0, 0, m_drawn.get()); // waits if the worker is not done yet
+        else
+            m_paint(painter);
         return true;
     }
 
 private:
     std::function<void(QPainter &)> m_paint;
+    std::shared_future<QImage> m_drawn; // drawn ahead, if it was
+
 };
+
+Painting *paintingOf(QWidget *widget)
+{
+    return widget->findChild<Painting *>(QString(), Qt::FindDirectChildrenOnly);
+}
 
 } // namespace
 
+std::shared_future<QImage> drawAhead(std::function<QImage()> draw)
+{
+    auto task = std::make_shared<std::packaged_task<QImage()>>(std::move(draw));
+    std::shared_future<QImage> drawn = task->get_future().share();
+    pictureWorker().start([task] { (*task)(); });
+    return drawn;
+}
+
 void setPainting(QWidget *widget, std::function<void(QPainter &)> paint)
 {
-    if (auto *painting = widget->findChild<Painting *>(QString(), Qt::FindDirectChildrenOnly))
+    if (Painting *painting = paintingOf(widget))
         painting->replace(std::move(paint));
     else
         new Painting(widget, std::move(paint));
     widget->update();
+}
+
+void setPaintingAhead(QWidget *widget, std::function<void(QPainter &)> paint)
+{
+    setPainting(widget, std::move(paint));
+    paintingOf(widget)->drawAhead(widget->size(), widget->devicePixelRatioF());
 }
 
 void setPictureWhenShown(QLabel *label, std::function<QPixmap()> draw)

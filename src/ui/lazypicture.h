@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QImage>
 #include <QPixmap>
 
 #include <functional>
+#include <future>
 
 class QAbstractButton;
 class QLabel;
@@ -23,5 +25,14 @@ void setIconWhenShown(QAbstractButton *button, std::function<QPixmap()> draw);
 // place of the widget's own drawing, so that no copy of it is drawn or
 // kept. A later call replaces the painting.
 void setPainting(QWidget *widget, std::function<void(QPainter &)> paint);
+
+// Starts drawing a picture on a worker thread and returns at once, so that
+// the pictures of the first page are drawn while the window is being built.
+// The drawing must touch nothing but its own image and painter: fonts and
+// images are fine off the window's thread, pixmaps and widgets are not.
+std::shared_future<QImage> drawAhead(std::function<QImage()> draw);
+// setPainting, drawn ahead at the widget's present size; the first paint
+// waits for the drawing if need be, and every paint copies it.
+void setPaintingAhead(QWidget *widget, std::function<void(QPainter &)> paint);
 
 } // namespace tav::ui

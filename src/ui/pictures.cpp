@@ -293,7 +293,7 @@ static QPixmap draw_windowBackground(Lang lang)
     return paintedPicture(QSize(950, 570), [lang](QPainter &p) { paintWindowBackground(p, lang); });
 }
 
-static QPixmap draw_startPicture(Lang lang)
+QImage startImage(Lang lang)
 {
     QImage image = canvas(120, 121);
     QPainter p(&image);
@@ -334,7 +334,7 @@ static QPixmap draw_startPicture(Lang lang)
     p.setPen(Qt::white);
     p.drawText(pill, Qt::AlignCenter, word(lang, "START", "MULA"));
     p.end();
-    return finish(std::move(image));
+    return image;
 }
 
 static QPixmap draw_desktopHeader(Lang lang)
@@ -784,7 +784,7 @@ QPixmap windowBackground(Lang lang)
 
 QPixmap startPicture(Lang lang)
 {
-    return remembered(QStringLiteral("startPicture") + QString::number(int(lang)), [&] { return draw_startPicture(lang); });
+    return remembered(QStringLiteral("startPicture") + QString::number(int(lang)), [&] { return finish(startImage(lang)); });
 }
 
 QPixmap desktopHeader(Lang lang)

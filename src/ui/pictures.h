@@ -2,6 +2,7 @@
 
 #include "text/vocabulary.h"
 
+#include <QImage>
 #include <QPixmap>
 
 class QPainter;
@@ -14,11 +15,11 @@ class QPainter;
 namespace tav::ui::pictures {
 
 QPixmap windowBackground(Lang lang);  // 950 x 570, the main window's background
-// The same, painted straight onto a 950 x 570 surface: the main window
-// paints its two largest pictures at every repaint instead of keeping a
-// copy of them.
+// The same, painted onto a 950 x 570 surface; like every painting here it
+// touches nothing but its painter, so it may run off the window's thread.
 void paintWindowBackground(QPainter &p, Lang lang);
 QPixmap startPicture(Lang lang);      // 120 x 121, the start picture of the introduction page
+QImage startImage(Lang lang);         // the same as an image, drawn anew, safe off the window's thread
 QPixmap desktopHeader(Lang lang);     // 239 x 40, headings of the four answer columns
 QPixmap introPicture(Lang lang);      // 806 x 360, introduction page
 void paintIntroPicture(QPainter &p, Lang lang); // the same, painted straight onto a surface
