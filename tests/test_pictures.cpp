@@ -1,8 +1,10 @@
-// The drawn pictures and the bar chart.
+// The drawn pictures, the bar chart, and how controls take their colours.
 #include "ui/chart.h"
+#include "ui/designunits.h"
 #include "ui/lazypicture.h"
 #include "ui/pictures.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
@@ -42,6 +44,7 @@ private slots:
     void paintingDrawnAheadLooksLikePaintingInPlace_data();
     void paintingDrawnAheadLooksLikePaintingInPlace();
     void laterPaintingReplacesOneDrawnAhead();
+    void coloursReadBackAsWritten();
 };
 
 namespace {
@@ -496,6 +499,35 @@ void TestPictures::laterPaintingReplacesOneDrawnAhead()
     // Drawn ahead again: the newest drawing is the one shown.
     setPaintingAhead(&label, [](QPainter &p) { p.fillRect(0, 0, 40, 30, Qt::green); });
     QCOMPARE(label.grab().toImage().pixelColor(20, 15), QColor(Qt::green));
+}
+
+void TestPictures::coloursReadBackAsWritten()
+{
+    QWidget parent;
+    auto *label = new QLabel(&parent);
+    setBackColor(&parent, 0x0000FF);
+    setForeColor(label, 0x00FF00);
+    QCOMPARE(foreColor(label), 0x00FF00u);
+    QCOMPARE(label->palette().color(QPalette::WindowText), QColor(0, 0xFF, 0));
+    QCOMPARE(backColor(label), 0x0000FFu); // inherited
+
+    // A system colour gives its code back, and shows the system's colour.
+    setBackColor(label, kButtonFace);
+    QCOMPARE(backColor(label), kButtonFace);
+    QCOMPARE(label->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Button));
+    QVERIFY(label->autoFillBackground());
+    // A plain colour after it is read from the palette again.
+    setBackColor(label, 0x808080);
+    QCOMPARE(backColor(label), 0x808080u);
+    QCOMPARE(label->palette().color(QPalette::Window), QColor(0x80, 0x80, 0x80));
+
+    // The label keeps its own colour when its parent's changes.
+    setBackColor(&parent, 0x00FFFF);
+    QCOMPARE(backColor(label), 0x808080u);
+    // Its own colour written again equal to the parent's stays its own.
+    setBackColor(label, 0x00FFFF);
+    setBackColor(&parent, 0x000000);
+    QCOMPARE(backColor(label), 0x00FFFFu);
 }
 
 QTEST_MAIN(TestPictures)

@@ -39,28 +39,48 @@ quint32 bgrOf(const QColor &c)
     return quint32(c.red()) | (quint32(c.green()) << 8) | (quint32(c.blue()) << 16);
 }
 
-void setForeColor(QWidget *w, quint32 value)
+namespace {
+
+constexpr QPalette::ColorRole kForeRoles[3] = {QPalette::WindowText, QPalette::Text, QPalette::ButtonText};
+constexpr QPalette::ColorRole kBackRoles[3] = {QPalette::Window, QPalette::Base, QPalette::Button};
+
+// A system colour's code is kept on the widget, as its palette colour would
+// not give the code back; a plain colour is read from the palette. A
+// palette change is costly and most writes repeat the colour: a repeat
+// changes nothing.
+void writeColour(QWidget *w, bool back, quint32 value)
 {
-    if (w->property("ForeColor") == QVariant::fromValue(value))
-        return; // a palette change is costly; most writes repeat the colour
-    w->setProperty("ForeColor", QVariant::fromValue(value));
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::WindowText, colorOf(value));
-    pal.setColor(QPalette::Text, colorOf(value));
-    pal.setColor(QPalette::ButtonText, colorOf(value));
-    w->setPalette(pal);
+    const char *property = back ? "BackColor" : "ForeColor";
+    const auto &roles = back ? kBackRoles : kForeRoles;
+    const bool system = value & 0x80000000u;
+    const QColor colour = colorOf(value);
+    const QVariant kept = w->property(property);
+    const QPalette &pal = w->palette();
+    if (kept.isValid()) {
+        if (kept == QVariant::fromValue(value))
+            return;
+    } else if (!system && std::all_of(std::begin(roles), std::end(roles), [&](QPalette::ColorRole role) {
+                   return pal.isBrushSet(QPalette::Active, role) && pal.color(role) == colour;
+               })) {
+        return;
+    }
+    if (system)
+        w->setProperty(property, QVariant::fromValue(value));
+    else if (kept.isValid())
+        w->setProperty(property, QVariant()); // removes it
+    QPalette recoloured = pal;
+    for (QPalette::ColorRole role : roles)
+        recoloured.setColor(role, colour);
+    w->setPalette(recoloured);
 }
+
+} // namespace
+
+void setForeColor(QWidget *w, quint32 value) { writeColour(w, false, value); }
 
 void setBackColor(QWidget *w, quint32 value)
 {
-    if (w->property("BackColor") == QVariant::fromValue(value))
-        return;
-    w->setProperty("BackColor", QVariant::fromValue(value));
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, colorOf(value));
-    pal.setColor(QPalette::Base, colorOf(value));
-    pal.setColor(QPalette::Button, colorOf(value));
-    w->setPalette(pal);
+    writeColour(w, true, value);
     w->setAutoFillBackground(true);
 }
 
@@ -142,11 +162,13 @@ void setCaption(QWidget *w, const QString &caption)
 QLabel *makeLabel(QWidget *parent, const QString &name, const QString &caption, int left, int top,
                   int width, int height)
 {
-    // Plain text before the caption, so the caption is laid out once.
+    // Plain text before the caption, so the caption is laid out once; no
+    // caption to write for the many labels that start empty.
     auto *label = new QLabel(parent);
     label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
-    label->setText(caption);
+    if (!caption.isEmpty())
+        label->setText(caption);
     placeTw(label, left, top, width, height);
     return label;
 }

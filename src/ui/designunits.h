@@ -25,8 +25,9 @@ constexpr quint32 kButtonFace = 0x8000000F;
 QColor colorOf(quint32 value);
 quint32 bgrOf(const QColor &c);
 
-// ForeColor and BackColor as the windows set them; the value set is kept
-// on the widget (property "ForeColor"/"BackColor") so readers get it back.
+// ForeColor and BackColor as the windows set them, read back as set: a
+// system colour's code is kept on the widget (property "ForeColor" or
+// "BackColor"), a plain colour is the palette's.
 void setForeColor(QWidget *w, quint32 value);
 void setBackColor(QWidget *w, quint32 value);
 quint32 foreColor(const QWidget *w);
