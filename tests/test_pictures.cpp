@@ -10,7 +10,9 @@
 #include <QPainter>
 #include <QTest>
 
+#include <atomic>
 #include <functional>
+#include <future>
 
 using namespace tav;
 using namespace tav::ui;
@@ -44,6 +46,7 @@ private slots:
     void paintingDrawnAheadLooksLikePaintingInPlace_data();
     void paintingDrawnAheadLooksLikePaintingInPlace();
     void laterPaintingReplacesOneDrawnAhead();
+    void drawingLetGoBeforeItBeginsIsSkipped();
     void coloursReadBackAsWritten();
 };
 
@@ -499,6 +502,31 @@ void TestPictures::laterPaintingReplacesOneDrawnAhead()
     // Drawn ahead again: the newest drawing is the one shown.
     setPaintingAhead(&label, [](QPainter &p) { p.fillRect(0, 0, 40, 30, Qt::green); });
     QCOMPARE(label.grab().toImage().pixelColor(20, 15), QColor(Qt::green));
+}
+
+void TestPictures::drawingLetGoBeforeItBeginsIsSkipped()
+{
+    // The worker draws one picture at a time: hold it on a first drawing
+    // while a second is queued and let go.
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    const DrawnAhead first = drawAhead([released] {
+        released.wait();
+        return QImage(1, 1, QImage::Format_ARGB32);
+    });
+    std::atomic<int> drawn = 0;
+    drawAhead([&drawn] {
+        ++drawn;
+        return QImage();
+    });
+    release.set_value();
+    const DrawnAhead third = drawAhead([&drawn] {
+        ++drawn;
+        return QImage(2, 2, QImage::Format_ARGB32);
+    });
+    QCOMPARE(third.image().size(), QSize(2, 2)); // the queue has run through
+    QCOMPARE(first.image().size(), QSize(1, 1));
+    QCOMPARE(drawn.load(), 1);
 }
 
 void TestPictures::coloursReadBackAsWritten()

@@ -291,8 +291,8 @@ void MainWindow::buildIntro()
     gs->setObjectName(QStringLiteral("GS"));
     placeTw(gs, 11160, 3960, 1800, 1815);
     gs->setFlat(true);
-    const std::shared_future<QImage> start = drawAhead([] { return pictures::startImage(Lang::English); });
-    setIconWhenShown(gs, [start] { return QPixmap::fromImage(start.get()); });
+    const DrawnAhead start = drawAhead([] { return pictures::startImage(Lang::English); });
+    setIconWhenShown(gs, [start] { return QPixmap::fromImage(start.image()); });
     gs->setIconSize(QSize(120, 121));
     gs->setCursor(Qt::PointingHandCursor);
     connect(gs, &QPushButton::clicked, this, &MainWindow::GS_Click);

@@ -101,8 +101,8 @@ protected:
         QPainter painter(widget);
         // A picture drawn for another pixel ratio (the window moved to
         // another screen) would look blurred: paint in place instead.
-        if (m_drawn.valid() && m_drawn.get().devicePixelRatio() == widget->devicePixelRatioF())
-            painter.drawImage(0, 0, m_drawn.get()); // waits if the worker is not done yet
+        if (m_drawn.isValid() && m_drawn.image().devicePixelRatio() == widget->devicePixelRatioF())
+            painter.drawImage(0, 0, m_drawn.image());
         else
             m_paint(painter);
         return true;
@@ -110,8 +110,7 @@ protected:
 
 private:
     std::function<void(QPainter &)> m_paint;
-    std::shared_future<QImage> m_drawn; // drawn ahead, if it was
-
+    DrawnAhead m_drawn; // if it was drawn ahead
 };
 
 Painting *paintingOf(QWidget *widget)
@@ -121,11 +120,16 @@ Painting *paintingOf(QWidget *widget)
 
 } // namespace
 
-std::shared_future<QImage> drawAhead(std::function<QImage()> draw)
+DrawnAhead drawAhead(std::function<QImage()> draw)
 {
     auto task = std::make_shared<std::packaged_task<QImage()>>(std::move(draw));
-    std::shared_future<QImage> drawn = task->get_future().share();
-    pictureWorker().start([task] { (*task)(); });
+    DrawnAhead drawn;
+    drawn.m_drawn = task->get_future().share();
+    drawn.m_wanted = std::make_shared<const bool>(true);
+    pictureWorker().start([task, wanted = std::weak_ptr<const bool>(drawn.m_wanted)] {
+        if (!wanted.expired())
+            (*task)();
+    });
     return drawn;
 }
 
