@@ -41,9 +41,7 @@ AccessKeyDialog::AccessKeyDialog(QWidget *parent) : LoadOnTouch(parent)
 {
     setObjectName(QStringLiteral("Form9"));
     setWindowTitle(qs(txt::kAccessKeyTitle));
-    // A tool window: small title bar with only a close button, no task bar entry.
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(kToolWindow | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(tw(5700), tw(885));
     setFont(sansSerifFont(8.25));
     setBackColor(this, kButtonFace);

@@ -105,9 +105,7 @@ RecordFileWindow::RecordFileWindow(QWidget *parent) : LoadOnTouch(parent)
 {
     setObjectName(QStringLiteral("Form7"));
     setWindowTitle(qs(txt::kRecordWindowTitle));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
-                   | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(kFixedDialog);
     setFixedSize(tw(14100), tw(7230));
     setFont(sansSerifFont(8.25));
     setBackColor(this, kButtonFace);

@@ -63,9 +63,7 @@ SystemMessageDialog::SystemMessageDialog(QWidget *parent) : LoadOnTouch(parent)
 {
     setObjectName(QStringLiteral("frmMessage4"));
     setWindowTitle(QStringLiteral("VESKAR - System error"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
-                   | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(kFixedDialog);
     setFixedSize(tw(6750), tw(5265));
     // The background picture leaves one row at the bottom uncovered.
     QPalette pal = palette();

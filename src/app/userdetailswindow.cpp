@@ -142,9 +142,7 @@ UserDetailsWindow::UserDetailsWindow(QWidget *parent) : LoadOnTouch(parent)
 {
     setObjectName(QStringLiteral("frmcName"));
     setWindowTitle(qs(txt::kDetailsWindowTitle));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
-                   | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(kFixedDialog);
     setFixedSize(tw(7980), tw(6360));
     setFont(arialFont(8.25));
     setBackColor(this, kButtonFace);

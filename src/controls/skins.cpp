@@ -111,20 +111,28 @@ QImage drawReportBack()
     return image;
 }
 
-QImage drawPanelClose(bool over)
+// A small rounded face shading from top to bottom, with a one-pixel edge.
+QImage roundedFace(QSize size, const QColor &top, const QColor &bottom, const QColor &edge)
 {
-    const QSize size = info(Kind::PanelClose).size;
     QImage image = canvas(size);
     QPainter p(&image);
     smooth(p);
-    const QColor light = over ? QColor(0xF0, 0x5A, 0x5A) : QColor(0x5A, 0x8C, 0xE6);
-    const QColor dark = over ? QColor(0xB0, 0x14, 0x14) : QColor(0x14, 0x3C, 0x9A);
     QLinearGradient face(0, 0, 0, size.height());
-    face.setColorAt(0, light);
-    face.setColorAt(1, dark);
-    p.setPen(QPen(dark.darker(130), 1));
+    face.setColorAt(0, top);
+    face.setColorAt(1, bottom);
+    p.setPen(QPen(edge, 1));
     p.setBrush(face);
     p.drawRoundedRect(QRectF(0.5, 0.5, size.width() - 1, size.height() - 1), 3, 3);
+    return image;
+}
+
+QImage drawPanelClose(bool over)
+{
+    const QSize size = info(Kind::PanelClose).size;
+    const QColor light = over ? QColor(0xF0, 0x5A, 0x5A) : QColor(0x5A, 0x8C, 0xE6);
+    const QColor dark = over ? QColor(0xB0, 0x14, 0x14) : QColor(0x14, 0x3C, 0x9A);
+    QImage image = roundedFace(size, light, dark, dark.darker(130));
+    QPainter p(&image);
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::white);
     p.drawRect(QRectF(7, 7, 10, 10));
@@ -136,18 +144,9 @@ QImage drawPanelClose(bool over)
 // A dark green title-bar button face; the glyph is drawn on top of it.
 QImage greenFace(QSize size, bool over)
 {
-    QImage image = canvas(size);
-    QPainter p(&image);
-    smooth(p);
     const QColor top = over ? QColor(0x4C, 0xA8, 0x6C) : QColor(0x2A, 0x7A, 0x46);
     const QColor bottom = over ? QColor(0x25, 0x73, 0x41) : QColor(0x11, 0x4A, 0x27);
-    QLinearGradient face(0, 0, 0, size.height());
-    face.setColorAt(0, top);
-    face.setColorAt(1, bottom);
-    p.setPen(QPen(QColor(0x0A, 0x33, 0x1A), 1));
-    p.setBrush(face);
-    p.drawRoundedRect(QRectF(0.5, 0.5, size.width() - 1, size.height() - 1), 3, 3);
-    return image;
+    return roundedFace(size, top, bottom, QColor(0x0A, 0x33, 0x1A));
 }
 
 QImage drawExit(bool over)

@@ -4,7 +4,6 @@
 
 class QLabel;
 class QPushButton;
-class QShowEvent;
 
 // The domain pop-up: title and description of one work-value domain,
 // opened from the domain headings of the item-score page.
@@ -24,6 +23,4 @@ public:
 public slots:
     void Form_Load() {}
     void Command1_Click();
-
-protected:
 };

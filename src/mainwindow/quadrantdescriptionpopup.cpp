@@ -1,39 +1,39 @@
 #include "mainwindow/quadrantdescriptionpopup.h"
 
 #include "app/session.h"
+#include "mainwindow/descriptionpopup.h"
 #include "mainwindow/mainwindow.h"
 #include "text/descriptions.h"
 #include "ui/dialogs.h"
-#include "ui/designunits.h"
 
 #include <QLabel>
 #include <QPushButton>
 
 using namespace tav;
-using namespace tav::ui;
+using tav::ui::dialogs;
+
+namespace {
+const DescriptionPopupLook kLook{
+    .name = "Form5",
+    .windowTitle = "Personality Clarification Descriptors",
+    .width = 8775,
+    .height = 5505,
+    .titleBox = QRect(120, 240, 8535, 375),
+    .titlePoints = 12,
+    .titleBack = 0xC0C0FF,
+    .textBox = QRect(120, 840, 8415, 3855),
+    .textFore = std::nullopt,
+    .closeBox = QRect(7440, 5040, 1215, 375),
+    .handOverClose = false,
+};
+} // namespace
 
 QuadrantDescriptionPopup::QuadrantDescriptionPopup(QWidget *parent) : LoadOnTouch(parent)
 {
-    setObjectName(QStringLiteral("Form5"));
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setWindowTitle(QStringLiteral("Personality Clarification Descriptors"));
-    setFixedSize(tw(8775), tw(5505));
-    setFont(sansSerifFont(8.25, false)); // the window's standard font
-
-    Label1 = makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Label1"), 120, 240, 8535, 375);
-    Label1->setFont(sansSerifFont(12, true));
-    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setBackColor(Label1, 0xC0C0FF);
-
-    Label2 = makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Label2"), 120, 840, 8415, 3855);
-    Label2->setFont(arialFont(9.75, true));
-    Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label2->setWordWrap(true);
-
-    Command1 = new QPushButton(QStringLiteral("Close"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setAutoDefault(false);
-    placeTw(Command1, 7440, 5040, 1215, 375);
+    const DescriptionPopupParts parts = buildDescriptionPopup(this, kLook);
+    Label1 = parts.title;
+    Label2 = parts.text;
+    Command1 = parts.close;
     connect(Command1, &QPushButton::clicked, this, &QuadrantDescriptionPopup::Command1_Click);
 }
 

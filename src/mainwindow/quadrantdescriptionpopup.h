@@ -4,7 +4,6 @@
 
 class QLabel;
 class QPushButton;
-class QShowEvent;
 
 // The quadrant pop-up: title and description of one of the four work
 // environments of the personality profile.
@@ -25,6 +24,4 @@ public:
 public slots:
     void Form_Load() {}
     void Command1_Click();
-
-protected:
 };

@@ -45,7 +45,7 @@ std::array<int, 3> domainsOfEntry(int k)
 RankingDescriptionWindow::RankingDescriptionWindow(QWidget *parent) : LoadOnTouch(parent)
 {
     setObjectName(QStringLiteral("Form6"));
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(kToolWindow);
     setWindowTitle(QStringLiteral(" TAVRIN - 3Ranking Profile Classifications "));
     setFixedSize(tw(9090), tw(6720));
     setBackColor(this, kButtonFace);

@@ -13,6 +13,15 @@
 // where &H800000nn stands for system colour nn.
 namespace tav::ui {
 
+// The design's two fixed borders: a dialog with a title bar, system menu
+// and close box; a tool window with a small title bar, a close box and no
+// task-bar entry. Neither is resizable (their windows take a fixed size).
+constexpr Qt::WindowFlags kFixedDialog = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                                         Qt::MSWindowsFixedSizeDialogHint;
+constexpr Qt::WindowFlags kToolWindow =
+    Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+
 constexpr int kTwipsPerPixel = 15;
 inline int tw(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
 inline QRect twRect(int left, int top, int width, int height)
