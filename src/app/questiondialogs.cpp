@@ -113,7 +113,7 @@ template <class W> void QuestionDialog<W>::load()
 {
     tav::session().DialogAnswer = 0;
     // Black, depth 7, 80 % transparent.
-    shadow = tav::controls::castShadow(this, 0, 7, 80);
+    tav::controls::castShadow(this, 0, 7, 80);
     setDialogLanguage();
 }
 

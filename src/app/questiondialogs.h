@@ -9,7 +9,6 @@ class QPushButton;
 class QShowEvent;
 
 namespace tav::controls {
-class DropShadow;
 class SkinButton;
 } // namespace tav::controls
 
@@ -51,7 +50,6 @@ public:
     QPushButton *btnExYes = nullptr;
     QPushButton *btnExNo = nullptr;
     tav::controls::SkinButton *ButtonEx1 = nullptr; // close button over the strip's "x"
-    tav::controls::DropShadow *shadow = nullptr;    // while the dialog lives
 
 protected:
     explicit QuestionDialog(const QuestionLook &look);

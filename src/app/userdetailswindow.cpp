@@ -278,7 +278,7 @@ bool UserDetailsWindow::isListPrompt(const QString &text)
 void UserDetailsWindow::Form_Load()
 {
     // Black, depth 7, 80 % transparent.
-    shadow = controls::castShadow(this, 0, 7, 80);
+    controls::castShadow(this, 0, 7, 80);
 
     const UserDetails &user = session().user;
     txtNRIC->setText(user.UserNRIC);
@@ -317,16 +317,8 @@ void UserDetailsWindow::Form_Load()
 void UserDetailsWindow::SetNameFormLanguage()
 {
     auto apply = [this](Lang lang) {
-        for (const txt::ControlCaption &c : txt::kDetailsCaptions) {
-            QWidget *w = child<QWidget>(this, qs(c.control));
-            const QString caption = qs(c.caption.in(lang));
-            if (auto *label = qobject_cast<QLabel *>(w))
-                label->setText(caption);
-            else if (auto *b = qobject_cast<QAbstractButton *>(w))
-                b->setText(caption);
-            else if (auto *frame = qobject_cast<QGroupBox *>(w))
-                frame->setTitle(caption);
-        }
+        for (const txt::ControlCaption &c : txt::kDetailsCaptions)
+            setCaption(child<QWidget>(this, qs(c.control)), qs(c.caption.in(lang)));
         appendItems(optForm, itemsOf(txt::kSchoolForms, lang));
         appendItems(FOCC, itemsOf(txt::kFatherJobs, lang));
         appendItems(MOCC, itemsOf(txt::kMotherJobs, lang));

@@ -9,10 +9,6 @@ class QPushButton;
 class QRadioButton;
 class QGroupBox;
 
-namespace tav::controls {
-class DropShadow;
-}
-
 // The user-details window: identity card number, name, parents' job
 // categories, school form, class, age, gender and ethnic group. Continue
 // checks the entries in a fixed order, stores them and starts the
@@ -64,5 +60,4 @@ private:
     QPushButton *cmdC2 = nullptr;
     QPushButton *cmdC1 = nullptr;
     QPushButton *Command1 = nullptr;
-    tav::controls::DropShadow *shadow = nullptr; // while the window lives
 };

@@ -132,9 +132,6 @@ void MainWindow::Form_Load()
 
     clearAnswers();
     m_pages[Intro]->show();
-
-    for (const char *name : {"Image30", "Image28", "Image3_1", "Image5", "Image6", "Image7"})
-        setPictureWhenShown(lbl(QString::fromLatin1(name)), [] { return pictures::desktopHeader(Lang::English); });
 }
 
 // The time as the regional settings write it, with seconds where their long
@@ -149,10 +146,9 @@ void MainWindow::Timer1_Timer()
     int widest = 0;
     for (const QTime sample : {QTime(10, 58, 58), QTime(22, 58, 58)})
         widest = std::max(widest, metrics.horizontalAdvance(locale.toString(sample, format)));
-    const QTime now = tav::clock().now().time();
     clockLabel->setText(widest <= clockLabel->contentsRect().width()
-                            ? locale.toString(now, format)
-                            : locale.toString(now, QLocale::ShortFormat));
+                            ? tav::clock().timeText()
+                            : locale.toString(tav::clock().now().time(), QLocale::ShortFormat));
 }
 
 void MainWindow::Min_Click() { showMinimized(); }

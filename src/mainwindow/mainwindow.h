@@ -178,7 +178,7 @@ private:
     void buildAnsweredCountBox();
     QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, int left,
                             int top, int width, int height, void (MainWindow::*slot)());
-    QWidget *makePageButton(QWidget *page, const QString &name, bool forward, void (MainWindow::*slot)(),
+    QWidget *makePageButton(QWidget *page, const QString &name, void (MainWindow::*slot)(),
                             tav::controls::instances::PictureButton kind);
 
     // Scoring helpers.
@@ -215,6 +215,7 @@ private:
     QFrame *m_sortscores = nullptr;
     std::array<QRadioButton *, 288> m_options{};
     std::array<QLabel *, 72> m_stm{};
+    std::array<QLabel *, 6> m_desktopHeader{}; // the answer-column headings picture of each desktop
     std::array<QLabel *, 72> m_label52{};
     std::array<QLabel *, 72> m_label73{};
     std::array<QWidget *, kPageCount> m_menu{};

@@ -102,8 +102,8 @@ void MainWindow::switchLanguage(Lang lang)
 
     setPainting(lbl(QStringLiteral("Intro_image")), [lang](QPainter &p) { pictures::paintIntroPicture(p, lang); });
     setPictureWhenShown(lbl(QStringLiteral("Per_intro")), [lang] { return pictures::personalityPicture(lang); });
-    for (const char *name : {"Image30", "Image28", "Image3_1", "Image5", "Image6", "Image7"})
-        setPictureWhenShown(lbl(QString::fromLatin1(name)), [lang] { return pictures::desktopHeader(lang); });
+    for (QLabel *header : m_desktopHeader)
+        setPictureWhenShown(header, [lang] { return pictures::desktopHeader(lang); });
 
     Score_sorting();
     Calculate_ItemScore();

@@ -71,21 +71,6 @@ QGroupBox *group(QWidget *parent, const QString &name, const QString &title, int
     return g;
 }
 
-// A chart drawn inside its contents rectangle, for a chart whose edges lie
-// under other controls.
-class InsetChart : public ChartWidget {
-public:
-    using ChartWidget::ChartWidget;
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.fillRect(rect(), Qt::white);
-        paintChart(painter, QRectF(contentsRect()));
-    }
-};
-
 struct PageSpec {
     const char *name;
     quint32 colour;
@@ -148,8 +133,7 @@ constexpr Slot kDesktopBack[6] = {&MainWindow::ButtonEx2_Click,  &MainWindow::Bu
                                   &MainWindow::ButtonEx6_Click,  &MainWindow::ButtonEx11_Click,
                                   &MainWindow::ButtonEx18_Click, &MainWindow::ButtonEx20_Click};
 
-// Puts one of the program's own buttons at its design place and wires its
-// click.
+// Puts a button at its design place and wires its click.
 template <typename Button>
 Button *placed(Button *b, MainWindow *window, int left, int top, int width, int height, Slot slot)
 {
@@ -166,16 +150,14 @@ QPushButton *MainWindow::makeButton(QWidget *parent, const QString &name, const 
 {
     auto *b = new QPushButton(caption, parent);
     b->setObjectName(name);
-    placeTw(b, left, top, width, height);
     b->setCursor(Qt::PointingHandCursor);
-    if (slot)
-        connect(b, &QPushButton::clicked, this, slot);
-    return b;
+    return placed(b, this, left, top, width, height, slot);
 }
 
-QWidget *MainWindow::makePageButton(QWidget *page, const QString &name, bool forward,
-                                    void (MainWindow::*slot)(), PictureButton kind)
+QWidget *MainWindow::makePageButton(QWidget *page, const QString &name, void (MainWindow::*slot)(),
+                                    PictureButton kind)
 {
+    const bool forward = kind == PictureButton::Next; // the back buttons stand at the left
     auto *b = placed(instances::pictureButton(page, name, kind), this, forward ? 12720 : 120, 5400,
                      495, 480, slot);
     b->setToolTip(forward ? QStringLiteral("Next") : QStringLiteral("Back"));
@@ -325,6 +307,8 @@ void MainWindow::buildDesktops()
         heading->setFont(arialFont(12, true));
         QLabel *header = label(page, QString::fromLatin1(spec.picture), QString(), 9500, 360, 3585, 600);
         header->setScaledContents(true);
+        setPictureWhenShown(header, [] { return pictures::desktopHeader(Lang::English); });
+        m_desktopHeader[d] = header;
 
         for (int k = 0; k < 12; ++k) {
             const int p = 12 * d + k;
@@ -356,8 +340,8 @@ void MainWindow::buildDesktops()
                              11895, 375, 0x000080);
         note->setFont(arialFont(9.75, true));
         note->setAlignment(Qt::AlignCenter);
-        makePageButton(page, QString::fromLatin1(spec.next), true, kDesktopNext[d], PictureButton::Next);
-        makePageButton(page, QString::fromLatin1(spec.back), false, kDesktopBack[d], PictureButton::Back);
+        makePageButton(page, QString::fromLatin1(spec.next), kDesktopNext[d], PictureButton::Next);
+        makePageButton(page, QString::fromLatin1(spec.back), kDesktopBack[d], PictureButton::Back);
     }
 }
 
@@ -418,9 +402,9 @@ void MainWindow::buildScorePage()
     QPushButton *c2 = makeButton(page, QStringLiteral("Command2"), QStringLiteral("3Ranking Profile"),
                                  10080, 5160, 1935, 375, &MainWindow::Command2_Click);
     c2->hide();
-    makePageButton(page, QStringLiteral("ButtonEx16"), true, &MainWindow::ButtonEx16_Click,
+    makePageButton(page, QStringLiteral("ButtonEx16"), &MainWindow::ButtonEx16_Click,
                    PictureButton::Next);
-    makePageButton(page, QStringLiteral("ButtonEx17"), false, nullptr, PictureButton::Back)->hide();
+    makePageButton(page, QStringLiteral("ButtonEx17"), nullptr, PictureButton::Back)->hide();
 }
 
 void MainWindow::buildItemscorePage()
@@ -470,9 +454,9 @@ void MainWindow::buildItemscorePage()
     QPushButton *con = makeButton(page, QStringLiteral("ConCMD"), QStringLiteral("CONSISTENCY SCALE"),
                                   5640, 5760, 2175, 375, &MainWindow::ConCMD_Click);
     con->hide();
-    makePageButton(page, QStringLiteral("ButtonEx12"), true, &MainWindow::ButtonEx12_Click,
+    makePageButton(page, QStringLiteral("ButtonEx12"), &MainWindow::ButtonEx12_Click,
                    PictureButton::Next);
-    makePageButton(page, QStringLiteral("ButtonEx13"), false, &MainWindow::ButtonEx13_Click,
+    makePageButton(page, QStringLiteral("ButtonEx13"), &MainWindow::ButtonEx13_Click,
                    PictureButton::ItemScoreBack);
 }
 
@@ -582,9 +566,9 @@ void MainWindow::buildProfilePage()
     setPictureWhenShown(m_gaugeMarker, pictures::gaugeArrow);
     m_gaugeMarker->setScaledContents(true);
     m_gaugeMarker->raise();
-    makePageButton(page, QStringLiteral("ButtonEx24"), true, &MainWindow::ButtonEx24_Click,
+    makePageButton(page, QStringLiteral("ButtonEx24"), &MainWindow::ButtonEx24_Click,
                    PictureButton::Next);
-    makePageButton(page, QStringLiteral("ButtonEx25"), false, &MainWindow::ButtonEx25_Click,
+    makePageButton(page, QStringLiteral("ButtonEx25"), &MainWindow::ButtonEx25_Click,
                    PictureButton::Back);
 }
 
@@ -656,8 +640,8 @@ void MainWindow::buildReportPages()
                        6135, 375, 0x800000);
     l7->setAlignment(Qt::AlignCenter);
     l7->setFont(arialFont(9.75, true));
-    makePageButton(wv, QStringLiteral("ButtonEx7"), true, &MainWindow::ButtonEx7_Click, PictureButton::Next);
-    makePageButton(wv, QStringLiteral("ButtonEx8"), false, &MainWindow::ButtonEx8_Click, PictureButton::Back);
+    makePageButton(wv, QStringLiteral("ButtonEx7"), &MainWindow::ButtonEx7_Click, PictureButton::Next);
+    makePageButton(wv, QStringLiteral("ButtonEx8"), &MainWindow::ButtonEx8_Click, PictureButton::Back);
 
     QFrame *rep = m_pages[Report];
     QLabel *rtitle = label(rep, elementName(QStringLiteral("Label9"), 1),
@@ -746,7 +730,7 @@ void MainWindow::buildRankingPanel()
                                QStringLiteral("WORK VALUES LOW ITEMS CHART "), 7680, 2160, 5175, 255, 0x000080);
     chartTitle->setAlignment(Qt::AlignCenter);
     chartTitle->setFont(arialFont(8.25, true));
-    m_chart2 = new InsetChart(m_sortscores);
+    m_chart2 = new ChartWidget(m_sortscores);
     m_chart2->setObjectName(QStringLiteral("MSChart2"));
     placeTw(m_chart2, 7680, 2280, 5175, 2775);
     m_chart2->setMaximum(12);

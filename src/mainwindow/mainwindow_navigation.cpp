@@ -4,6 +4,7 @@
 
 #include "app/userdetailswindow.h"
 #include "app/session.h"
+#include "text/userdetails.h"
 #include "ui/dialogs.h"
 #include "ui/kitebox.h"
 #include "ui/lazypicture.h"
@@ -44,12 +45,20 @@ void MainWindow::setMenuEnabled(std::initializer_list<int> entries, bool enabled
         m_menu[i]->setEnabled(enabled);
 }
 
-bool MainWindow::needUserDetails()
+namespace {
+// The user-details window, with its prompt in the language the English flag chooses.
+UserDetailsWindow &promptedDetails()
 {
     UserDetailsWindow &details = UserDetailsWindow::form();
     child<QLabel>(&details, QStringLiteral("Label1"))
-        ->setText(session().IsEnglish ? QStringLiteral("Enter Your Name ...")
-                                      : QStringLiteral("Masukan Nama anda ..."));
+        ->setText(QString::fromUtf8(text::kEnterNamePrompt.in(langByEnglishFlag())));
+    return details;
+}
+} // namespace
+
+bool MainWindow::needUserDetails()
+{
+    UserDetailsWindow &details = promptedDetails();
     if (!session().user.UserName.isEmpty())
         return false;
     dialogs().exec(details);
@@ -74,7 +83,7 @@ void MainWindow::XpBs1_Click(int Index)
         itemScoringRun();
         break;
     case Frame2: {
-        const Lang lang = session().IsEnglish ? Lang::English : Lang::Malay;
+        const Lang lang = langByEnglishFlag();
         setPainting(child<QLabel>(this, QStringLiteral("Bimage")),
                     [lang](QPainter &p) { pictures::paintWindowBackground(p, lang); });
         itemScoringRun();
@@ -102,11 +111,7 @@ void MainWindow::GS_Click()
 
 void MainWindow::ButtonEx23_Click()
 {
-    UserDetailsWindow &details = UserDetailsWindow::form();
-    child<QLabel>(&details, QStringLiteral("Label1"))
-        ->setText(session().IsEnglish ? QStringLiteral("Enter Your Name ...")
-                                      : QStringLiteral("Masukan Nama anda ..."));
-    dialogs().exec(details);
+    dialogs().exec(promptedDetails());
 }
 
 // --- Desktops -----------------------------------------------------------

@@ -81,8 +81,11 @@ void ChartWidget::setMaximum(int max)
 
 void ChartWidget::paintEvent(QPaintEvent *)
 {
+    // Within its contents margins, where other controls cover its edges.
     QPainter painter(this);
-    paintChart(painter, QRectF(rect()));
+    if (contentsRect() != rect())
+        painter.fillRect(rect(), Qt::white);
+    paintChart(painter, QRectF(contentsRect()));
 }
 
 void ChartWidget::paintChart(QPainter &painter, const QRectF &rect) const
