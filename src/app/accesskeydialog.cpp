@@ -42,6 +42,7 @@ AccessKeyDialog::AccessKeyDialog(QWidget *parent) : LoadOnTouch(parent)
     setObjectName(QStringLiteral("Form9"));
     setWindowTitle(qs(txt::kAccessKeyTitle));
     setWindowFlags(kToolWindow | Qt::MSWindowsFixedSizeDialogHint);
+    keepOpenOnEscape(); // no cancel button
     setFixedSize(tw(5700), tw(885));
     setFont(sansSerifFont(8.25));
     setBackColor(this, kButtonFace);
@@ -100,14 +101,10 @@ void AccessKeyDialog::Command2_Click() { done(QDialog::Rejected); }
 
 void AccessKeyDialog::keyPressEvent(QKeyEvent *event)
 {
-    switch (event->key()) {
-    case Qt::Key_Escape:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        event->accept(); // neither a default nor a cancel button
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept(); // no default button
         return;
-    default:
-        LoadOnTouch::keyPressEvent(event);
     }
+    LoadOnTouch::keyPressEvent(event);
 }
 

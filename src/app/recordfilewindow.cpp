@@ -106,6 +106,7 @@ RecordFileWindow::RecordFileWindow(QWidget *parent) : LoadOnTouch(parent)
     setObjectName(QStringLiteral("Form7"));
     setWindowTitle(qs(txt::kRecordWindowTitle));
     setWindowFlags(kFixedDialog);
+    keepOpenOnEscape();
     setFixedSize(tw(14100), tw(7230));
     setFont(sansSerifFont(8.25));
     setBackColor(this, kButtonFace);
@@ -366,13 +367,4 @@ void RecordFileWindow::Command4_Click()
 
 QString RecordFileWindow::GetFileName(const QString &flname) { return records::baseNameOf(flname); }
 
-void RecordFileWindow::keyPressEvent(QKeyEvent *event)
-{
-    // No cancel button: Escape does not close the window.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    LoadOnTouch::keyPressEvent(event);
-}
 

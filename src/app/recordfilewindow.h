@@ -8,7 +8,6 @@
 
 #include <array>
 
-class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -38,9 +37,6 @@ public slots:
     // The base name of a path: after the last folder separator, before the
     // first dot.
     QString GetFileName(const QString &flname);
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     enum class Write { New, Append };

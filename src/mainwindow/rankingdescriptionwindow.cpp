@@ -46,6 +46,7 @@ RankingDescriptionWindow::RankingDescriptionWindow(QWidget *parent) : LoadOnTouc
 {
     setObjectName(QStringLiteral("Form6"));
     setWindowFlags(kToolWindow);
+    keepOpenOnEscape(); // Close is not a cancel button
     setWindowTitle(QStringLiteral(" TAVRIN - 3Ranking Profile Classifications "));
     setFixedSize(tw(9090), tw(6720));
     setBackColor(this, kButtonFace);
@@ -124,13 +125,4 @@ void RankingDescriptionWindow::writeEntry(Lang lang)
 
 void RankingDescriptionWindow::Command1_Click() { reject(); }
 
-// Close is not the cancel button: Escape leaves the window open.
-void RankingDescriptionWindow::keyPressEvent(QKeyEvent *event)
-{
-    if (event->matches(QKeySequence::Cancel)) {
-        event->accept();
-        return;
-    }
-    LoadOnTouch::keyPressEvent(event);
-}
 

@@ -6,7 +6,6 @@
 #include <array>
 
 class QGroupBox;
-class QKeyEvent;
 class QLabel;
 class QPushButton;
 
@@ -27,9 +26,6 @@ public:
 public slots:
     void Form_Load();
     void Command1_Click();
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void RankDescriptor_BM();

@@ -3,6 +3,7 @@
 #include "ui/designunits.h"
 
 #include <QDialog>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QShowEvent>
 
@@ -43,6 +44,17 @@ protected:
             centreOnMainWindow(this);
     }
 
+    // A window with no cancel button: Escape leaves it open.
+    void keepOpenOnEscape() { m_escapeCloses = false; }
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (!m_escapeCloses && event->matches(QKeySequence::Cancel)) {
+            event->accept();
+            return;
+        }
+        QDialog::keyPressEvent(event);
+    }
+
 public:
     // Every way of closing a dialog (close box, Escape, accept, reject)
     // ends here.
@@ -54,6 +66,7 @@ public:
     }
 
 private:
+    bool m_escapeCloses = true;
     static inline QPointer<W> s_instance;
 };
 
