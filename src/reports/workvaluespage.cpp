@@ -363,24 +363,15 @@ void writeCaptions(QWidget *root, Layout layout, Lang lang)
     }
 }
 
-// The domain of each letter of an English 3Ranking code.
-int domainOfInitial(QChar initial)
-{
-    for (int d = 0; d < kDomainCount; ++d)
-        if (domainInitial(d, Lang::English) == initial)
-            return d;
-    return -1;
-}
-
 void writeRankingEntry(QWidget *root, Lang lang)
 {
     const int k = session().RankingIndex;
     if (k < 0 || k >= kRankingCodeCount)
         return;
-    const QString english = rankingCode(k, Lang::English);
+    const std::array<int, 3> domains = rankingDomains(k);
     setCaption(root, "lblrank", rankingCode(k, lang));
     for (int i = 0; i < 3; ++i) {
-        const int d = domainOfInitial(english.at(i));
+        const int d = domains[i];
         // In Malay this report describes Ethical meaning in the domain
         // pop-up's words, not the 3Ranking window's.
         const QString paragraph = lang == Lang::Malay && d == EthicalMeaning
