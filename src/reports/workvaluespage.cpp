@@ -335,13 +335,13 @@ std::optional<int> integer16(const std::optional<QString> &text)
 void writeCaptions(QWidget *root, Layout layout, Lang lang)
 {
     for (const auto &c : text::kWorkValuesCaptions)
-        setCaption(root, c.control, qs(c.caption.in(lang)));
+        setCaption(root, c.control, qs(c.text.in(lang)));
     if (layout == Layout::PrintPage)
         for (const auto &c : text::kWorkValuesPageCaptions)
-            setCaption(root, c.control, qs(c.caption.in(lang)));
+            setCaption(root, c.control, qs(c.text.in(lang)));
     setCaption(root, "lblmes", qs(text::kReportDisclaimer.in(lang)));
     copyNamesAndTotals(root);
-    setCaption(root, "Label34", qs(text::kWorkValuesFooterPrefix.in(lang)) + session().VersionText
+    setCaption(root, "Label34", qs(text::kReportFooterPrefix.in(lang)) + session().VersionText
                                     + QLatin1Char(' '));
 
     const auto first = mainCaption("Label9", 0), second = mainCaption("Label9", 2),
@@ -354,12 +354,12 @@ void writeCaptions(QWidget *root, Layout layout, Lang lang)
     UserDetails &user = session().user;
     if (lang == Lang::Malay)
         genderToMalay(user);
-    setCaption(root, "Label21", qs(text::kWorkValuesDatePrefix.in(lang)) + tav::clock().dateText());
-    setCaption(root, "Label22", qs(text::kWorkValuesTimePrefix.in(lang)) + tav::clock().timeText());
+    setCaption(root, "Label21", qs(text::kReportDatePrefix.in(lang)) + tav::clock().dateText());
+    setCaption(root, "Label22", qs(text::kReportTimePrefix.in(lang)) + tav::clock().timeText());
     const QString *values[4] = {&user.UserName, &user.UserClass, &user.UserAge, &user.UserGender};
     for (int i = 0; i < 4; ++i) {
-        const auto &line = text::kWorkValuesUserLines[i];
-        setCaption(root, line.control, qs(line.caption.in(lang)) + *values[i]);
+        const auto &line = text::kReportUserLines[i];
+        setCaption(root, line.control, qs(line.text.in(lang)) + *values[i]);
     }
 }
 
@@ -422,8 +422,8 @@ void buildPage(QWidget *area, Layout layout)
 
 void copyResults(QWidget *root)
 {
-    setCaption(root, "Label21", qs(text::kWorkValuesDatePrefix.english) + tav::clock().dateText());
-    setCaption(root, "Label22", qs(text::kWorkValuesTimePrefix.english) + tav::clock().timeText());
+    setCaption(root, "Label21", qs(text::kReportDatePrefix.english) + tav::clock().dateText());
+    setCaption(root, "Label22", qs(text::kReportTimePrefix.english) + tav::clock().timeText());
     copyCaption(root, "Label14", mainCaption("Label14"));
     copyCaption(root, "Label20", mainCaption("Label54"));
     copyNamesAndTotals(root);
