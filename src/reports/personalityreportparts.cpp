@@ -3,7 +3,7 @@
 #include "app/session.h"
 #include "itemscore/itemscore.h"
 #include "itemscore/personalityprofile.h"
-#include "mainwindow/mainwindow.h"
+#include "reports/reportimage.h"
 #include "text/personalitytexts.h"
 #include "text/reporttexts.h"
 #include "ui/designunits.h"
@@ -207,18 +207,11 @@ void buildHeaderAndFooter(QWidget *parent, const Places &places)
           Qt::AlignRight | Qt::AlignVCenter);
 }
 
-QString mainCaption(const QString &name)
-{
-    const MainWindow *main = MainWindow::instance();
-    const QLabel *l = main ? main->findChild<QLabel *>(name) : nullptr;
-    return l ? l->text() : QString();
-}
-
 std::array<int, 4> readScores(QWidget *window)
 {
     std::array<int, 4> scores{};
     for (int k = 0; k < 4; ++k) {
-        scores[k] = reportScore(mainCaption(elementName(QStringLiteral("Label69"), k)));
+        scores[k] = reportScore(mainCaption(elementName(QStringLiteral("Label69"), k)).value_or(QString()));
         named(window, "Label2", k)->setText(QString::number(scores[k]));
     }
     return scores;

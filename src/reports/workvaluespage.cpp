@@ -1,10 +1,10 @@
 #include "reports/workvaluespage.h"
 
 #include "app/session.h"
-#include "mainwindow/mainwindow.h"
 #include "questionnaire/domains.h"
 #include "questionnaire/ranking.h"
 #include "questionnaire/scoring.h"
+#include "reports/reportimage.h"
 #include "text/descriptions.h"
 #include "text/reporttexts.h"
 #include "text/userdetails.h"
@@ -256,16 +256,8 @@ void buildCommentsBox(QWidget *frame, Layout layout)
     button(frame, "cmdExit", 8040, 1200, 1215, 495, window);
 }
 
-const MainWindow *mainWindow() { return MainWindow::instance(); }
-
-// A caption of the main window, or nothing when it has no such label.
-std::optional<QString> mainCaption(const QString &name)
-{
-    const QLabel *label = mainWindow() ? child<QLabel>(mainWindow(), name) : nullptr;
-    if (!label)
-        return std::nullopt;
-    return label->text();
-}
+// The design tables name the main window's labels as plain strings.
+using reports::mainCaption;
 std::optional<QString> mainCaption(const char *name) { return mainCaption(qs(name)); }
 std::optional<QString> mainCaption(const char *name, int i) { return mainCaption(elementName(qs(name), i)); }
 
