@@ -1,6 +1,7 @@
 #include "reports/personalityreportwindow.h"
 
 #include "app/session.h"
+#include "itemscore/personalityprofile.h"
 #include "reports/personalityreportparts.h"
 #include "reports/reportimage.h"
 #include "ui/designunits.h"
@@ -104,15 +105,13 @@ void PersonalityReportWindow::Form_Load()
     ReportScore = {};
     DescriptorInput = {};
 
-    // Each row's quadrant is the one at the end of its domain's kite axis.
-    static constexpr int kQuadrantOf[4] = {0, 2, 3, 1};
     // A label the main window lacks reads as empty.
     auto mainText = [](const QString &name) { return reports::mainCaption(name).value_or(QString()); };
     for (int k = 0; k < 4; ++k) {
         child<QLabel>(this, QStringLiteral("STR") + QString::number(k + 1))
             ->setText(mainText(elementName(QStringLiteral("Label47"), k)));
         child<QLabel>(this, QStringLiteral("Label1"), k)
-            ->setText(mainText(elementName(QStringLiteral("Label63"), kQuadrantOf[k])));
+            ->setText(mainText(elementName(QStringLiteral("Label63"), kQuadrantOfDomain[k])));
     }
     ReportScore = readScores(this);
     DescriptorInput = ReportScore;
