@@ -7,13 +7,19 @@
 #include <array>
 
 // The personality report's reading of the four personality totals: the
-// score each caption stands for, the band pattern, and the one composite
-// profile that both languages describe.
+// score each caption stands for, the band pattern, the one composite
+// profile that both languages describe, and the quadrant each domain's row
+// names.
 namespace tav {
 
 // Band of each personality domain (Po, Wd, EP, Ra): 0 High, 1 Moderate,
 // 2 Low, 3 Very low, as personalityBand() gives them.
 using PersonalityBands = std::array<int, 4>;
+
+// The quadrant named under each personality domain's row (Po, Wd, EP, Ra):
+// the one at the end of the domain's kite axis, which points up, left,
+// right and down in turn.
+constexpr std::array<int, 4> kQuadrantOfDomain{0, 2, 3, 1};
 
 // The composite profile descriptors, in the order their texts are kept.
 enum class Composite {

@@ -4,6 +4,7 @@
 
 #include "controls/instances.h"
 #include "itemscore/itemscore.h"
+#include "itemscore/personalityprofile.h"
 #include "questionnaire/ranking.h"
 #include "mainwindow/domainblocks.h"
 #include "ui/chart.h"
@@ -474,9 +475,6 @@ void MainWindow::buildProfilePage()
                                                 "ETHICAL PRINCIPLES ADVOCATE", "RELATIONSHIP ACUMEN"};
     static constexpr const char *kQuadrants[4] = {"VISIONARY LEADERSHIP", "REALSTIC COLLEGIAL",
                                                   "DOER ACTIVIST", "PRINCIPLED IDEALIST"};
-    // Each total's quadrant is the one at the end of its kite axis: top,
-    // left, right, bottom.
-    static constexpr int kQuadrantOfRow[4] = {0, 2, 3, 1};
     static constexpr const char *kBands[4] = {"Po", "Wd", "EP", "Ra"};
     // The result column is wide enough for the longest band word,
     // "SANGAT RENDAH".
@@ -487,7 +485,7 @@ void MainWindow::buildProfilePage()
         const int top = 720 + 900 * i;
         label(frame4, elementName(QStringLiteral("Label47"), i), QString::fromLatin1(kDomains[i]), 240,
               top, 3615, 255, 0x000000);
-        const int quadrant = kQuadrantOfRow[i];
+        const int quadrant = kQuadrantOfDomain[i];
         QLabel *q = label(frame4, elementName(QStringLiteral("Label63"), quadrant),
                           QString::fromLatin1(kQuadrants[quadrant]), 240, top + 300, 3615, 255, 0xC00000);
         q->setFont(arialFont(8.25));

@@ -2,7 +2,6 @@
 
 #include "app/session.h"
 #include "mainwindow/mainwindow.h"
-#include "questionnaire/domains.h"
 #include "questionnaire/ranking.h"
 #include "text/descriptions.h"
 #include "ui/designunits.h"
@@ -28,17 +27,6 @@ constexpr FramePlace kFrames[3] = {
     {2280, 1935, 1455, 0x80FF80, "Frame1"},
     {4320, 1815, 1335, 0xC0FFC0, "Frame1"},
 };
-
-// The domains of entry k, first to third.
-std::array<int, 3> domainsOfEntry(int k)
-{
-    for (int a = 0; a < kDomainCount; ++a)
-        for (int b = 0; b < kDomainCount; ++b)
-            for (int c = 0; c < kDomainCount; ++c)
-                if (a != b && a != c && b != c && rankingIndexOfDomains(a, b, c) == k)
-                    return {a, b, c};
-    return {-1, -1, -1};
-}
 
 } // namespace
 
@@ -115,7 +103,7 @@ void RankingDescriptionWindow::writeEntry(Lang lang)
     const int k = session().RankingIndex;
     if (k < 0 || k >= kRankingCodeCount)
         return;
-    const std::array<int, 3> domains = domainsOfEntry(k);
+    const std::array<int, 3> domains = rankingDomains(k);
     Label3->setText(rankingCode(k, lang));
     for (int i = 0; i < 3; ++i) {
         Label2[i]->setText(text::rankingHeading(domains[i], lang, i + 1));

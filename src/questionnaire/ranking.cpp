@@ -16,17 +16,34 @@ std::array<int, 6> rankDomains(const std::array<int, 6> &totals)
     return order;
 }
 
+namespace {
+
+int domainOfEnglishInitial(QChar letter)
+{
+    for (int d = 0; d < kDomainCount; ++d)
+        if (domainInitial(d, Lang::English) == letter)
+            return d;
+    return -1;
+}
+
+} // namespace
+
+std::array<int, 3> rankingDomains(int index)
+{
+    const char *english = text::kEnglishRankingCodes.at(index);
+    std::array<int, 3> domains;
+    for (int i = 0; i < 3; ++i)
+        domains[i] = domainOfEnglishInitial(QLatin1Char(english[i]));
+    return domains;
+}
+
 QString rankingCode(int index, Lang lang)
 {
-    const QString english = QString::fromLatin1(text::kEnglishRankingCodes.at(index));
     if (lang == Lang::English)
-        return english;
+        return QString::fromLatin1(text::kEnglishRankingCodes.at(index));
     QString malay;
-    for (QChar letter : english) {
-        for (int d = 0; d < kDomainCount; ++d)
-            if (domainInitial(d, Lang::English) == letter)
-                malay += domainInitial(d, Lang::Malay);
-    }
+    for (int d : rankingDomains(index))
+        malay += domainInitial(d, Lang::Malay);
     return malay;
 }
 

@@ -17,6 +17,9 @@ std::array<int, 6> rankDomains(const std::array<int, 6> &totals);
 // Code k (0..119) of the index order. The Malay code is the English one
 // with each letter replaced by the Malay initial of the same domain.
 QString rankingCode(int index, Lang lang);
+// The domains of code k (0..119) by the letters of its English code, first
+// to third.
+std::array<int, 3> rankingDomains(int index);
 // Index of a code (exact, case-sensitive), or -1 when it is no code.
 int rankingIndexOf(const QString &code, Lang lang);
 // Index of the ordered triple of distinct domains.

@@ -118,17 +118,10 @@ void PersonalityPrintLayout::Form_Load()
 
 void PersonalityPrintLayout::placeKiteLines()
 {
-    // The kite's centre is taken from the box's own place in its frame.
+    // The kite's centre is taken from the box's own place in its frame; the
+    // four lines (Line2, Line7, Line10, Line11) are drawn in red.
     const QPointF centre(kPlaces.kiteBox.x() + 2560, kPlaces.kiteBox.y() + 2080);
-    auto d = [this](int k) { return ReportScore[k] / 2.0 * 35; };
-    const QPointF top = centre - QPointF(0, d(0)), left = centre - QPointF(d(1), 0),
-                  right = centre + QPointF(d(2), 0), bottom = centre + QPointF(0, d(3));
-    rPctDraw->Cls();
-    rPctDraw->setDrawColor(0xFF);
-    rPctDraw->Line(left, top);     // Line2
-    rPctDraw->Line(left, bottom);  // Line7
-    rPctDraw->Line(bottom, right); // Line10
-    rPctDraw->Line(right, top);    // Line11
+    rPctDraw->drawKite(ReportScore[0], ReportScore[1], ReportScore[2], ReportScore[3], centre, 0xFF);
 }
 
 void PersonalityPrintLayout::writeOwnNames(Lang lang)

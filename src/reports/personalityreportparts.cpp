@@ -3,8 +3,9 @@
 #include "app/session.h"
 #include "itemscore/itemscore.h"
 #include "itemscore/personalityprofile.h"
-#include "mainwindow/mainwindow.h"
+#include "reports/reportimage.h"
 #include "text/personalitytexts.h"
+#include "text/reporttexts.h"
 #include "ui/designunits.h"
 #include "ui/kitebox.h"
 #include "util/seams.h"
@@ -206,18 +207,11 @@ void buildHeaderAndFooter(QWidget *parent, const Places &places)
           Qt::AlignRight | Qt::AlignVCenter);
 }
 
-QString mainCaption(const QString &name)
-{
-    const MainWindow *main = MainWindow::instance();
-    const QLabel *l = main ? main->findChild<QLabel *>(name) : nullptr;
-    return l ? l->text() : QString();
-}
-
 std::array<int, 4> readScores(QWidget *window)
 {
     std::array<int, 4> scores{};
     for (int k = 0; k < 4; ++k) {
-        scores[k] = reportScore(mainCaption(elementName(QStringLiteral("Label69"), k)));
+        scores[k] = reportScore(mainCaption(elementName(QStringLiteral("Label69"), k)).value_or(QString()));
         named(window, "Label2", k)->setText(QString::number(scores[k]));
     }
     return scores;
@@ -231,26 +225,20 @@ void writeLanguageCaptions(QWidget *window, Lang lang)
     for (const text::ControlText &t : text::personalityReportTexts()) {
         setCaption(window->findChild<QWidget *>(QString::fromLatin1(t.control)), qs(t.text.in(lang)));
     }
-    const struct {
-        const char *control;
-        const text::Bilingual &prefix;
-        QString value;
-    } lines[] = {
-        {"Label4", text::kPersonalityUserName, user.UserName},
-        {"Label35", text::kPersonalityClass, user.UserClass},
-        {"Label10", text::kPersonalityAge, user.UserAge},
-        {"Label36", text::kPersonalityGender, user.UserGender},
-        {"Label34", text::kPersonalityGenerated, session().VersionText + QLatin1Char(' ')},
-    };
-    for (const auto &line : lines)
-        named(window, line.control)->setText(qs(line.prefix.in(lang)) + line.value);
+    const QString *values[4] = {&user.UserName, &user.UserClass, &user.UserAge, &user.UserGender};
+    for (int i = 0; i < 4; ++i) {
+        const text::ControlText &line = text::kReportUserLines[i];
+        named(window, line.control)->setText(qs(line.text.in(lang)) + *values[i]);
+    }
+    named(window, "Label34")->setText(qs(text::kReportFooterPrefix.in(lang)) + session().VersionText
+                                      + QLatin1Char(' '));
     writeDateAndTime(window, lang);
 }
 
 void writeDateAndTime(QWidget *window, Lang lang)
 {
-    named(window, "Label21")->setText(qs(text::kPersonalityDate.in(lang)) + tav::clock().dateText());
-    named(window, "Label22")->setText(qs(text::kPersonalityTime.in(lang)) + tav::clock().timeText());
+    named(window, "Label21")->setText(qs(text::kReportDatePrefix.in(lang)) + tav::clock().dateText());
+    named(window, "Label22")->setText(qs(text::kReportTimePrefix.in(lang)) + tav::clock().timeText());
 }
 
 QString writeDescriptor(QWidget *window, const std::array<int, 4> &scores, Lang lang, const char *ethicalHighMalay)

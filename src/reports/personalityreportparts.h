@@ -55,8 +55,6 @@ void buildHeaderAndFooter(QWidget *parent, const Places &places);
 // Reads the four totals from the main window's Label69 captions into
 // Label2(k); returns them.
 std::array<int, 4> readScores(QWidget *window);
-// Caption of a main-window label ("" without a main window).
-QString mainCaption(const QString &name);
 
 // The fixed captions, the user lines, date, time and footer in one
 // language; the Malay branch first rewrites an English gender word.

@@ -1,6 +1,7 @@
 #include "reports/personalityreportwindow.h"
 
 #include "app/session.h"
+#include "itemscore/personalityprofile.h"
 #include "reports/personalityreportparts.h"
 #include "reports/reportimage.h"
 #include "ui/designunits.h"
@@ -96,17 +97,7 @@ PersonalityReportWindow::PersonalityReportWindow(QWidget *parent) : LoadOnTouch(
     buildDescriptorSide(whiteFrame(Picture1, QStringLiteral("Frame4"), QRect(5520, 1200, 9015, 9015)), kPlaces);
 }
 
-void PersonalityReportWindow::fixprintarea()
-{
-    setBackColor(this, 0xFFFFFF);
-    setBackColor(Picture2, 0xFFFFFF);
-    // 10.13 x 15 inches from the top-left corner: the report area spans the
-    // window's width and runs on below it; the second box lies behind.
-    const QRect area(0, 0, qRound(14587.2 / kTwipsPerPixel), tw(21600));
-    Picture1->setGeometry(area);
-    Picture2->setGeometry(area);
-    Picture2->lower();
-}
+void PersonalityReportWindow::fixprintarea() { reports::fixPrintArea(*this, *Picture1, *Picture2); }
 
 void PersonalityReportWindow::Form_Load()
 {
@@ -114,13 +105,13 @@ void PersonalityReportWindow::Form_Load()
     ReportScore = {};
     DescriptorInput = {};
 
-    // Each row's quadrant is the one at the end of its domain's kite axis.
-    static constexpr int kQuadrantOf[4] = {0, 2, 3, 1};
+    // A label the main window lacks reads as empty.
+    auto mainText = [](const QString &name) { return reports::mainCaption(name).value_or(QString()); };
     for (int k = 0; k < 4; ++k) {
         child<QLabel>(this, QStringLiteral("STR") + QString::number(k + 1))
-            ->setText(mainCaption(elementName(QStringLiteral("Label47"), k)));
+            ->setText(mainText(elementName(QStringLiteral("Label47"), k)));
         child<QLabel>(this, QStringLiteral("Label1"), k)
-            ->setText(mainCaption(elementName(QStringLiteral("Label63"), kQuadrantOf[k])));
+            ->setText(mainText(elementName(QStringLiteral("Label63"), kQuadrantOfDomain[k])));
     }
     ReportScore = readScores(this);
     DescriptorInput = ReportScore;
@@ -128,9 +119,9 @@ void PersonalityReportWindow::Form_Load()
 
     for (int k = 0; k < 4; ++k) {
         const QString env = elementName(QStringLiteral("Label71"), k);
-        child<QLabel>(this, env)->setText(mainCaption(env));
+        child<QLabel>(this, env)->setText(mainText(env));
         const QString corner = elementName(QStringLiteral("Label70"), kCornerIndex[k]);
-        child<QLabel>(this, corner)->setText(mainCaption(corner));
+        child<QLabel>(this, corner)->setText(mainText(corner));
     }
     const Lang lang = langByEnglishFlag();
     writeLanguageCaptions(this, lang);

@@ -4,6 +4,7 @@
 #include "app/session.h"
 #include "mainwindow/mainwindow.h"
 #include "text/reporttexts.h"
+#include "ui/designunits.h"
 #include "ui/dialogs.h"
 #include "util/seams.h"
 
@@ -13,6 +14,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
+#include <QLabel>
 #include <QSaveFile>
 #include <QWidget>
 
@@ -24,6 +26,25 @@ QString kindFolder(ReportKind kind)
     return kind == ReportKind::Personality ? QStringLiteral("PC") : QStringLiteral("WV");
 }
 } // namespace
+
+std::optional<QString> mainCaption(const QString &name)
+{
+    const MainWindow *main = MainWindow::instance();
+    const QLabel *label = main ? ui::child<QLabel>(main, name) : nullptr;
+    if (!label)
+        return std::nullopt;
+    return label->text();
+}
+
+void fixPrintArea(QWidget &window, QWidget &report, QWidget &behind)
+{
+    ui::setBackColor(&window, 0xFFFFFF);
+    ui::setBackColor(&behind, 0xFFFFFF);
+    const QRect page = ui::twRect(0, 0, 14587, 21600);
+    report.setGeometry(page);
+    behind.setGeometry(page);
+    behind.lower();
+}
 
 QString reportFolder(ReportKind kind)
 {

@@ -8,12 +8,23 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QWidget;
 
-// What both report windows share: where a report image goes, and how a
-// window becomes a bitmap file there.
+// What both report windows share: the main window's captions they copy,
+// the print area they draw in, where a report image goes, and how a window
+// becomes a bitmap file there.
 namespace tav::reports {
+
+// A caption of the main window, or nothing when it has no such label.
+std::optional<QString> mainCaption(const QString &name);
+
+// Before the report is filled: the window turns white and the report area
+// takes the page size (10.13 x 15 inches) from the window's corner, running
+// on below the window; the second box, also white, lies behind it. What lies
+// beyond the window is never in the image.
+void fixPrintArea(QWidget &window, QWidget &report, QWidget &behind);
 
 enum class ReportKind { Personality, WorkValues };
 

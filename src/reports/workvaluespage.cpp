@@ -1,10 +1,10 @@
 #include "reports/workvaluespage.h"
 
 #include "app/session.h"
-#include "mainwindow/mainwindow.h"
 #include "questionnaire/domains.h"
 #include "questionnaire/ranking.h"
 #include "questionnaire/scoring.h"
+#include "reports/reportimage.h"
 #include "text/descriptions.h"
 #include "text/reporttexts.h"
 #include "text/userdetails.h"
@@ -256,16 +256,8 @@ void buildCommentsBox(QWidget *frame, Layout layout)
     button(frame, "cmdExit", 8040, 1200, 1215, 495, window);
 }
 
-const MainWindow *mainWindow() { return MainWindow::instance(); }
-
-// A caption of the main window, or nothing when it has no such label.
-std::optional<QString> mainCaption(const QString &name)
-{
-    const QLabel *label = mainWindow() ? child<QLabel>(mainWindow(), name) : nullptr;
-    if (!label)
-        return std::nullopt;
-    return label->text();
-}
+// The design tables name the main window's labels as plain strings.
+using reports::mainCaption;
 std::optional<QString> mainCaption(const char *name) { return mainCaption(qs(name)); }
 std::optional<QString> mainCaption(const char *name, int i) { return mainCaption(elementName(qs(name), i)); }
 
@@ -335,13 +327,13 @@ std::optional<int> integer16(const std::optional<QString> &text)
 void writeCaptions(QWidget *root, Layout layout, Lang lang)
 {
     for (const auto &c : text::kWorkValuesCaptions)
-        setCaption(root, c.control, qs(c.caption.in(lang)));
+        setCaption(root, c.control, qs(c.text.in(lang)));
     if (layout == Layout::PrintPage)
         for (const auto &c : text::kWorkValuesPageCaptions)
-            setCaption(root, c.control, qs(c.caption.in(lang)));
+            setCaption(root, c.control, qs(c.text.in(lang)));
     setCaption(root, "lblmes", qs(text::kReportDisclaimer.in(lang)));
     copyNamesAndTotals(root);
-    setCaption(root, "Label34", qs(text::kWorkValuesFooterPrefix.in(lang)) + session().VersionText
+    setCaption(root, "Label34", qs(text::kReportFooterPrefix.in(lang)) + session().VersionText
                                     + QLatin1Char(' '));
 
     const auto first = mainCaption("Label9", 0), second = mainCaption("Label9", 2),
@@ -354,22 +346,13 @@ void writeCaptions(QWidget *root, Layout layout, Lang lang)
     UserDetails &user = session().user;
     if (lang == Lang::Malay)
         genderToMalay(user);
-    setCaption(root, "Label21", qs(text::kWorkValuesDatePrefix.in(lang)) + tav::clock().dateText());
-    setCaption(root, "Label22", qs(text::kWorkValuesTimePrefix.in(lang)) + tav::clock().timeText());
+    setCaption(root, "Label21", qs(text::kReportDatePrefix.in(lang)) + tav::clock().dateText());
+    setCaption(root, "Label22", qs(text::kReportTimePrefix.in(lang)) + tav::clock().timeText());
     const QString *values[4] = {&user.UserName, &user.UserClass, &user.UserAge, &user.UserGender};
     for (int i = 0; i < 4; ++i) {
-        const auto &line = text::kWorkValuesUserLines[i];
-        setCaption(root, line.control, qs(line.caption.in(lang)) + *values[i]);
+        const auto &line = text::kReportUserLines[i];
+        setCaption(root, line.control, qs(line.text.in(lang)) + *values[i]);
     }
-}
-
-// The domain of each letter of an English 3Ranking code.
-int domainOfInitial(QChar initial)
-{
-    for (int d = 0; d < kDomainCount; ++d)
-        if (domainInitial(d, Lang::English) == initial)
-            return d;
-    return -1;
 }
 
 void writeRankingEntry(QWidget *root, Lang lang)
@@ -377,10 +360,10 @@ void writeRankingEntry(QWidget *root, Lang lang)
     const int k = session().RankingIndex;
     if (k < 0 || k >= kRankingCodeCount)
         return;
-    const QString english = rankingCode(k, Lang::English);
+    const std::array<int, 3> domains = rankingDomains(k);
     setCaption(root, "lblrank", rankingCode(k, lang));
     for (int i = 0; i < 3; ++i) {
-        const int d = domainOfInitial(english.at(i));
+        const int d = domains[i];
         // In Malay this report describes Ethical meaning in the domain
         // pop-up's words, not the 3Ranking window's.
         const QString paragraph = lang == Lang::Malay && d == EthicalMeaning
@@ -431,8 +414,8 @@ void buildPage(QWidget *area, Layout layout)
 
 void copyResults(QWidget *root)
 {
-    setCaption(root, "Label21", qs(text::kWorkValuesDatePrefix.english) + tav::clock().dateText());
-    setCaption(root, "Label22", qs(text::kWorkValuesTimePrefix.english) + tav::clock().timeText());
+    setCaption(root, "Label21", qs(text::kReportDatePrefix.english) + tav::clock().dateText());
+    setCaption(root, "Label22", qs(text::kReportTimePrefix.english) + tav::clock().timeText());
     copyCaption(root, "Label14", mainCaption("Label14"));
     copyCaption(root, "Label20", mainCaption("Label54"));
     copyNamesAndTotals(root);

@@ -69,17 +69,7 @@ void WorkValuesReportWindow::Form_Load()
     wv::fillPage(this, wv::Layout::ReportWindow);
 }
 
-// The window turns white and the report area takes the page size from the
-// window's corner; what lies beyond the window is never in the image.
-void WorkValuesReportWindow::fixprintarea()
-{
-    setBackColor(Picture2, 0xFFFFFF);
-    setBackColor(this, 0xFFFFFF);
-    const QRect page = twRect(0, 0, 14587, 21600);
-    Picture1->setGeometry(page);
-    Picture2->setGeometry(page);
-    Picture2->lower();
-}
+void WorkValuesReportWindow::fixprintarea() { reports::fixPrintArea(*this, *Picture1, *Picture2); }
 
 // Writes the window's image and, once written, closes the window.
 bool WorkValuesReportWindow::SaveFormImageToFile(const QString &ImageFileName, QString *reason)

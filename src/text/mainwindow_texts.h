@@ -8,12 +8,6 @@
 // consistency window.
 namespace tav::text {
 
-// A caption by control name (objectName; "Name_i" for array elements).
-struct ControlText {
-    const char *control;
-    Bilingual text;
-};
-
 std::span<const ControlText> mainWindowTexts();
 std::span<const ControlText> consistencyWindowTexts(); // control "" is the window caption
 

@@ -1,27 +1,17 @@
 #pragma once
 
-#include "text/mainwindow_texts.h"
 #include "text/vocabulary.h"
 
 #include <array>
 #include <span>
 
-// The personality report's wording: captions, user-line prefixes, the
-// descriptor grid's headings and band texts, the composite profile texts
-// and the notes. Both report layouts (window and print page) use them.
+// The personality report's wording: captions, the descriptor grid's
+// headings and band texts, the composite profile texts and the notes. Both
+// report layouts (window and print page) use them.
 namespace tav::text {
 
 // Fixed captions by control name, the notes and disclaimer included.
 std::span<const ControlText> personalityReportTexts();
-
-// Prefixes of the lines that carry session values.
-extern const Bilingual kPersonalityUserName;  // Label4
-extern const Bilingual kPersonalityClass;     // Label35
-extern const Bilingual kPersonalityAge;       // Label10
-extern const Bilingual kPersonalityGender;    // Label36
-extern const Bilingual kPersonalityDate;      // Label21
-extern const Bilingual kPersonalityTime;      // Label22
-extern const Bilingual kPersonalityGenerated; // Label34, before the version
 
 // Descriptor grid headings, Personal orientation first.
 extern const std::array<Bilingual, 4> kPersonalityHeadings;

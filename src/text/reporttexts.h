@@ -2,7 +2,10 @@
 
 #include "text/vocabulary.h"
 
-// Messages the two report windows and the report page's open buttons share.
+#include <array>
+
+// Wording the two reports share, and the messages of the report page's open
+// buttons.
 namespace tav::text {
 
 // Followed at once by the saved file's path.
@@ -11,6 +14,12 @@ extern const Bilingual kReportSaved;
 extern const Bilingual kReportSaveFailed;
 // Both reports' disclaimer (lblmes).
 extern const Bilingual kReportDisclaimer;
+// Both reports' prefixes, each followed at once by its value.
+extern const Bilingual kReportDatePrefix;   // Label21
+extern const Bilingual kReportTimePrefix;   // Label22
+extern const Bilingual kReportFooterPrefix; // Label34, then the version and one blank
+// Both reports' user lines: name, class, age, gender.
+extern const std::array<ControlText, 4> kReportUserLines;
 // Open buttons with nothing saved yet: personality report, Work Values report.
 extern const Bilingual kNoPersonalityReport;
 extern const Bilingual kNoWorkValuesReport;

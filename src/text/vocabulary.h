@@ -22,6 +22,12 @@ struct Bilingual {
     const char *in(Lang lang) const { return lang == Lang::English ? english : malay; }
 };
 
+// A caption by control name (objectName; "Name_i" for array elements).
+struct ControlText {
+    const char *control;
+    Bilingual text;
+};
+
 // Domains in domain order: Purpose, Learning, Aptitude, Teamwork,
 // Ethical meaning, Relationship.
 extern const std::array<Bilingual, 6> kDomainNameFields; // capitals + one blank

@@ -27,15 +27,15 @@ void KiteBox::Line(QPointF from, QPointF to)
     update();
 }
 
-void KiteBox::drawKite(double up, double left, double right, double down)
+void KiteBox::drawKite(double up, double left, double right, double down, QPointF centre, quint32 bgr)
 {
     Cls();
-    setDrawColor(0xC0);
-    constexpr double kCentreX = 2610, kCentreY = 2080, kTwipsPerPoint = 35 / 2.0;
-    const QPointF top(kCentreX, kCentreY - up * kTwipsPerPoint);
-    const QPointF west(kCentreX - left * kTwipsPerPoint, kCentreY);
-    const QPointF east(kCentreX + right * kTwipsPerPoint, kCentreY);
-    const QPointF bottom(kCentreX, kCentreY + down * kTwipsPerPoint);
+    setDrawColor(bgr);
+    constexpr double kTwipsPerPoint = 35 / 2.0;
+    const QPointF top(centre.x(), centre.y() - up * kTwipsPerPoint);
+    const QPointF west(centre.x() - left * kTwipsPerPoint, centre.y());
+    const QPointF east(centre.x() + right * kTwipsPerPoint, centre.y());
+    const QPointF bottom(centre.x(), centre.y() + down * kTwipsPerPoint);
     Line(west, top);
     Line(west, bottom);
     Line(bottom, east);

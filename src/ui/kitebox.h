@@ -20,11 +20,12 @@ public:
     void Line(QPointF from, QPointF to);         // twips
     const QVector<QLineF> &lines() const { return m_lines; }
 
-    // The personality kite in dark red over a cleared box: each corner
-    // 17.5 twips per point from the centre (2610, 2080); Personal
-    // orientation up, Working dexterity left, Ethical principles right,
-    // Relationship acumen down.
-    void drawKite(double up, double left, double right, double down);
+    // The personality kite over a cleared box, by default in dark red about
+    // the profile page's centre (2610, 2080): each corner 17.5 twips per
+    // point from the centre; Personal orientation up, Working dexterity
+    // left, Ethical principles right, Relationship acumen down.
+    void drawKite(double up, double left, double right, double down, QPointF centre = {2610, 2080},
+                  quint32 bgr = 0xC0);
 
 protected:
     void paintEvent(QPaintEvent *) override;
