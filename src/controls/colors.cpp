@@ -1,5 +1,7 @@
 #include "controls/colors.h"
 
+#include "ui/designunits.h"
+
 #include <QGuiApplication>
 #include <QPalette>
 
@@ -42,7 +44,7 @@ Bgr translateColor(Bgr c)
     for (const SystemRole &r : kSystemRoles)
         if (r.index == index)
             colour = pal.color(r.group, r.role);
-    return bgr(colour.red(), colour.green(), colour.blue());
+    return ui::bgrOf(colour);
 }
 
 Bgr shiftColor(Bgr c, int d)
@@ -53,7 +55,7 @@ Bgr shiftColor(Bgr c, int d)
 
 Bgr brighten(Bgr c, int d)
 {
-    return bgr(qMin(255, redOf(c) + d), qMin(255, greenOf(c) + d), qMin(255, blueOf(c) + d));
+    return bgr(redOf(c) + d, greenOf(c) + d, blueOf(c) + d);
 }
 
 QColor qcolor(Bgr c)

@@ -1,6 +1,7 @@
 #include "controls/comborestyler.h"
 
 #include "controls/drawing.h"
+#include "ui/designunits.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -15,7 +16,7 @@ ComboRestyler::ComboRestyler(QWidget *window) : QObject(window), m_window(window
 {
     // The style's border colour, as a text box would be framed.
     const QColor border = window ? window->palette().color(QPalette::Dark) : QColor(Qt::gray);
-    m_themeBorder = bgr(border.red(), border.green(), border.blue());
+    m_themeBorder = ui::bgrOf(border);
     m_comboBorder = m_driveBorder = m_imageBorder = m_themeBorder;
     if (!window)
         return;
@@ -34,11 +35,6 @@ void ComboRestyler::setButtonNormal(const Picture &p)
 {
     m_buttons[0] = p;
     setButtonThemeType(m_buttonThemeType);
-}
-
-void ComboRestyler::drawLine(QPainter &p, int x1, int y1, int x2, int y2, Bgr colour)
-{
-    drawing::line(p, x1, y1, x2, y2, colour);
 }
 
 void ComboRestyler::onWindow(bool, bool &, bool &, QWidget *, QEvent *event, qint32 &)
@@ -112,10 +108,10 @@ void ComboRestyler::paint(QComboBox *combo)
     const int w = combo->width(), h = combo->height(), bw = arrow.width();
     QPainter p(combo);
     const QColor inside = combo->palette().color(combo->isEditable() ? QPalette::Base : QPalette::Button);
-    const Bgr background = bgr(inside.red(), inside.green(), inside.blue());
+    const Bgr background = ui::bgrOf(inside);
     const Bgr border = m_borderColorStyle == 1 ? m_comboBorder : m_themeBorder;
-    drawLine(p, w - bw, 2, w - bw, h - 2, background);
-    drawLine(p, w - bw - 1, 2, w - bw - 1, h - 2, background);
+    drawing::line(p, w - bw, 2, w - bw, h - 2, background);
+    drawing::line(p, w - bw - 1, 2, w - bw - 1, h - 2, background);
     drawing::frame(p, 1, 1, w - 1, h - 1, background);
     drawing::frame(p, 0, 0, w, h, border);
     const ButtonState state = buttonState(combo);

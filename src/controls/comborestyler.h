@@ -8,7 +8,6 @@
 #include <QWidget>
 
 class QComboBox;
-class QPainter;
 
 // Redraws the border and drop button of every combo box of one window in
 // the current style ("ThemedComboBox"): a one-pixel border in the style's
@@ -47,8 +46,6 @@ public:
     void setImageComboBorderColor(Bgr c) { m_imageBorder = c; }
 
     bool activated() const { return m_activated; }
-    // A one-pixel line without its end point.
-    static void drawLine(QPainter &p, int x1, int y1, int x2, int y2, Bgr colour);
 
     // The drop button's look for the pointer and list state.
     ButtonState buttonState(const QComboBox *combo) const;

@@ -4,6 +4,9 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+#include <QWidget>
 
 // The drawing steps of the owner-drawn controls, with the rectangle rules
 // their tables are written in: right and bottom are exclusive, a frame is a
@@ -69,6 +72,30 @@ inline void drawEmbossed(QPainter &p, const QRect &target, const QImage &image)
 {
     p.drawImage(target.translated(1, 1), silhouette(image, qcolor(SysButtonHighlight)));
     p.drawImage(target, silhouette(image, qcolor(SysButtonShadow)));
+}
+
+// The disabled look of a caption, embossed as drawEmbossed draws a figure.
+inline void drawEmbossedText(QPainter &p, const QRect &rect, int flags, const QString &text)
+{
+    p.setPen(qcolor(SysButtonHighlight));
+    p.drawText(rect.translated(1, 1), flags, text);
+    p.setPen(qcolor(SysButtonShadow));
+    p.drawText(rect, flags, text);
+}
+
+// Four pixels in from each edge: where the buttons draw their focus
+// rectangle and lay out their content.
+inline QRect insideMargin(const QWidget *w) { return QRect(QPoint(4, 4), QPoint(w->width() - 5, w->height() - 5)); }
+
+// The style's focus rectangle of a control; no background colour lets the
+// style choose.
+inline void drawFocusRect(QPainter &p, const QWidget *w, const QRect &rect, const QColor &background = QColor())
+{
+    QStyleOptionFocusRect option;
+    option.initFrom(w);
+    option.rect = rect;
+    option.backgroundColor = background;
+    w->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &p, w);
 }
 
 } // namespace tav::controls::drawing

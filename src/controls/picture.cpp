@@ -1,5 +1,7 @@
 #include "controls/picture.h"
 
+#include "controls/drawing.h"
+
 #include <QBitmap>
 #include <QHash>
 
@@ -21,10 +23,10 @@ QHash<QString, QRegion> &shapes()
     return regions;
 }
 
+// Every pixel that is not see-through once the key colour is keyed out.
 QRegion shapeOf(const QImage &source, quint32 keyColour)
 {
-    const QImage image = source.convertToFormat(QImage::Format_ARGB32);
-    const QRgb key = qRgb(int(keyColour & 0xFF), int((keyColour >> 8) & 0xFF), int((keyColour >> 16) & 0xFF));
+    const QImage image = drawing::keyedOut(source, keyColour);
     QImage mask(image.size(), QImage::Format_MonoLSB);
     mask.setColorCount(2);
     mask.setColor(0, qRgb(255, 255, 255)); // outside
@@ -32,11 +34,9 @@ QRegion shapeOf(const QImage &source, quint32 keyColour)
     mask.fill(0);
     for (int y = 0; y < image.height(); ++y) {
         const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb pixel = row[x];
-            if (qAlpha(pixel) != 0 && (qAlpha(pixel) != 255 || (pixel & 0xFFFFFF) != (key & 0xFFFFFF)))
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(row[x]) != 0)
                 mask.setPixel(x, y, 1);
-        }
     }
     return QRegion(QBitmap::fromImage(mask));
 }

@@ -1,14 +1,12 @@
 #include "controls/skinbutton.h"
 
 #include "controls/drawing.h"
+#include "ui/designunits.h"
 
 #include <QFocusEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
-#include <QShortcutEvent>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 
 namespace tav::controls {
 
@@ -98,23 +96,8 @@ QString SkinButton::accessKeyOf(const QString &caption, const QString &previous)
 void SkinButton::setCaption(const QString &caption)
 {
     m_caption = caption;
-    const QString key = accessKeyOf(caption, m_accessKey);
-    if (key != m_accessKey) {
-        if (m_shortcutId != 0)
-            releaseShortcut(m_shortcutId);
-        m_shortcutId = key.isEmpty() ? 0 : grabShortcut(QKeySequence(QStringLiteral("Alt+") + key.toUpper()));
-        m_accessKey = key;
-    }
+    setAccessKey(accessKeyOf(caption, accessKey()));
     redraw();
-}
-
-void SkinButton::setMousePointer(int pointer)
-{
-    m_mousePointer = pointer;
-    if (pointer == 99)
-        setCursor(Qt::PointingHandCursor);
-    else
-        unsetCursor();
 }
 
 QSize SkinButton::sizeHint() const { return isSkinMode() ? m_skinUp.size() : QSize(80, 24); }
@@ -176,7 +159,7 @@ void SkinButton::writeProperties(PropertyBag &bag) const
     bag.write<QFont>(QStringLiteral("Font"), font(), containerFont);
     bag.write<Bgr>(QStringLiteral("HighlightColor"), m_highlightColor, SysButtonText);
     bag.write<bool>(QStringLiteral("HighlightPicture"), m_highlightPicture, false);
-    bag.write<int>(QStringLiteral("MousePointer"), m_mousePointer, 0);
+    bag.write<int>(QStringLiteral("MousePointer"), mousePointer(), 0);
     bag.write<int>(QStringLiteral("OLEDropMode"), m_oleDropMode, 0);
     bag.write<Picture>(QStringLiteral("Picture"), m_picture, none);
     bag.write<Picture>(QStringLiteral("PictureDisabled"), m_pictureDisabled, none);
@@ -283,12 +266,8 @@ void SkinButton::paintEvent(QPaintEvent *)
     }
     const QRect pictureRect = paintPicture(p, state);
     paintCaption(p, state, pictureRect);
-    if (m_highlightRect) {
-        QStyleOptionFocusRect option;
-        option.initFrom(this);
-        option.rect = rect();
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &p, this);
-    }
+    if (m_highlightRect)
+        drawFocusRect(p, this, rect());
 }
 
 void SkinButton::paintEdges(QPainter &p) const
@@ -337,12 +316,8 @@ void SkinButton::paintEdges(QPainter &p) const
     default:
         break;
     }
-    if (m_allowFocus && showFocus) {
-        QStyleOptionFocusRect option;
-        option.initFrom(this);
-        option.rect = QRect(QPoint(4, 4), QPoint(width() - 5, height() - 5));
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &p, this);
-    }
+    if (m_allowFocus && showFocus)
+        drawFocusRect(p, this, insideMargin(this));
 }
 
 QRect SkinButton::paintPicture(QPainter &p, int state) const
@@ -361,16 +336,13 @@ QRect SkinButton::paintPicture(QPainter &p, int state) const
     const QRect target(QPoint(m_pictureOffset.x() + x0, m_pictureOffset.y() + y0), image.size());
     if ((state == Down || state == Over) && m_highlightPicture && isEnabled()) {
         // The figure (every pixel unlike the corner one) in the highlight colour.
-        p.drawImage(target, silhouette(keyedOut(image, bgr(qRed(image.pixel(0, 0)), qGreen(image.pixel(0, 0)),
-                                                             qBlue(image.pixel(0, 0)))),
-                                       qcolor(m_highlightColor)));
+        const Bgr corner = ui::bgrOf(QColor(image.pixel(0, 0)));
+        p.drawImage(target, silhouette(keyedOut(image, corner), qcolor(m_highlightColor)));
         return target;
     }
     Bgr key = translateColor(m_transparentColor);
-    if (m_transparentColor == 0xFFFFFFFF && image.width() > 1 && image.height() > 1) {
-        const QRgb corner = image.pixel(1, 1);
-        key = bgr(qRed(corner), qGreen(corner), qBlue(corner));
-    }
+    if (m_transparentColor == 0xFFFFFFFF && image.width() > 1 && image.height() > 1)
+        key = ui::bgrOf(QColor(image.pixel(1, 1)));
     p.drawImage(target, keyedOut(image, key));
     return target;
 }
@@ -398,12 +370,10 @@ void SkinButton::paintCaption(QPainter &p, int state, const QRect &pictureRect) 
     const QRect box(x + m_captionOffset.x(), y + m_captionOffset.y(), textWidth + 2, textHeight);
     const int flags = Qt::TextShowMnemonic | Qt::AlignTop | (m_rightToLeft ? Qt::AlignRight : Qt::AlignLeft);
     if (!isEnabled()) {
-        p.setPen(qcolor(SysButtonHighlight));
-        p.drawText(box.translated(1, 1), flags, m_caption);
-        p.setPen(qcolor(SysButtonShadow));
-    } else {
-        p.setPen(qcolor(colour));
+        drawEmbossedText(p, box, flags, m_caption);
+        return;
     }
+    p.setPen(qcolor(colour));
     p.drawText(box, flags, m_caption);
 }
 
@@ -512,18 +482,6 @@ void SkinButton::changeEvent(QEvent *event)
             m_currentState = Up;
         redraw();
     }
-}
-
-bool SkinButton::event(QEvent *event)
-{
-    if (event->type() == QEvent::Shortcut) {
-        const auto *shortcut = static_cast<QShortcutEvent *>(event);
-        if (shortcut->shortcutId() == m_shortcutId && isEnabled()) {
-            emit clicked();
-            return true;
-        }
-    }
-    return QWidget::event(event);
 }
 
 } // namespace tav::controls

@@ -35,7 +35,6 @@ public:
     // "&" (as written), empty for a trailing "&", and the previous key when
     // the caption has no single "&".
     static QString accessKeyOf(const QString &caption, const QString &previous);
-    QString accessKey() const { return m_accessKey; }
 
     bool allowDefault() const { return m_allowDefault; }
     void setAllowDefault(bool on) { m_allowDefault = on; redraw(); }
@@ -59,8 +58,6 @@ public:
     void setHighlightColor(Bgr c) { m_highlightColor = c; redraw(); }
     bool highlightPicture() const { return m_highlightPicture; }
     void setHighlightPicture(bool on) { m_highlightPicture = on; drawButton(Disabled); }
-    int mousePointer() const { return m_mousePointer; }
-    void setMousePointer(int pointer); // 99: the pointing hand
     int oleDropMode() const { return m_oleDropMode; }
     void setOleDropMode(int mode) { m_oleDropMode = mode; }
     Picture picture() const { return m_picture; }
@@ -126,7 +123,6 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void changeEvent(QEvent *event) override;
-    bool event(QEvent *event) override;
 
 private:
     void redraw() { drawButton(m_currentState); }
@@ -147,13 +143,10 @@ private:
     Bgr m_backColor = SysButtonFace;
     int m_borderStyle = 1;
     QString m_caption;
-    QString m_accessKey;
-    int m_shortcutId = 0;
     QPoint m_captionOffset;
     Bgr m_foreColor = SysButtonText;
     Bgr m_highlightColor = SysButtonText;
     bool m_highlightPicture = false;
-    int m_mousePointer = 0;
     int m_oleDropMode = 0;
     Picture m_picture = Picture::empty();
     Picture m_pictureDisabled = Picture::empty();

@@ -6,13 +6,9 @@
 #include <QDesktopServices>
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <QKeySequence>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
-#include <QShortcutEvent>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 #include <QUrl>
 
 #include <cmath>
@@ -107,21 +103,8 @@ QString XpButton::accessKeyOf(const QString &caption)
 void XpButton::setCaption(const QString &caption)
 {
     m_caption = caption;
-    updateAccessKey();
+    setAccessKey(accessKeyOf(caption));
     update();
-}
-
-void XpButton::updateAccessKey()
-{
-    const QString key = accessKeyOf(m_caption);
-    if (key == m_accessKey && (m_shortcutId != 0 || key.isEmpty()))
-        return;
-    if (m_shortcutId != 0)
-        releaseShortcut(m_shortcutId);
-    m_shortcutId = 0;
-    m_accessKey = key;
-    if (!key.isEmpty())
-        m_shortcutId = grabShortcut(QKeySequence(QStringLiteral("Alt+") + key.toUpper()));
 }
 
 void XpButton::setButtonStyle(int style)
@@ -172,15 +155,6 @@ void XpButton::setPictureSize(int size)
     update();
 }
 
-void XpButton::setMousePointer(int pointer)
-{
-    m_mousePointer = pointer;
-    if (pointer == 99)
-        setCursor(Qt::PointingHandCursor);
-    else
-        unsetCursor();
-}
-
 void XpButton::goToUrl()
 {
     if (!m_url.isEmpty())
@@ -200,7 +174,7 @@ void XpButton::readProperties(const PropertyBag &bag)
     m_caption = bag.read<QString>(QStringLiteral("Caption"), objectName());
     m_picturePosition = bag.read<int>(QStringLiteral("PicturePosition"), 1);
     m_buttonStyle = bag.read<int>(QStringLiteral("ButtonStyle"), MenuItem);
-    m_picture = bag.read<Picture>(QStringLiteral("Picture"), Picture());
+    m_picture = m_basePicture = bag.read<Picture>(QStringLiteral("Picture"), Picture());
     m_pictureWidth = bag.read<int>(QStringLiteral("PictureWidth"), 32);
     m_pictureHeight = bag.read<int>(QStringLiteral("PictureHeight"), 32);
     m_pictureSize = bag.read<int>(QStringLiteral("PictureSize"), 1);
@@ -208,7 +182,6 @@ void XpButton::readProperties(const PropertyBag &bag)
                             bag.read<int>(QStringLiteral("OriginalPicSizeH"), 32)};
     setFont(bag.read<QFont>(QStringLiteral("Font"), containerFont));
     m_pictureHover = bag.read<Picture>(QStringLiteral("PictureHover"), Picture());
-    m_basePicture = bag.read<Picture>(QStringLiteral("Picture"), Picture());
     setEnabled(bag.read<bool>(QStringLiteral("Enabled"), true));
     setMousePointer(bag.read<int>(QStringLiteral("MousePointer"), 0));
     m_url = bag.read<QString>(QStringLiteral("URL"), QString());
@@ -223,7 +196,7 @@ void XpButton::readProperties(const PropertyBag &bag)
     m_transparentBG = bag.read<bool>(QStringLiteral("TransparentBG"), false);
     m_bevel = bag.read<int>(QStringLiteral("BEVEL"), 1);
     m_bevelDepth = bag.read<int>(QStringLiteral("BEVELDEPTH"), 8);
-    updateAccessKey();
+    setAccessKey(accessKeyOf(m_caption));
     if (width() < kMinimumSide || height() < kMinimumSide)
         resize(qMax(width(), kMinimumSide), qMax(height(), kMinimumSide));
     updateShape();
@@ -245,7 +218,7 @@ void XpButton::writeProperties(PropertyBag &bag) const
     bag.write<Picture>(QStringLiteral("PictureHover"), m_pictureHover, Picture());
     bag.write<bool>(QStringLiteral("Enabled"), isEnabled(), true);
     bag.write<QFont>(QStringLiteral("Font"), font(), containerFont);
-    bag.write<int>(QStringLiteral("MousePointer"), m_mousePointer, 0);
+    bag.write<int>(QStringLiteral("MousePointer"), mousePointer(), 0);
     bag.write<bool>(QStringLiteral("ShowFocusRect"), m_showFocusRect, true);
     bag.write<QString>(QStringLiteral("URL"), m_url, QString());
     bag.write<Bgr>(QStringLiteral("XPColor_Pressed"), m_xpColorPressed, SysButtonHighlight);
@@ -307,13 +280,8 @@ void XpButton::paintEvent(QPaintEvent *)
         paintFrame(p);
     const Layout l = layout(p);
     drawPicture(p, l.picture);
-    if (m_focus && m_showFocusRect && m_buttonStyle != Xp) {
-        QStyleOptionFocusRect option;
-        option.initFrom(this);
-        option.rect = QRect(QPoint(4, 4), QPoint(width() - 5, height() - 5));
-        option.backgroundColor = qcolor(m_backColor);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &p, this);
-    }
+    if (m_focus && m_showFocusRect && m_buttonStyle != Xp)
+        drawFocusRect(p, this, insideMargin(this), qcolor(m_backColor));
     drawCaption(p, l.caption);
 }
 
@@ -325,11 +293,11 @@ void XpButton::paintBackground(QPainter &p) const
     const bool pressed = showsPressed();
     if (m_hover && !pressed)
         fill(p, 0, 0, width(), height(),
-             m_xpDefaultColors ? bgr(qMin(255, redOf(hl) + 171), qMin(255, greenOf(hl) + 154), qMin(255, blueOf(hl) + 108))
+             m_xpDefaultColors ? bgr(redOf(hl) + 171, greenOf(hl) + 154, blueOf(hl) + 108)
                                : m_xpColorHover);
     else if (pressed)
         fill(p, 0, 0, width(), height(),
-             m_xpDefaultColors ? bgr(qMin(255, redOf(hl) + 156), qMin(255, greenOf(hl) + 139), qMin(255, blueOf(hl) + 108))
+             m_xpDefaultColors ? bgr(redOf(hl) + 156, greenOf(hl) + 139, blueOf(hl) + 108)
                                : m_xpColorPressed);
 }
 
@@ -400,7 +368,6 @@ void XpButton::paintBevel(QPainter &p, bool raised, int depth) const
 void XpButton::paintXpFrame(QPainter &p, Face face) const
 {
     const int w = width(), h = height();
-    fill(p, 0, 0, w, h, m_backColor);
     const Bgr c = translateColor(m_backColor);
     if (!isEnabled()) {
         const Bgr c48 = shiftColor(c, 48);
@@ -450,7 +417,7 @@ QRect XpButton::measureCaption(const QFontMetrics &metrics, const QRect &content
 
 XpButton::Layout XpButton::layout(QPainter &p) const
 {
-    const QRect content(QPoint(4, 4), QPoint(width() - 5, height() - 5));
+    const QRect content = insideMargin(this);
     const int cw = content.width(), ch = content.height();
     Layout l;
     if (!m_picture.isSet()) {
@@ -520,10 +487,7 @@ void XpButton::drawCaption(QPainter &p, QRect rect) const
     const int flags = kCaptionFlags | Qt::AlignVCenter;
     const QRect text = rect.adjusted(1, 0, -1, 0);
     if (!isEnabled()) {
-        p.setPen(qcolor(SysButtonHighlight));
-        p.drawText(text.translated(1, 1), flags, m_caption);
-        p.setPen(qcolor(SysButtonShadow));
-        p.drawText(text, flags, m_caption);
+        drawEmbossedText(p, text, flags, m_caption);
         return;
     }
     p.setPen(qcolor(m_foreColor));
@@ -680,22 +644,6 @@ void XpButton::changeEvent(QEvent *event)
     if (event->type() == QEvent::EnabledChange || event->type() == QEvent::FontChange
         || event->type() == QEvent::PaletteChange)
         update();
-}
-
-bool XpButton::event(QEvent *event)
-{
-    if (event->type() == QEvent::Shortcut) {
-        auto *shortcut = static_cast<QShortcutEvent *>(event);
-        if (shortcut->shortcutId() == m_shortcutId && isEnabled()) {
-            // The access key clicks without the sound or the pressed look.
-            QPointer<XpButton> self(this);
-            emit clicked();
-            if (self)
-                goToUrl();
-            return true;
-        }
-    }
-    return QWidget::event(event);
 }
 
 } // namespace tav::controls

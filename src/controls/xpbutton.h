@@ -33,7 +33,6 @@ public:
     QString caption() const override { return m_caption; }
     void setCaption(const QString &caption) override;
     // The access key derived from the caption: lower case, empty for none.
-    QString accessKey() const { return m_accessKey; }
     static QString accessKeyOf(const QString &caption);
 
     int buttonStyle() const { return m_buttonStyle; }
@@ -80,10 +79,6 @@ public:
     void setDefCurHand(bool on) { m_defCurHand = on; }
     QString url() const { return m_url; }
     void setUrl(const QString &url) { m_url = url; }
-    int mousePointer() const { return m_mousePointer; }
-    // 0 the standard pointer, 99 the pointing hand (the design's custom
-    // hand cursor), other values the standard pointer.
-    void setMousePointer(int pointer);
     static QString version() { return QStringLiteral("030102-155"); }
     // The container's default button draws the default frame.
     bool isDefault() const { return m_isDefault; }
@@ -118,7 +113,7 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void changeEvent(QEvent *event) override;
-    bool event(QEvent *event) override;
+    void afterShortcutClick() override { goToUrl(); }
 
 private:
     enum class Face { Rest, Hover, Pressed };
@@ -133,7 +128,6 @@ private:
     void release(Qt::MouseButton button, QPoint pos);
     bool insideClient(QPoint pos) const;
     void updateShape();
-    void updateAccessKey();
     bool showsPressed() const { return m_pressed && !m_awayWhilePressed; }
 
     void paintBackground(QPainter &p) const;
@@ -146,8 +140,6 @@ private:
     void drawCaption(QPainter &p, QRect rect) const;
 
     QString m_caption;
-    QString m_accessKey;
-    int m_shortcutId = 0;
     int m_buttonStyle = MenuItem;
     Bgr m_backColor = SysButtonFace;
     Bgr m_foreColor = SysButtonText;
@@ -172,7 +164,6 @@ private:
     QString m_soundOver = QStringLiteral(".\\resources\\over.wav");
     bool m_defCurHand = false;
     QString m_url;
-    int m_mousePointer = 0;
     bool m_isDefault = false;
 
     bool m_focus = false;
