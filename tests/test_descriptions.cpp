@@ -14,12 +14,12 @@ enum { Purpose, Learning, Aptitude, Teamwork, EthicalMeaning, Relationship };
 // The authored texts letter for letter: any edit to one, even a letter
 // swapped for another, must show here.
 const Bilingual kPopupTexts[6] = {
-    {"High scores indicate adapt qualities of leadership with a willingness to work the extra mile to see "
-     "tasks through.  They value independence and bring a supervisory outlook to the work of the people in "
+    {"High scores indicate adapt qualities of leadership with willingness to go the extra mile to see each "
+     "task through.  They value independence and bring a supervisory outlook to the work of the people in "
      "their charge.  They seek to influence decision making in their organisation.",
      "Skor tinggi menunjukkan kualiti kepemimpinan yang penuh semangat untuk bekerja dengan daya usaha yang "
-     "kukuh. Mereka menghargai kebebasan dalam bekerja dan mempunyai pandangan sebagai penyelia terhadap tugas "
-     "orang di bawah seliaan mereka. Mereka berusaha mempengaruhi proses pembuatan keputusan dalam organisasi "
+     "kukuh. Mereka menghargai kebebasan bekerja dan bersikap seperti penyelia yang prihatin terhadap tugas "
+     "orang di bawah seliaan mereka. Mereka juga berusaha mempengaruhi proses membuat keputusan dalam organisasi "
      "mereka."},
     {"High scores indicate willingness to acquire knowledge by being inquisitive and asking good questions.  "
      "They are comfortable with new information, leading-edge ideas and innovation in the workplace.  They "
@@ -37,9 +37,9 @@ const Bilingual kPopupTexts[6] = {
      "menyesuaikan diri dengan perubahan, bersedia untuk bersaing dan mempunyai kekuatan mental serta fizikal "
      "untuk menyempurnakan tugas yang sukar.  Mereka bersifat analitikal dalam menghadapi masalah dan mampu "
      "mengekalkan keseimbangan yang sihat antara tuntutan kerja, keluarga dan masa lapang."},
-    {"High scorers have a high sense of affiliation, are loyal to their team and are ready to help others in "
+    {"High scorers have a high sense of affiliation, are loyal to their team and are ready to help those in "
      "need.  They prefer to collaborate and to give and receive support rather than to work alone.  They are "
-     "compassionate and influence others through a likable personality, with little show of power or authority "
+     "compassionate and influence others through a likeable personality, with little show of power or authority "
      "over them.",
      "Skor tinggi menunjukkan kepekaan ke arah setiakawan, kesetiaan, dan bersedia untuk membantu orang lain "
      "dalam sesuatu organisasi.  Mereka lebih suka bekerjasama sebagai satu pasukan serta saling memberi dan "
@@ -71,8 +71,8 @@ const Bilingual kPopupTexts[6] = {
 // The Malay 3Ranking window's own Ethical meaning paragraph.
 const char *const kMalayEthicalRanking =
     "Skor tinggi menunjukkan pendirian integriti berprinsip.  Mereka jujur dalam tutur kata dan tindakan serta "
-    "mempercayai bahawa orang lain juga akan bercakap benar.  Mereka amanah dalam melaksanakan tugas, adil "
-    "terhadap rakan sekerja dan menghormati hak serta kesamarataan setiap orang.  Standard moral yang tinggi "
+    "mempercayai bahawa orang lain juga akan bercakap benar.  Mereka amanah dan bertanggungjawab dalam tugas, "
+    "adil kepada rakan sekerja dan menghormati hak serta kesamarataan mereka.  Standard moral yang tinggi "
     "menjadikan mereka tegas menjaga kerahsiaan maklumat dan dokumen sulit milik organisasi.";
 
 const Bilingual kEnvironmentParagraphs[4] = {

@@ -134,13 +134,14 @@ void TestDomains::statementTexts_data()
     // Reworded so that each asks one thing of its own sub-scale only, in the
     // same sense as its pair, in plain words in both languages.
     QTest::newRow("reworded 2") << 2 << " I like to organise people to get a job done"
-                                << " Saya suka mengatur orang lain untuk menyiapkan sesuatu kerja";
+                                << " Saya suka menyelaraskan kerja orang lain untuk menyiapkan sesuatu tugas";
     QTest::newRow("reworded 4") << 4 << " I know clearly what is expected of me in my tasks"
-                                << " Saya tahu dengan jelas apa yang diharapkan daripada saya dalam tugas";
+                                << " Saya tahu dengan jelas apa yang diharapkan daripada saya dalam tugas saya";
     QTest::newRow("reworded 5") << 5 << " I like to be the one who makes the final decision"
                                 << " Saya suka menjadi orang yang membuat keputusan akhir";
     QTest::newRow("reworded 6") << 6 << " I like to coach others so they can do their work well"
-                                << " Saya suka melatih orang lain supaya mereka dapat bekerja dengan baik";
+                                << " Saya suka memberi tunjuk ajar kepada orang lain supaya mereka dapat bekerja "
+                                   "dengan baik";
     QTest::newRow("reworded 8") << 8 << " I like to keep up with the latest ideas and methods"
                                 << " Saya suka mengikuti perkembangan idea dan kaedah terkini";
     QTest::newRow("reworded 9") << 9 << " I enjoy work that lets me be creative and imaginative"
@@ -158,7 +159,7 @@ void TestDomains::statementTexts_data()
     QTest::newRow("reworded 44") << 44 << " I like to be the first to try new ways of working"
                                  << " Saya suka menjadi orang pertama yang mencuba cara kerja yang baharu";
     QTest::newRow("reworded 49") << 49 << " I am driven to reach the targets I set for myself"
-                                 << " Saya berusaha gigih mencapai sasaran yang saya tetapkan sendiri";
+                                 << " Saya berusaha gigih untuk mencapai sasaran yang saya tetapkan sendiri";
     QTest::newRow("reworded 50") << 50 << " I make time for my family as well as my work"
                                  << " Saya memperuntukkan masa untuk keluarga dan juga untuk kerja saya";
     QTest::newRow("reworded 54") << 54 << " I can change the way I work when the situation changes"

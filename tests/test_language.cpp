@@ -128,8 +128,12 @@ void TestLanguage::freshWindowCaptions()
     QCOMPARE(session().IsMalay, malay);
     QCOMPARE(session().IsEnglish, !malay);
     QCOMPARE(session().LanguageCode, malay ? QStringLiteral("BM") : QStringLiteral("ENG"));
-    for (int p = 0; p < 72; ++p)
+    for (int p = 0; p < 72; ++p) {
         QCOMPARE(f.caption("STM", p), statementText(session().StatementOrder[p], malay ? Lang::Malay : Lang::English));
+        // Each statement stands whole on its one-line row.
+        const QLabel *row = f.label("STM", p);
+        QVERIFY2(row->sizeHint().width() <= row->width(), qPrintable(row->text()));
+    }
     // Bands of totals that are all still 0.
     QCOMPARE(f.caption("Po"), malay ? QStringLiteral("SANGAT RENDAH") : QStringLiteral("VERY LOW"));
     QCOMPARE(foreColor(f.label("Po")), 0x0000FFu);

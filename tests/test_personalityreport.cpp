@@ -156,6 +156,52 @@ private slots:
         QCOMPARE(captionOf(&w, "Label9"), qs(text::kCompositeTexts[composite].in(lang)));
     }
 
+    // Every band text, composite and note shows whole in its fixed box, on
+    // the window and on the print page: the four patterns of one band give
+    // all 16 band texts, the others the remaining composites.
+    void textsFitTheirBoxes_data()
+    {
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<QStringList>("totals");
+        const QMap<QChar, QString> score{{'H', "90"}, {'M', "75"}, {'L', "60"}, {'V', "40"}};
+        for (const char *pattern : {"HHHH", "MMMM", "LLLL", "VVVV", "HHHM", "HHHL", "HHHV", "MMML", "MMMV",
+                                    "MHML", "HMLV"}) {
+            QStringList totals;
+            for (QChar band : QString::fromLatin1(pattern))
+                totals << score.value(band);
+            QTest::addRow("en %s", pattern) << true << totals;
+            QTest::addRow("bm %s", pattern) << false << totals;
+        }
+    }
+    void textsFitTheirBoxes()
+    {
+        QFETCH(bool, english);
+        QFETCH(QStringList, totals);
+        setLanguage(english);
+        PersonalityReportWindow &w = view(totals);
+        PersonalityPrintLayout &p = PersonalityPrintLayout::form();
+        for (QWidget *page : {static_cast<QWidget *>(&w), static_cast<QWidget *>(&p)}) {
+            for (const char *name : {"Label3_0", "Label3_1", "Label3_2", "Label3_3", "Label9", "Label5", "Label12",
+                                     "lblmes"}) {
+                const QLabel *label = child<QLabel>(page, name);
+                QVERIFY2(label && !label->text().isEmpty(), name);
+                const QRect box = label->contentsRect();
+                const int flags = label->wordWrap() ? Qt::TextWordWrap : 0;
+                const QRect need = label->fontMetrics().boundingRect(QRect(0, 0, box.width(), 100000), flags,
+                                                                     label->text());
+                // The last line's baseline lies inside the box: at most the
+                // tail of a descender may touch its lower edge.
+                QVERIFY2(need.height() - label->fontMetrics().descent() <= box.height() && need.width() <= box.width(),
+                         qPrintable(QStringLiteral("%1 on %2: %3 x %4 in %5 x %6")
+                                        .arg(name, page->objectName())
+                                        .arg(need.width())
+                                        .arg(need.height())
+                                        .arg(box.width())
+                                        .arg(box.height())));
+            }
+        }
+    }
+
     void malayRelationshipHighHasItsOwnText()
     {
         setLanguage(false);

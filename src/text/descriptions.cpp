@@ -24,15 +24,14 @@ const std::array<Bilingual, 6> kPopupTitles{{
 // The Malay Purpose text separates its sentences by one blank, all others
 // by two.
 const std::array<Bilingual, 6> kDomainTexts{{
-    {"High scores indicate adapt qualities of leadership with a willingness to work "
-     "the extra mile to see tasks through.  They value independence and bring a "
+    {"High scores indicate adapt qualities of leadership with willingness to go the "
+     "extra mile to see each task through.  They value independence and bring a "
      "supervisory outlook to the work of the people in their charge.  They seek to "
      "influence decision making in their organisation.",
      "Skor tinggi menunjukkan kualiti kepemimpinan yang penuh semangat untuk bekerja "
-     "dengan daya usaha yang kukuh. Mereka menghargai kebebasan dalam bekerja dan "
-     "mempunyai pandangan sebagai penyelia terhadap tugas orang di bawah seliaan "
-     "mereka. Mereka berusaha mempengaruhi proses pembuatan keputusan dalam organisasi "
-     "mereka."},
+     "dengan daya usaha yang kukuh. Mereka menghargai kebebasan bekerja dan bersikap "
+     "seperti penyelia yang prihatin terhadap tugas orang di bawah seliaan mereka. "
+     "Mereka juga berusaha mempengaruhi proses membuat keputusan dalam organisasi mereka."},
     {"High scores indicate willingness to acquire knowledge by being inquisitive and "
      "asking good questions.  They are comfortable with new information, leading-edge "
      "ideas and innovation in the workplace.  They stay focused on the task, apply "
@@ -54,10 +53,9 @@ const std::array<Bilingual, 6> kDomainTexts{{
      "mengekalkan keseimbangan yang sihat antara tuntutan kerja, keluarga dan masa "
      "lapang."},
     {"High scorers have a high sense of affiliation, are loyal to their team and are "
-     "ready to help others in need.  They prefer to collaborate and to give and "
-     "receive support rather than to work alone.  They are compassionate and influence "
-     "others through a likable personality, with little show of power or authority "
-     "over them.",
+     "ready to help those in need.  They prefer to collaborate and to give and receive "
+     "support rather than to work alone.  They are compassionate and influence others "
+     "through a likeable personality, with little show of power or authority over them.",
      "Skor tinggi menunjukkan kepekaan ke arah setiakawan, kesetiaan, dan bersedia "
      "untuk membantu orang lain dalam sesuatu organisasi.  Mereka lebih suka "
      "bekerjasama sebagai satu pasukan serta saling memberi dan menerima sokongan "
@@ -98,10 +96,9 @@ const std::array<Bilingual, 6> kDomainTexts{{
 const char *const kMalayEthicalRankingParagraph =
     "Skor tinggi menunjukkan pendirian integriti berprinsip.  Mereka jujur dalam tutur "
     "kata dan tindakan serta mempercayai bahawa orang lain juga akan bercakap benar.  "
-    "Mereka amanah dalam melaksanakan tugas, adil terhadap rakan sekerja dan "
-    "menghormati hak serta kesamarataan setiap orang.  Standard moral yang tinggi "
-    "menjadikan mereka tegas menjaga kerahsiaan maklumat dan dokumen sulit milik "
-    "organisasi.";
+    "Mereka amanah dan bertanggungjawab dalam tugas, adil kepada rakan sekerja dan "
+    "menghormati hak serta kesamarataan mereka.  Standard moral yang tinggi menjadikan "
+    "mereka tegas menjaga kerahsiaan maklumat dan dokumen sulit milik organisasi.";
 
 // The pop-up's English Relationship text is one letter shorter than the
 // 3Ranking paragraph: it says "toward" where the paragraph says "towards".

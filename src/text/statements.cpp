@@ -85,11 +85,11 @@ const char *const kEnglishStatements[73] = {
 const char *const kMalayStatements[73] = {
     "", // unused
     " Saya mengawal haluan masa hadapan saya", // 1 Purpose / Independence
-    " Saya suka mengatur orang lain untuk menyiapkan sesuatu kerja", // 2 Purpose / Managing Staff
+    " Saya suka menyelaraskan kerja orang lain untuk menyiapkan sesuatu tugas", // 2 Purpose / Managing Staff
     " Saya mempunyai sikap positif terhadap kerja saya", // 3 Purpose / Attitude
-    " Saya tahu dengan jelas apa yang diharapkan daripada saya dalam tugas", // 4 Purpose / Task Expectation
+    " Saya tahu dengan jelas apa yang diharapkan daripada saya dalam tugas saya", // 4 Purpose / Task Expectation
     " Saya suka menjadi orang yang membuat keputusan akhir", // 5 Purpose / Make Decision
-    " Saya suka melatih orang lain supaya mereka dapat bekerja dengan baik", // 6 Purpose / Guidance
+    " Saya suka memberi tunjuk ajar kepada orang lain supaya mereka dapat bekerja dengan baik", // 6 Purpose / Guidance
     " Saya mempunyai kepakaran ke atas kesediaan membuat siasatan", // 7 Learning / Inquisitiveness
     " Saya suka mengikuti perkembangan idea dan kaedah terkini", // 8 Learning / Leading Edge
     " Saya suka kerja yang membolehkan saya menjadi kreatif dan berimaginasi", // 9 Learning / Creative
@@ -132,7 +132,7 @@ const char *const kMalayStatements[73] = {
     " Saya seronok mengumpul fakta dan maklumat untuk kerja saya", // 46 Learning / Research
     " Saya terus berlatih sehingga menjadi pakar dalam bidang saya", // 47 Learning / Mastery
     " Saya kekal fokus pada kerja saya sehingga selesai", // 48 Learning / Focus
-    " Saya berusaha gigih mencapai sasaran yang saya tetapkan sendiri", // 49 Aptitude / Achievement
+    " Saya berusaha gigih untuk mencapai sasaran yang saya tetapkan sendiri", // 49 Aptitude / Achievement
     " Saya memperuntukkan masa untuk keluarga dan juga untuk kerja saya", // 50 Aptitude / Balance
     " Saya berfikir secara logik untuk mencari punca sesuatu masalah", // 51 Aptitude / Analytical
     " Saya seronok melaksanakan tugas yang sukar", // 52 Aptitude / Challenge
