@@ -35,7 +35,7 @@ namespace {
 
 const QString kBorderColorStyle = QStringLiteral("BorderColorStyle");
 const QString kButtonThemeType = QStringLiteral("ButtonThemeType");
-// In member order: normal, over, pressed, disabled.
+// By index: normal, over, pressed, disabled (the pictures' states).
 const QString kButtonNames[4] = {QStringLiteral("ButtonNormal"), QStringLiteral("ButtonOver"),
                                  QStringLiteral("ButtonPressed"), QStringLiteral("ButtonDisabled")};
 const QString kBorderNames[3] = {QStringLiteral("ComboBoxBorderColor"), QStringLiteral("DriveListBoxBorderColor"),

@@ -11,7 +11,6 @@
 #include <QWidget>
 
 class QPainter;
-class QStyle;
 
 // Redraws the border and drop button of every combo box of the window it
 // is placed on in the current style ("ThemedComboBox"): a one-pixel border

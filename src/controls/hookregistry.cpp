@@ -91,19 +91,15 @@ int HookRegistry::newestPlaceOf(const QWidget *window) const
 
 void HookRegistry::addMessages(QWidget *window, int when, const QList<int> &messages)
 {
-    const int place = newestPlaceOf(window);
-    if (place < 0)
-        return;
-    Attachment &a = *m_places[size_t(place)];
-    for (int message : messages) {
-        if (when & Before)
-            a.before.add(message);
-        if (when & After)
-            a.after.add(message);
-    }
+    editLists(window, when, messages, &MessageList::add);
 }
 
 void HookRegistry::deleteMessages(QWidget *window, int when, const QList<int> &messages)
+{
+    editLists(window, when, messages, &MessageList::remove);
+}
+
+void HookRegistry::editLists(QWidget *window, int when, const QList<int> &messages, void (MessageList::*edit)(int))
 {
     const int place = newestPlaceOf(window);
     if (place < 0)
@@ -111,9 +107,9 @@ void HookRegistry::deleteMessages(QWidget *window, int when, const QList<int> &m
     Attachment &a = *m_places[size_t(place)];
     for (int message : messages) {
         if (when & Before)
-            a.before.remove(message);
+            (a.before.*edit)(message);
         if (when & After)
-            a.after.remove(message);
+            (a.after.*edit)(message);
     }
 }
 

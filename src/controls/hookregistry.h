@@ -89,6 +89,7 @@ private:
 
     static bool isFree(const std::shared_ptr<Attachment> &place) { return !place || !place->window; }
     int newestPlaceOf(const QWidget *window) const;
+    void editLists(QWidget *window, int when, const QList<int> &messages, void (MessageList::*edit)(int));
     void release(int place);
     Chain chainOf(const QWidget *window) const;
     bool dispatch(const Chain &chain, size_t level, QWidget *window, QEvent *&event, bool &handledSomewhere);
