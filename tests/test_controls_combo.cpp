@@ -341,6 +341,7 @@ void TestControlsCombo::placesGrowOnlyWhenNoneIsFree()
     LoggingWidget a, c;
     auto *b = new LoggingWidget;
     HookRegistry hooks(logTo(&log));
+    QVERIFY(!hooks.subclass(nullptr)); // takes no place
     hooks.subclass(&a);
     hooks.subclass(b);
     QCOMPARE(hooks.places(), 2);
