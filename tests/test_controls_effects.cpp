@@ -384,7 +384,7 @@ void TestControlsEffects::restylerAttachesOnFirstActivation()
     combo->setEnabled(false);
     QCOMPARE(restyler.buttonState(combo), ComboRestyler::DisabledButton);
     const QImage picture = combo->grab().toImage();
-    const QColor border = window.palette().color(QPalette::Dark);
+    const QColor border = qcolor(restyler.themeBorderColor()); // the style's text-box border
     QCOMPARE(picture.pixel(0, 5), border.rgb());
 }
 

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+// A lighter cousin of WindowHook for controls that watch many windows of
+// their own form with one handler: the attachments sit in a growing array
+// whose freed places are used again, a window may be attached more than
+// once (the newest attachment sees a message first, as a chain), the
+// message lists have no size limit, and nothing is reported. A window's
+// own handling is its event(); when the handler wants to act after it,
+// the hook calls event() itself, so event filters installed on the window
+// before the hook are passed by for those messages.
+namespace tav::controls {
+
+// The messages (Qt event types) one side of an attachment wants: a list
+// that grows as needed, or every message.
+class MessageList {
+public:
+    static constexpr int kAllMessages = -1;
+
+    // A message already listed is not listed twice; a freed place is used
+    // again. A specific message turns an every-message list into a list of
+    // that one. Message 0 marks a free place and is never listed.
+    void add(int message);
+    // kAllMessages empties the list; otherwise the message's place is freed.
+    void remove(int message);
+    bool contains(int message) const;
+    // -1 for every message; otherwise the places in use or freed.
+    int count() const { return m_count; }
+    void clear();
+
+private:
+    int m_count = 0;
+    QList<int> m_messages;
+};
+
+class HookRegistry : public QObject {
+    Q_OBJECT
+public:
+    // Which list a message goes to: 1 after, 2 before, 3 both.
+    enum When { After = 1, Before = 2, Both = 3 };
+
+    // before: called ahead of the window's own handling, where the handler
+    // may set handled (the window then never sees the message, and result
+    // is what the sender gets) or hand on another event in its place.
+    // After the window's handling, result holds what it returned.
+    using Handler = std::function<void(bool before, bool &handled, bool &result, QWidget *window, QEvent *&event)>;
+
+    explicit HookRegistry(Handler handler, QObject *parent = nullptr);
+    ~HookRegistry() override;
+
+    // Attaches to the window (no window: nothing, false). A window already
+    // attached gets a further attachment that sees its messages first.
+    bool subclass(QWidget *window);
+    // To the window's newest attachment.
+    void addMessages(QWidget *window, int when, const QList<int> &messages);
+    void deleteMessages(QWidget *window, int when, const QList<int> &messages);
+    // Lets go of the window's newest attachment at once: its lists are
+    // emptied and its place is free. A dispatch running for it (a handler
+    // that detaches while the window is being destroyed) finishes safely.
+    void unsubclass(QWidget *window);
+    // Every attachment, from the last place to the first.
+    void unsubclassAll();
+
+    bool isSubclassed(const QWidget *window) const;
+    // How many attachments the window has.
+    int attachmentsOf(const QWidget *window) const;
+    // The size of the array, free places included.
+    int places() const { return int(m_places.size()); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    struct Attachment {
+        QPointer<QWidget> window; // null: the place is free
+        MessageList before;
+        MessageList after;
+        quint64 serial = 0; // later attachments sit nearer the sender
+    };
+    using Chain = std::vector<std::shared_ptr<Attachment>>;
+
+    static bool isFree(const std::shared_ptr<Attachment> &place) { return !place || !place->window; }
+    int newestPlaceOf(const QWidget *window) const;
+    void editLists(QWidget *window, int when, const QList<int> &messages, void (MessageList::*edit)(int));
+    void release(int place);
+    Chain chainOf(const QWidget *window) const;
+    bool dispatch(const Chain &chain, size_t level, QWidget *window, QEvent *&event, bool &handledSomewhere);
+
+    Handler m_handler;
+    std::vector<std::shared_ptr<Attachment>> m_places;
+    quint64 m_serial = 0;
+};
+
+} // namespace tav::controls
