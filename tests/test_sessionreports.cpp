@@ -6,11 +6,9 @@
 #include "answersets.h"
 #include "fakedesktop.h"
 #include "mainwindowfixture.h"
+#include "reportwindows.h"
 
 #include "app/userdetailswindow.h"
-#include "reports/personalityreportwindow.h"
-#include "reports/workvaluesreportwindow.h"
-#include "text/reporttexts.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -42,21 +40,9 @@ std::function<void(QDialog &)> enterDetails(const QString &name)
     };
 }
 
-// The user line of an open report, without its prefix.
-QString nameShownBy(QWidget &report)
-{
-    const QString line = child<QLabel>(&report, "Label4")->text();
-    for (const char *prefix : {text::kReportUserLines[0].text.english, text::kReportUserLines[0].text.malay})
-        if (line.startsWith(QString::fromUtf8(prefix)))
-            return line.mid(QString::fromUtf8(prefix).size());
-    return QStringLiteral("<no user line: %1>").arg(line);
-}
-
-enum class Kind { Personality, WorkValues };
+using tav::reports::ReportKind;
 
 } // namespace
-
-Q_DECLARE_METATYPE(Kind)
 
 class TestSessionReports : public QObject {
     Q_OBJECT
@@ -64,15 +50,11 @@ class TestSessionReports : public QObject {
     ScratchRecordsRoot m_root;
     std::unique_ptr<FakeDesktop> m_desktop;
 
-    QWidget &preview(Kind kind)
+    // Through the report page's preview button.
+    QWidget &preview(ReportKind kind)
     {
-        f.click(kind == Kind::Personality ? "cmdView" : "XpBs2");
-        return kind == Kind::Personality ? static_cast<QWidget &>(PersonalityReportWindow::form())
-                                         : WorkValuesReportWindow::form();
-    }
-    static bool isLoaded(Kind kind)
-    {
-        return kind == Kind::Personality ? PersonalityReportWindow::isLoaded() : WorkValuesReportWindow::isLoaded();
+        f.click(kind == ReportKind::Personality ? "cmdView" : "XpBs2");
+        return reportForm(kind);
     }
     // Report windows on the screen, by name.
     static QStringList reportsOnScreen()
@@ -84,10 +66,9 @@ class TestSessionReports : public QObject {
         shown.sort();
         return shown;
     }
-    QStringList savedFiles(Kind kind) const
+    static QStringList savedFiles(ReportKind kind)
     {
-        const QString folder = kind == Kind::Personality ? "PC" : "WV";
-        return QDir(m_root.filePath("TAVRIN_StudentReport4/" + folder)).entryList(QDir::Files);
+        return QDir(reports::reportFolder(kind)).entryList(QDir::Files);
     }
 
 private slots:
@@ -131,8 +112,8 @@ private slots:
         QFETCH(QString, button);
         QFETCH(QString, answer);
         QFETCH(bool, closed);
-        preview(Kind::Personality);
-        preview(Kind::WorkValues);
+        preview(ReportKind::Personality);
+        preview(ReportKind::WorkValues);
         QCOMPARE(reportsOnScreen(), (QStringList{"Form2", "PR_report"}));
 
         if (answer == "Yes")
@@ -148,8 +129,8 @@ private slots:
         flushDeletes();
         if (closed) {
             QCOMPARE(reportsOnScreen(), QStringList());
-            QVERIFY(!isLoaded(Kind::Personality));
-            QVERIFY(!isLoaded(Kind::WorkValues));
+            QVERIFY(!reportLoaded(ReportKind::Personality));
+            QVERIFY(!reportLoaded(ReportKind::WorkValues));
         } else {
             QCOMPARE(reportsOnScreen(), (QStringList{"Form2", "PR_report"}));
             QCOMPARE(nameShownBy(PersonalityReportWindow::form()), QStringLiteral("Aminah"));
@@ -159,8 +140,8 @@ private slots:
 
     void dataResetClosesTheReports()
     {
-        preview(Kind::Personality);
-        preview(Kind::WorkValues);
+        preview(ReportKind::Personality);
+        preview(ReportKind::WorkValues);
         f.w().Data_reset();
         flushDeletes();
         QCOMPARE(reportsOnScreen(), QStringList());
@@ -170,25 +151,25 @@ private slots:
     // still open, Budi enters his details and saves a report: it is his.
     void nextPersonSavesOnlyHisOwnReport_data()
     {
-        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<ReportKind>("kind");
         QTest::addColumn<QString>("file");
-        QTest::newRow("personality") << Kind::Personality << "Budi_PC141226905.bmp";
-        QTest::newRow("work values") << Kind::WorkValues << "Budi_WV141226905.bmp";
+        QTest::newRow("personality") << ReportKind::Personality << "Budi_PC141226905.bmp";
+        QTest::newRow("work values") << ReportKind::WorkValues << "Budi_WV141226905.bmp";
     }
     void nextPersonSavesOnlyHisOwnReport()
     {
-        QFETCH(Kind, kind);
+        QFETCH(ReportKind, kind);
         QFETCH(QString, file);
         QCOMPARE(nameShownBy(preview(kind)), QStringLiteral("Aminah"));
         f.dialogs->scripts = {answerYes};
         f.click("XpBs5");
         flushDeletes();
-        QVERIFY(!isLoaded(kind)); // nothing left to save as "_PC..." or "_WV..."
+        QVERIFY(!reportLoaded(kind)); // nothing left to save as "_PC..." or "_WV..."
         f.dialogs->scripts = {enterDetails("Budi")};
         f.click("ButtonEx23");
         flushDeletes();
         QCOMPARE(session().user.UserName, QStringLiteral("Budi"));
-        QVERIFY(!isLoaded(kind));
+        QVERIFY(!reportLoaded(kind));
         QCOMPARE(reportsOnScreen(), QStringList());
 
         f.completeQuestionnaire(2);
@@ -197,9 +178,7 @@ private slots:
         QCOMPARE(nameShownBy(report), QStringLiteral("Budi"));
         QMetaObject::invokeMethod(child<QPushButton>(&report, "cmdSave"), "click");
         QCOMPARE(savedFiles(kind), QStringList{file});
-        const QString saved =
-            kind == Kind::Personality ? session().PersonalityReportPath : session().WorkValuesReportPath;
-        QVERIFY2(saved.endsWith(file), qPrintable(saved));
+        QVERIFY2(savedReportPath(kind).endsWith(file), qPrintable(savedReportPath(kind)));
     }
 
     // ---- A preview shows the answers as they are ----
@@ -241,7 +220,7 @@ private slots:
 
         FiveTotals totals;
         scoreAll(answersByStatement(answers, session().StatementOrder), session().StatementOrder, &totals);
-        QWidget &report = preview(Kind::Personality);
+        QWidget &report = preview(ReportKind::Personality);
         for (int k = 0; k < 4; ++k)
             QCOMPARE(child<QLabel>(&report, "Label2", k)->text(), QString::number(totals.personality[k]));
         // The main window's totals say the same.
@@ -253,27 +232,27 @@ private slots:
 
     void escapeLeavesTheReportOpen_data()
     {
-        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<ReportKind>("kind");
         QTest::addColumn<QString>("focus");
-        QTest::newRow("personality") << Kind::Personality << "";
-        QTest::newRow("personality, on Save") << Kind::Personality << "cmdSave";
-        QTest::newRow("work values") << Kind::WorkValues << "";
-        QTest::newRow("work values, on Close") << Kind::WorkValues << "cmdExit";
+        QTest::newRow("personality") << ReportKind::Personality << "";
+        QTest::newRow("personality, on Save") << ReportKind::Personality << "cmdSave";
+        QTest::newRow("work values") << ReportKind::WorkValues << "";
+        QTest::newRow("work values, on Close") << ReportKind::WorkValues << "cmdExit";
     }
     void escapeLeavesTheReportOpen()
     {
-        QFETCH(Kind, kind);
+        QFETCH(ReportKind, kind);
         QFETCH(QString, focus);
         QWidget &report = preview(kind);
         QWidget *target = focus.isEmpty() ? &report : child<QWidget>(&report, focus);
         QTest::keyClick(target, Qt::Key_Escape);
         flushDeletes();
-        QVERIFY(isLoaded(kind));
+        QVERIFY(reportLoaded(kind));
         QVERIFY(report.isVisible());
         // Its own Close still closes it.
         QMetaObject::invokeMethod(child<QPushButton>(&report, "cmdExit"), "click");
         flushDeletes();
-        QVERIFY(!isLoaded(kind));
+        QVERIFY(!reportLoaded(kind));
     }
 };
 
