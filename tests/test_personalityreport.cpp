@@ -54,12 +54,14 @@ class TestPersonalityReport : public QObject {
         for (int k = 0; k < 4; ++k)
             f.label("Label69", k)->setText(totals.value(k));
     }
-    // Through the report page's view button, as the user opens it.
+    // The report as it loads from the main window's total captions, whatever
+    // they hold (the view button first writes them from the answers).
     PersonalityReportWindow &view(const QStringList &totals)
     {
-        setTotals(totals); // the view button's scoring leaves these captions alone
-        f.w().cmdView_Click();
-        return PersonalityReportWindow::form();
+        setTotals(totals);
+        PersonalityReportWindow &w = PersonalityReportWindow::form();
+        w.show();
+        return w;
     }
     QString folder() const { return m_root.filePath(QStringLiteral("TAVRIN_StudentReport4/PC")); }
     QStringList savedFiles() const { return QDir(folder()).entryList(QDir::Files | QDir::Hidden); }

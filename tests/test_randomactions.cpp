@@ -1,17 +1,23 @@
 // Seeded random use of the whole program: clicks on whatever is visible
 // and enabled in the active window, modal dialogs answered at random,
-// language switches and pasted text full of control characters and markup.
-// After every step the answered count, the domain totals and the checked
-// answer buttons must agree. Set TAVRIN_RANDOM_SEED and TAVRIN_RANDOM_STEPS
-// for a longer run with another seed.
+// language switches and pasted text full of control characters and markup;
+// the open report windows saved, printed, closed or clicked at random, and
+// the record file written. After every step the answered count, the domain
+// totals and the checked answer buttons must agree, an open report shows
+// the person of the session, and a report saved in that step is named for
+// the person it shows. Set TAVRIN_RANDOM_SEED and TAVRIN_RANDOM_STEPS for a
+// longer run with another seed.
 #include "mainwindowfixture.h"
 
 #include "app/accesskey.h"
 #include "app/recordfile.h"
 #include "fakedesktop.h"
+#include "fakeprinter.h"
+#include "reportwindows.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QHash>
 #include <QLineEdit>
 #include <QPointer>
@@ -41,9 +47,16 @@ class RandomDialogs : public FakeDialogs {
 public:
     std::function<void(QWidget &, int depth)> actInside;
     int depth = 0;
+    // What the user means to do in the next dialogs, in order; a dialog
+    // without a plan gets random actions.
+    QList<std::function<void(QDialog &)>> planned;
 
     int exec(QDialog &dialog) override
     {
+        if (!planned.isEmpty()) {
+            scripts << planned.takeFirst();
+            return FakeDialogs::exec(dialog);
+        }
         scripts << [this](QDialog &d) {
             ++depth;
             // Nested dialogs (access key, record window, its question)
@@ -56,9 +69,17 @@ public:
     }
 };
 
+using tav::reports::ReportKind;
+constexpr ReportKind kReportKinds[] = {ReportKind::Personality, ReportKind::WorkValues};
+
+// Base names for the record file, plain and not.
+const char *const kRecordNames[] = {"records", "Aminah list", "80763", "..", "a/b", "CON", " ", ""};
+
 class Driver {
 public:
-    Driver(MainWindowFixture &f, RandomDialogs &dialogs, quint32 seed) : f(f), rng(seed)
+    Driver(MainWindowFixture &f, RandomDialogs &dialogs, FakeDesktop &desktop, const QString &home,
+           quint32 seed)
+        : f(f), dialogs(dialogs), desktop(desktop), home(home), rng(seed)
     {
         dialogs.actInside = [this](QWidget &w, int depth) {
             const int actions = int(rng.bounded(8 / depth + 1));
@@ -73,7 +94,7 @@ public:
         };
     }
 
-    // One step on the main window; returns what was done, for the log.
+    // One step; returns what was done, for the log.
     QString step()
     {
         const quint32 roll = rng.bounded(100);
@@ -81,11 +102,21 @@ public:
             return switchLanguage();
         if (roll < 12)
             return answerVisibleDesktop();
+        if (roll < 30)
+            return useReport();
+        if (roll < 33)
+            return writeRecord();
         return act(f.w());
     }
 
+    // What a step found wrong on the way, if anything.
+    QString fault;
+
 private:
     MainWindowFixture &f;
+    RandomDialogs &dialogs;
+    FakeDesktop &desktop;
+    QString home;
     QRandomGenerator rng;
 
     template <class T> QList<T *> usable(QWidget &window)
@@ -223,6 +254,88 @@ private:
         return "language " + combo->currentText();
     }
 
+    // An open report saved, closed (by its buttons, its close label, or an
+    // Escape that must not close it), printed, or clicked anywhere; with
+    // none open, a way towards one: a preview button or a report page.
+    QString useReport()
+    {
+        QList<QWidget *> open;
+        for (ReportKind kind : kReportKinds)
+            if (reportLoaded(kind) && reportForm(kind).isVisible())
+                open << &reportForm(kind);
+        if (open.isEmpty()) {
+            // A preview button on show, else a menu entry to a report page.
+            for (const QStringList &names : {QStringList{"cmdView", "XpBs2"}, QStringList{"XpBs1_4", "XpBs1_11"}}) {
+                QList<QWidget *> buttons;
+                for (const QString &name : names)
+                    if (QWidget *b = f.button(name); b->isVisible() && b->isEnabled())
+                        buttons << b;
+                if (!buttons.isEmpty())
+                    return click(pick(buttons));
+            }
+            return act(f.w());
+        }
+        QWidget &report = *open.at(int(rng.bounded(quint32(open.size()))));
+        const bool personality = report.objectName() == QLatin1String("PR_report");
+        switch (rng.bounded(6u)) {
+        case 0:
+            return click(child<QWidget>(&report, "cmdSave"));
+        case 1:
+            return click(child<QWidget>(&report, "cmdExit"));
+        case 2: {
+            const QString name = report.objectName();
+            QPointer<QWidget> guard(&report);
+            QTest::keyClick(&report, Qt::Key_Escape);
+            if (!guard || !guard->isVisible())
+                fault = "Escape closed " + name;
+            return "Escape in " + name;
+        }
+        case 3:
+            if (personality)
+                return click(child<QWidget>(&report, "Label13"));
+            // The print handler, which no visible control starts.
+            QMetaObject::invokeMethod(&report, "cmdPrint_Click");
+            return QStringLiteral("print Form2");
+        default:
+            return act(report);
+        }
+    }
+
+    // Through the click area and the access key to the record window: a
+    // name typed or chosen, New or Append answered Yes, now and then the
+    // editor.
+    QString writeRecord()
+    {
+        const QString name = QString::fromUtf8(kRecordNames[rng.bounded(quint32(std::size(kRecordNames)))]);
+        const bool browse = rng.bounded(3u) == 0;
+        const char *write = rng.bounded(2u) ? "Command1" : "Command2";
+        const bool editor = rng.bounded(4u) == 0;
+        desktop.chosenFile = home + "/chosen " + name + ".txt";
+        auto press = [](QDialog &d, const char *button) {
+            if (QWidget *b = child<QWidget>(&d, QString::fromLatin1(button)); b && b->isVisible())
+                QMetaObject::invokeMethod(b, "click");
+        };
+        dialogs.planned = {
+            [press](QDialog &d) {
+                child<QLineEdit>(&d, "Text1")->setText(QStringLiteral("80763"));
+                press(d, "Command1");
+            },
+            [=](QDialog &d) {
+                if (browse)
+                    press(d, "Command3");
+                else
+                    child<QLineEdit>(&d, "Text1")->setText(name);
+                if (editor)
+                    press(d, "Command4");
+                press(d, write);
+            },
+            [press](QDialog &d) { press(d, "btnExYes"); },
+        };
+        QTest::mouseClick(f.label("Image8"), Qt::LeftButton);
+        return QStringLiteral("record %1 \"%2\"%3").arg(write, browse ? desktop.chosenFile : name,
+                                                         editor ? ", editor" : "");
+    }
+
     // Progress through the questionnaire now and then: every statement of
     // the desktop on show answered at random.
     QString answerVisibleDesktop()
@@ -251,8 +364,45 @@ class TestRandomActions : public QObject {
     Q_OBJECT
     MainWindowFixture f;
     std::unique_ptr<FakeDesktop> desktop;
+    std::unique_ptr<FakePrinter> printer;
     RandomDialogs *dialogs = nullptr; // owned by the fixture
     QTemporaryDir home;
+
+    // Per report kind: the name its open window showed after the last
+    // step, and the path its Save remembered then.
+    struct ReportSeen {
+        QString name;
+        QString path;
+    };
+    std::array<ReportSeen, 2> seen;
+
+    // Empty when every open report shows the person of the session and a
+    // report saved in the last step is named for the person it showed;
+    // otherwise what differs. Every step is a minute later, so every save
+    // names a new file.
+    QString reportsDisagree()
+    {
+        for (ReportKind kind : kReportKinds) {
+            ReportSeen &last = seen[int(kind)];
+            const QString path = savedReportPath(kind);
+            if (!path.isEmpty() && path != last.path) {
+                const QString expected =
+                    QFileInfo(reports::reportImagePath(kind, last.name, f.clock.now())).fileName();
+                if (QFileInfo(path).fileName() != expected)
+                    return QStringLiteral("saved %1 from a report of \"%2\"").arg(path, last.name);
+                if (!QFileInfo::exists(path))
+                    return QStringLiteral("%1 remembered but not written").arg(path);
+            }
+            last.path = path;
+            if (reportLoaded(kind)) {
+                last.name = nameShownBy(reportForm(kind));
+                if (last.name != session().user.UserName)
+                    return QStringLiteral("%1 shows \"%2\" in the session of \"%3\"")
+                        .arg(reportForm(kind).objectName(), last.name, session().user.UserName);
+            }
+        }
+        return QString();
+    }
 
     // Empty when at most one answer button per statement is checked and the
     // window's scoring (run as every page change runs it) gives the answered
@@ -345,10 +495,14 @@ private slots:
         dialogs = random.get();
         f.dialogs = std::move(random);
         desktop = std::make_unique<FakeDesktop>();
+        printer = std::make_unique<FakePrinter>();
+        printer->outputFile = home.filePath("printed.pdf");
+        seen = {};
         f.w().show();
     }
     void cleanup()
     {
+        printer.reset();
         desktop.reset();
         f.stop();
         dialogs = nullptr;
@@ -367,16 +521,23 @@ private slots:
         QFETCH(quint32, seed);
         QFETCH(int, steps);
         RandomDialogs &dialogs = *this->dialogs;
-        Driver driver(f, dialogs, seed);
+        Driver driver(f, dialogs, *desktop, home.path(), seed);
         QStringList log;
         for (int i = 0; i < steps; ++i) {
+            f.clock.at = f.clock.at.addSecs(60);
             log << driver.step();
             if (log.size() > 12)
                 log.removeFirst();
             flushDeletes();
             dialogs.messages.clear();
             dialogs.scripts.clear();
-            const QString fault = answersDisagree();
+            dialogs.planned.clear();
+            dialogs.shown.clear();
+            QString fault = driver.fault;
+            if (fault.isEmpty())
+                fault = reportsDisagree();
+            if (fault.isEmpty())
+                fault = answersDisagree();
             if (!fault.isEmpty())
                 QFAIL(qPrintable(QStringLiteral("seed %1, step %2: %3\nlast steps:\n  %4")
                                      .arg(seed)

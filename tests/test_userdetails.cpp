@@ -2,11 +2,16 @@
 #include "app/session.h"
 #include "controls/dropshadow.h"
 #include "fakedialogs.h"
+#include "fakes.h"
 #include "mainwindow/mainwindow.h"
+#include "reports/personalityreportwindow.h"
+#include "reports/workvaluesreportwindow.h"
 #include "text/mainwindow_texts.h"
 #include "ui/designunits.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QScopeGuard>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -24,6 +29,13 @@ namespace {
 
 const QStringList kEthnicNames = {"OptMelayu",    "optChinese",     "optIndia",
                                   "optSabahBumi", "optSarawakBumi", "optOthers"};
+
+// How the disk measures a file name.
+#ifdef Q_OS_WIN
+constexpr bool kNamesInUtf16 = true;
+#else
+constexpr bool kNamesInUtf16 = false;
+#endif
 
 void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
@@ -282,6 +294,83 @@ private slots:
         QCOMPARE(fake->lastMessage(), QString("Please enter your name to Continue!"));
         QVERIFY(UserDetailsWindow::isLoaded());
         QVERIFY(session().user.UserName.isEmpty());
+    }
+
+    // --- The name and the report file names ------------------------------
+
+    // A report file name is the name as it stands in a file name, "_PC" or
+    // "_WV", a stamp of up to ten digits and ".bmp": 255 on disk (UTF-8
+    // bytes here, UTF-16 units on Windows) leaves 238 for the name. The box
+    // takes letters up to that and refuses the next, and that longest name
+    // saves both reports at the hour of the longest stamp.
+    void nameBoxTakesWhatEveryReportFileNameHolds_data()
+    {
+        QTest::addColumn<QString>("letter");
+        QTest::addColumn<int>("fitsUtf8");
+        QTest::addColumn<int>("fitsUtf16");
+        QTest::newRow("ASCII") << "a" << 238 << 238;
+        QTest::newRow("two-byte letters") << "\u00E9" << 119 << 238;
+        QTest::newRow("three-byte letters") << "\u4E2D" << 79 << 238;
+        QTest::newRow("outside the BMP, typed as one") << "\U0001D11E" << 59 << 119;
+        QTest::newRow("unsafe in a file name: one '_' each") << "?" << 238 << 238;
+    }
+    void nameBoxTakesWhatEveryReportFileNameHolds()
+    {
+        QFETCH(QString, letter);
+        QFETCH(int, fitsUtf8);
+        QFETCH(int, fitsUtf16);
+        const int fits = kNamesInUtf16 ? fitsUtf16 : fitsUtf8;
+        fillAll();
+        QLineEdit *name = edit("txtName");
+        name->clear();
+        for (int i = 0; i < fits + 3; ++i) {
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, letter);
+            QApplication::sendEvent(name, &key);
+        }
+        QCOMPARE(name->text(), letter.repeated(fits));
+
+        ScratchRecordsRoot root;
+        FixedClock clock(QDateTime(QDate(2026, 12, 31), QTime(23, 59)));
+        tav::setClock(&clock);
+        const auto restoreClock = qScopeGuard([] { tav::setClock(nullptr); });
+        clickContinue();
+        QCOMPARE(session().user.UserName, letter.repeated(fits));
+        // One letter more and no report could be saved: the limit is no
+        // tighter than it must be.
+        for (const QString &userName : {letter.repeated(fits), letter.repeated(fits + 1)}) {
+            session().user.UserName = userName;
+            main->cmdView_Click();
+            in<QPushButton>(PersonalityReportWindow::form(), "cmdSave")->click();
+            main->XpBs2_Click();
+            in<QPushButton>(WorkValuesReportWindow::form(), "cmdSave")->click();
+            const bool saved = !PersonalityReportWindow::isLoaded() && !WorkValuesReportWindow::isLoaded();
+            PersonalityReportWindow::unloadForm();
+            WorkValuesReportWindow::unloadForm();
+            flushDeletes();
+            QVERIFY2(saved == (userName == letter.repeated(fits)),
+                     qPrintable(QString::number(userName.size()) + ": " + fake->lastMessage()));
+        }
+    }
+
+    // A paste that would make the name too long is refused whole: the box
+    // keeps what it showed.
+    void nameBoxRefusesAPasteBeyondTheLimit_data()
+    {
+        QTest::addColumn<int>("pasted");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("up to the limit") << 232 << QString("Aminah" + QString(232, 'b'));
+        QTest::newRow("one beyond") << 233 << QString("Aminah");
+        QTest::newRow("far beyond") << 5000 << QString("Aminah");
+    }
+    void nameBoxRefusesAPasteBeyondTheLimit()
+    {
+        QFETCH(int, pasted);
+        QFETCH(QString, kept);
+        QLineEdit *name = edit("txtName");
+        name->setText("Aminah");
+        QApplication::clipboard()->setText(QString(pasted, 'b'));
+        name->paste();
+        QCOMPARE(name->text(), kept);
     }
 
     void listShowingAPromptIsNotChosen_data()

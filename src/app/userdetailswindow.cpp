@@ -3,6 +3,7 @@
 #include "app/session.h"
 #include "controls/dropshadow.h"
 #include "mainwindow/mainwindow.h"
+#include "reports/reportimage.h"
 #include "text/mainwindow_texts.h"
 #include "text/userdetails.h"
 #include "ui/dialogs.h"
@@ -11,6 +12,8 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QFrame>
 #include <QGroupBox>
@@ -19,6 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QValidator>
 
 #include <iterator>
 
@@ -51,6 +55,44 @@ QString singleLine(const QString &text)
     }
     return clean;
 }
+
+// The longest file name the disk takes, measured as the disk measures it:
+// UTF-16 units on Windows, bytes of the encoded name elsewhere.
+constexpr int kLongestFileName = 255;
+
+int lengthOnDisk(const QString &fileName)
+{
+#ifdef Q_OS_WIN
+    return int(fileName.size());
+#else
+    return int(QFile::encodeName(fileName).size());
+#endif
+}
+
+// Whether every report of this person can be saved: the name as it stands
+// in a report file name, with either report's suffix and the longest stamp
+// (a two-digit hour), still makes a file name the disk takes.
+bool fitsReportFileName(const QString &name)
+{
+    const QDateTime longestStamp(QDate(2000, 12, 31), QTime(23, 59));
+    for (reports::ReportKind kind : {reports::ReportKind::Personality, reports::ReportKind::WorkValues}) {
+        const QString path = reports::reportImagePath(kind, name, longestStamp);
+        if (lengthOnDisk(QFileInfo(path).fileName()) > kLongestFileName)
+            return false;
+    }
+    return true;
+}
+
+// The name box refuses typing or a paste that would make the name too long
+// for a report file name; what it holds stays as it is.
+class ReportNameValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString &input, int &) const override
+    {
+        return fitsReportFileName(input) ? Acceptable : Invalid;
+    }
+};
 
 QLabel *fieldLabel(QWidget *parent, const char *name, int l, int t, int w, int h)
 {
@@ -184,6 +226,7 @@ UserDetailsWindow::UserDetailsWindow(QWidget *parent) : LoadOnTouch(parent)
 
     fieldLabel(this, "Label1", 2640, 1200, 3375, 255);
     txtName = textBox(this, "txtName", 2640, 1440, 5055, 360);
+    txtName->setValidator(new ReportNameValidator(txtName));
     txtName->installEventFilter(this);
 
     fieldLabel(this, "Label2", 2640, 1920, 2535, 255);

@@ -197,6 +197,7 @@ private:
 
     void switchLanguage(tav::Lang lang);
     void openSavedReport(const QString &path, const tav::text::Bilingual &nothingSaved);
+    void closeReports(); // both report windows, when their person's session ends
     void connectLabelClicks();
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -268,6 +268,7 @@ void MainWindow::ButtonEx9_Click() { m_sortscores->hide(); }
 
 void MainWindow::Data_reset()
 {
+    closeReports();
     Randomise();
     // Back to the introduction; the next page move lights a marker.
     for (int i = 0; i < kPageCount; ++i)

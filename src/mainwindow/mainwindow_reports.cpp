@@ -34,11 +34,23 @@ void MainWindow::openSavedReport(const QString &path, const tav::text::Bilingual
     tav::ui::desktop().openFile(path);
 }
 
+// A report belongs to the person whose session it was opened in: when the
+// session ends or starts afresh it leaves the screen, so that it is never
+// shown to, or saved under the name of, the next person.
+void MainWindow::closeReports()
+{
+    PersonalityReportWindow::unloadForm();
+    WorkValuesReportWindow::unloadForm();
+}
+
 // ---- Personality report page ----
 
 void MainWindow::cmdView_Click()
 {
     itemScoringRun();
+    // The report reads the totals from their captions, which a reset
+    // empties: write them as these answers give them.
+    showPersonalityTotals();
     showReport(PersonalityReportWindow::form());
 }
 

@@ -57,6 +57,7 @@ PersonalityReportWindow::PersonalityReportWindow(QWidget *parent) : LoadOnTouch(
     setObjectName(QStringLiteral("PR_report"));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setWindowTitle(QStringLiteral("Form2"));
+    keepOpenOnEscape(); // only Save, Close and "Close X" close it
     setFixedSize(kImageSize);
 
     Picture2 = new QWidget(this);

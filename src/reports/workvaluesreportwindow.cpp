@@ -23,6 +23,7 @@ WorkValuesReportWindow::WorkValuesReportWindow(QWidget *parent) : LoadOnTouch(pa
     setWindowTitle(QStringLiteral("Form2"));
     // No title bar and no taskbar entry: Save and Close are its only ways out.
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    keepOpenOnEscape(); // nor does Escape close it
     setFixedSize(imageSize());
     setBackColor(this, 0x808080);
     setFont(sansSerifFont(8.25));

@@ -1,0 +1,260 @@
+// The two report windows across the life of a session: a report belongs to
+// the person whose session it was opened in. Closing or resetting the
+// session and new user details take it off the screen, so it is never
+// shown to, or saved under the name of, the next person; a preview shows
+// the totals of the answers as they are; Escape does not close a report.
+#include "answersets.h"
+#include "fakedesktop.h"
+#include "mainwindowfixture.h"
+#include "reportwindows.h"
+
+#include "app/userdetailswindow.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+
+using namespace tav;
+using namespace tav::ui;
+
+namespace {
+
+void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+void answerYes(QDialog &d) { child<QPushButton>(&d, "btnExYes")->click(); }
+void answerNo(QDialog &d) { child<QPushButton>(&d, "btnExNo")->click(); }
+
+// The user-details window filled in for `name`, then Continue.
+std::function<void(QDialog &)> enterDetails(const QString &name)
+{
+    return [name](QDialog &d) {
+        child<QLineEdit>(&d, "txtNRIC")->setText(QStringLiteral("900101-14-5566"));
+        child<QLineEdit>(&d, "txtName")->setText(name);
+        for (const char *list : {"FOCC", "MOCC", "optForm"})
+            child<QComboBox>(&d, list)->setCurrentIndex(1);
+        child<QLineEdit>(&d, "txtclass")->setText(QStringLiteral("4 Sains"));
+        child<QComboBox>(&d, "txtAge")->setEditText(QStringLiteral(" 15"));
+        child<QAbstractButton>(&d, "optMale")->click();
+        child<QAbstractButton>(&d, "OptMelayu")->click();
+        child<QPushButton>(&d, "cmdC2")->click();
+    };
+}
+
+using tav::reports::ReportKind;
+
+} // namespace
+
+class TestSessionReports : public QObject {
+    Q_OBJECT
+    MainWindowFixture f;
+    ScratchRecordsRoot m_root;
+    std::unique_ptr<FakeDesktop> m_desktop;
+
+    // Through the report page's preview button.
+    QWidget &preview(ReportKind kind)
+    {
+        f.click(kind == ReportKind::Personality ? "cmdView" : "XpBs2");
+        return reportForm(kind);
+    }
+    // Report windows on the screen, by name.
+    static QStringList reportsOnScreen()
+    {
+        QStringList shown;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible() && (w->objectName() == "PR_report" || w->objectName() == "Form2"))
+                shown << w->objectName();
+        shown.sort();
+        return shown;
+    }
+    static QStringList savedFiles(ReportKind kind)
+    {
+        return QDir(reports::reportFolder(kind)).entryList(QDir::Files);
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(m_root.isValid()); }
+    void init()
+    {
+        f.start(QStringLiteral("Aminah"));
+        m_desktop = std::make_unique<FakeDesktop>();
+        f.w().show();
+        f.completeQuestionnaire(3);
+        f.click("ButtonEx16"); // the result entries of the menu open
+    }
+    void cleanup()
+    {
+        PersonalityReportWindow::unloadForm();
+        WorkValuesReportWindow::unloadForm();
+        UserDetailsWindow::unloadForm();
+        flushDeletes();
+        m_desktop.reset();
+        f.stop();
+        QDir(m_root.filePath("TAVRIN_StudentReport4")).removeRecursively();
+    }
+
+    // ---- A report goes with its person ----
+
+    void reportsCloseWithTheSession_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("closed");
+        QTest::newRow("start a new session") << "XpBs5" << "Yes" << true;
+        QTest::newRow("start a new session, answered No") << "XpBs5" << "No" << false;
+        QTest::newRow("reset") << "cmdRST" << "Yes" << true;
+        QTest::newRow("reset, answered No") << "cmdRST" << "No" << false;
+        QTest::newRow("new details") << "ButtonEx23" << "Budi" << true;
+        QTest::newRow("same person's details again") << "ButtonEx23" << "Aminah" << true;
+        QTest::newRow("details window left by Exit") << "ButtonEx23" << "Exit" << false;
+    }
+    void reportsCloseWithTheSession()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, answer);
+        QFETCH(bool, closed);
+        preview(ReportKind::Personality);
+        preview(ReportKind::WorkValues);
+        QCOMPARE(reportsOnScreen(), (QStringList{"Form2", "PR_report"}));
+
+        if (answer == "Yes")
+            f.dialogs->scripts = {answerYes};
+        else if (answer == "No")
+            f.dialogs->scripts = {answerNo};
+        else if (answer == "Exit")
+            f.dialogs->scripts = {[](QDialog &d) { child<QPushButton>(&d, "cmdC1")->click(); }};
+        else
+            f.dialogs->scripts = {enterDetails(answer)};
+        f.click(button);
+        QVERIFY(f.dialogs->scripts.isEmpty());
+        flushDeletes();
+        if (closed) {
+            QCOMPARE(reportsOnScreen(), QStringList());
+            QVERIFY(!reportLoaded(ReportKind::Personality));
+            QVERIFY(!reportLoaded(ReportKind::WorkValues));
+        } else {
+            QCOMPARE(reportsOnScreen(), (QStringList{"Form2", "PR_report"}));
+            QCOMPARE(nameShownBy(PersonalityReportWindow::form()), QStringLiteral("Aminah"));
+            QCOMPARE(nameShownBy(WorkValuesReportWindow::form()), QStringLiteral("Aminah"));
+        }
+    }
+
+    void dataResetClosesTheReports()
+    {
+        preview(ReportKind::Personality);
+        preview(ReportKind::WorkValues);
+        f.w().Data_reset();
+        flushDeletes();
+        QCOMPARE(reportsOnScreen(), QStringList());
+    }
+
+    // Aminah previews, the counsellor starts a new session with the report
+    // still open, Budi enters his details and saves a report: it is his.
+    void nextPersonSavesOnlyHisOwnReport_data()
+    {
+        QTest::addColumn<ReportKind>("kind");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("personality") << ReportKind::Personality << "Budi_PC141226905.bmp";
+        QTest::newRow("work values") << ReportKind::WorkValues << "Budi_WV141226905.bmp";
+    }
+    void nextPersonSavesOnlyHisOwnReport()
+    {
+        QFETCH(ReportKind, kind);
+        QFETCH(QString, file);
+        QCOMPARE(nameShownBy(preview(kind)), QStringLiteral("Aminah"));
+        f.dialogs->scripts = {answerYes};
+        f.click("XpBs5");
+        flushDeletes();
+        QVERIFY(!reportLoaded(kind)); // nothing left to save as "_PC..." or "_WV..."
+        f.dialogs->scripts = {enterDetails("Budi")};
+        f.click("ButtonEx23");
+        flushDeletes();
+        QCOMPARE(session().user.UserName, QStringLiteral("Budi"));
+        QVERIFY(!reportLoaded(kind));
+        QCOMPARE(reportsOnScreen(), QStringList());
+
+        f.completeQuestionnaire(2);
+        f.click("ButtonEx16");
+        QWidget &report = preview(kind);
+        QCOMPARE(nameShownBy(report), QStringLiteral("Budi"));
+        QMetaObject::invokeMethod(child<QPushButton>(&report, "cmdSave"), "click");
+        QCOMPARE(savedFiles(kind), QStringList{file});
+        QVERIFY2(savedReportPath(kind).endsWith(file), qPrintable(savedReportPath(kind)));
+    }
+
+    // ---- A preview shows the answers as they are ----
+
+    // After new details over a finished session the menu's result entries
+    // stay open, and the reset has emptied the personality totals on the
+    // main window; the preview still shows what the new answers give.
+    void previewShowsTheTotalsOfTheAnswers_data()
+    {
+        QTest::addColumn<ByStatement>("answers");
+        QTest::addColumn<bool>("switchLanguage");
+        QTest::newRow("every answer Very High") << everyStatement(4) << false;
+        QTest::newRow("every answer Very Low") << everyStatement(1) << false;
+        ByStatement mixed;
+        for (int n = 1; n <= 72; ++n)
+            mixed[n] = n % 4 + 1;
+        QTest::newRow("mixed") << mixed << false;
+        QTest::newRow("mixed, language switched before") << mixed << true;
+        ByStatement half;
+        for (int n = 1; n <= 36; ++n)
+            half[n] = 4;
+        QTest::newRow("half answered") << half << false;
+    }
+    void previewShowsTheTotalsOfTheAnswers()
+    {
+        QFETCH(ByStatement, answers);
+        QFETCH(bool, switchLanguage);
+        f.dialogs->scripts = {enterDetails("Budi")};
+        f.click("ButtonEx23");
+        QVERIFY(f.button("XpBs1_11")->isEnabled());
+        for (auto [n, value] : answers.asKeyValueRange())
+            f.answer(n, value);
+        if (switchLanguage) {
+            auto *combo = child<QComboBox>(&f.w(), "Combo1");
+            combo->setCurrentIndex(1);
+            f.w().Combo1_Click();
+        }
+        f.w().XpBs1_Click(MainWindow::Report);
+
+        FiveTotals totals;
+        scoreAll(answersByStatement(answers, session().StatementOrder), session().StatementOrder, &totals);
+        QWidget &report = preview(ReportKind::Personality);
+        for (int k = 0; k < 4; ++k)
+            QCOMPARE(child<QLabel>(&report, "Label2", k)->text(), QString::number(totals.personality[k]));
+        // The main window's totals say the same.
+        for (int k = 0; k < 4; ++k)
+            QCOMPARE(f.caption("Label69", k), QString::number(totals.personality[k]));
+    }
+
+    // ---- Escape ----
+
+    void escapeLeavesTheReportOpen_data()
+    {
+        QTest::addColumn<ReportKind>("kind");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("personality") << ReportKind::Personality << "";
+        QTest::newRow("personality, on Save") << ReportKind::Personality << "cmdSave";
+        QTest::newRow("work values") << ReportKind::WorkValues << "";
+        QTest::newRow("work values, on Close") << ReportKind::WorkValues << "cmdExit";
+    }
+    void escapeLeavesTheReportOpen()
+    {
+        QFETCH(ReportKind, kind);
+        QFETCH(QString, focus);
+        QWidget &report = preview(kind);
+        QWidget *target = focus.isEmpty() ? &report : child<QWidget>(&report, focus);
+        QTest::keyClick(target, Qt::Key_Escape);
+        flushDeletes();
+        QVERIFY(reportLoaded(kind));
+        QVERIFY(report.isVisible());
+        // Its own Close still closes it.
+        QMetaObject::invokeMethod(child<QPushButton>(&report, "cmdExit"), "click");
+        flushDeletes();
+        QVERIFY(!reportLoaded(kind));
+    }
+};
+
+QTEST_MAIN(TestSessionReports)
+#include "test_sessionreports.moc"
