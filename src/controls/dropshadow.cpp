@@ -1,7 +1,7 @@
 #include "controls/dropshadow.h"
 
-#include <QEvent>
 #include <QApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>

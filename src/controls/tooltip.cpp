@@ -20,9 +20,9 @@ constexpr int kTailInset = 14; // where a balloon that is not centred has it
 
 // What the tip does with its tool, from the centred and on-demand choices.
 enum ToolFlag {
-    CentreTip = 0x2,   // centred below its tool, or on the given point
-    Subclass = 0x10,   // shows when the pointer rests on the tool
-    Track = 0x20,      // shows only on demand
+    CentreTip = 0x2,     // centred below its tool, or on the given point
+    Subclass = 0x10,     // shows when the pointer rests on the tool
+    Track = 0x20,        // shows only on demand
     Transparent = 0x100, // lets the pointer through to what lies below
 };
 
@@ -64,13 +64,12 @@ public:
         m_back = qcolor(c);
         update();
     }
-    // The point of the tip (x within it, on its top edge) that lies on the
-    // tip's position: the middle when centred, else the balloon's tail or
-    // the rectangle's corner.
-    int anchor(bool centred) const { return centred ? width() / 2 : m_balloon ? kTailInset : 0; }
-    void setAnchor(int x)
+    // Puts the tip's anchor on the point: the middle of its top edge when
+    // centred, else the balloon's tail or the rectangle's corner.
+    void placeAt(QPoint at, bool centred)
     {
-        m_anchor = x;
+        m_centred = centred;
+        move(at - QPoint(anchor(), 0));
         update();
     }
     void relayout()
@@ -106,8 +105,8 @@ protected:
             outline.addRoundedRect(box, 8, 8);
             // Straight up from its left end, or up to its middle when the
             // tip is centred on its position.
-            const qreal tip = m_anchor + 0.5;
-            const qreal left = m_anchor == kTailInset ? tip : tip - kTailWidth / 2.0;
+            const qreal tip = anchor() + 0.5;
+            const qreal left = m_centred ? tip - kTailWidth / 2.0 : tip;
             QPainterPath tail;
             tail.moveTo(left, top + 1);
             tail.lineTo(tip, 0.5);
@@ -140,8 +139,10 @@ protected:
     }
 
 private:
+    int anchor() const { return m_centred ? width() / 2 : m_balloon ? kTailInset : 0; }
+
     bool m_balloon;
-    int m_anchor = kTailInset;
+    bool m_centred = false;
     QColor m_back;
     QColor m_fore;
 };
@@ -256,11 +257,8 @@ void ToolTip::popUp(QPoint at)
 {
     if (!m_tip)
         return;
-    auto *tip = tipOf(m_tip);
-    const int anchor = tip->anchor(m_flags & CentreTip);
-    tip->setAnchor(anchor);
-    tip->move(at - QPoint(anchor, 0));
-    tip->show();
+    tipOf(m_tip)->placeAt(at, m_flags & CentreTip);
+    m_tip->show();
     m_visible.start();
 }
 
