@@ -230,8 +230,7 @@ bool DropShadow::shadow(QWidget *window)
     if (!m_hook.subclass(window, std::bind(&DropShadow::handle, this, _1, _2, _3, _4, _5, _6)))
         return false;
     m_hook.addMessages(window, WindowHook::Before,
-                       {QEvent::Move, QEvent::Resize, QEvent::Show, QEvent::Hide, QEvent::WindowStateChange,
-                        QEvent::ThemeChange});
+                       {QEvent::Move, QEvent::Resize, QEvent::Show, QEvent::Hide, QEvent::ThemeChange});
     watchDisplays();
     createShadowWindows();
     return true;
@@ -363,18 +362,13 @@ void DropShadow::handle(bool, bool &, bool &, QWidget *window, QEvent *event, qi
         if (window->isVisible())
             reposition(false, false);
         break;
+    // Qt also hides a window that is minimised and shows it again when it
+    // is restored, so its shadow goes and comes back with it.
     case QEvent::Show:
         reposition(true, false);
         break;
     case QEvent::Hide:
         reposition(false, true);
-        break;
-    case QEvent::WindowStateChange:
-        // A minimised window takes its shadow with it; restored, it is back.
-        if (window->isMinimized())
-            showShadows(false, false);
-        else if (window->isVisible())
-            showShadows(true, false);
         break;
     case QEvent::ThemeChange:
         detectCapabilities();
