@@ -4,6 +4,7 @@
 #include "controls/dropshadow.h"
 #include "controls/tooltip.h"
 #include "controls/windowhook.h"
+#include "hookfixture.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -11,41 +12,6 @@
 #include <QTest>
 
 using namespace tav::controls;
-
-namespace {
-
-// A window that counts what its own handling sees.
-class CountingWidget : public QWidget {
-public:
-    QList<int> seen;
-
-protected:
-    bool event(QEvent *e) override
-    {
-        seen << int(e->type());
-        return QWidget::event(e);
-    }
-};
-
-struct Errors {
-    QStringList texts;
-    WindowHook::ErrorSink sink()
-    {
-        return [this](const QString &routine, const QString &message) { texts << routine + QLatin1String(": ") + message; };
-    }
-};
-
-const QString kOverflow = QStringLiteral(
-    "zAddMsg: Message table overflow. Either increase the value of Const MSG_ENTRIES or use ALL_MESSAGES instead of "
-    "specific message values");
-
-void post(QWidget *w, QEvent::Type type)
-{
-    QEvent e(type);
-    QApplication::sendEvent(w, &e);
-}
-
-} // namespace
 
 class TestControlsEffects : public QObject {
     Q_OBJECT
@@ -422,7 +388,13 @@ void TestControlsEffects::tooltipPositionOutOfRangeFails_data()
     QTest::newRow("on screen") << 100 << 200 << true;
     QTest::newRow("y too large") << 100 << 40000 << false;
     QTest::newRow("y too small") << 100 << -40000 << false;
-    QTest::newRow("x too large") << 70000 << 10 << false;
+    // The position travels as X + Y x 65536 in 32 bits: only an overflow
+    // of that fails, wherever X lies.
+    QTest::newRow("x beyond 16 bits") << 70000 << 10 << true;
+    QTest::newRow("y -32768") << 0 << -32768 << true;
+    QTest::newRow("y -32768, x negative") << -1 << -32768 << false;
+    QTest::newRow("y 32767, x at the top") << 65535 << 32767 << true;
+    QTest::newRow("y 32767, x one more") << 65536 << 32767 << false;
 }
 
 void TestControlsEffects::tooltipPositionOutOfRangeFails()

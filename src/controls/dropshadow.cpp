@@ -1,11 +1,14 @@
 #include "controls/dropshadow.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
+#include <QStyle>
 
 #include <cmath>
+#include <utility>
 
 #if TAVRIN_HAVE_XCB
 #include <QtGui/qguiapplication_platform.h>
@@ -67,11 +70,9 @@ bool drawable(QSize window, int depth) { return depth >= 1 && window.width() >= 
 
 } // namespace shadow
 
-namespace {
-
 // One of the two shadow windows: shows its bitmap, never takes the focus
 // or the pointer, and stays with the window that owns it.
-class ShadowWindow : public QWidget {
+class DropShadow::ShadowWindow : public QWidget {
 public:
     explicit ShadowWindow(QWidget *owner)
         : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowTransparentForInput
@@ -82,7 +83,18 @@ public:
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setFocusPolicy(Qt::NoFocus);
     }
-    void setBitmap(const QImage &image) { m_image = image; update(); }
+    bool hasBitmap() const { return !m_image.isNull(); }
+    void setBitmap(const QImage &image)
+    {
+        m_image = image;
+        update();
+    }
+    // Nothing to show: hidden until the next bitmap.
+    void clear()
+    {
+        m_image = QImage();
+        hide();
+    }
 
 protected:
     void paintEvent(QPaintEvent *) override
@@ -95,6 +107,14 @@ protected:
 private:
     QImage m_image;
 };
+
+namespace {
+
+DropShadow::Probe &probe()
+{
+    static DropShadow::Probe probe;
+    return probe;
+}
 
 bool compositingManagerRuns()
 {
@@ -135,6 +155,8 @@ bool DropShadow::platformSupportsShadows()
     return false; // offscreen, minimal, and platforms that place their own windows
 }
 
+void DropShadow::setProbe(Probe answer) { probe() = std::move(answer); }
+
 DropShadow::DropShadow(QObject *parent) : QObject(parent), m_hook(this)
 {
     detectCapabilities();
@@ -146,12 +168,23 @@ DropShadow::~DropShadow()
     destroyShadowWindows();
 }
 
+QWidget *DropShadow::rightWindow() const { return m_right; }
+
+QWidget *DropShadow::bottomWindow() const { return m_bottom; }
+
 void DropShadow::setErrorSink(WindowHook::ErrorSink sink) { m_hook.setErrorSink(std::move(sink)); }
 
 void DropShadow::detectCapabilities()
 {
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    m_enabled = screen && screen->depth() >= 16 && platformSupportsShadows();
+    if (probe()) {
+        m_enabled = probe()();
+    } else {
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        m_enabled = screen && screen->depth() >= 16 && platformSupportsShadows();
+    }
+    // Luna cuts the top of the right shadow round, as its window corners are.
+    const QStyle *style = QApplication::style();
+    m_luna = style && style->name().compare(QLatin1String("luna"), Qt::CaseInsensitive) == 0;
 }
 
 void DropShadow::setColor(Bgr colour)
@@ -177,7 +210,7 @@ void DropShadow::setTransparency(int transparency)
     if (transparency == m_transparency)
         return;
     m_transparency = transparency;
-    for (QWidget *w : {m_right.data(), m_bottom.data()})
+    for (ShadowWindow *w : {m_right.data(), m_bottom.data()})
         if (w)
             w->setWindowOpacity(m_transparency / 255.0);
     updateShadows();
@@ -185,28 +218,65 @@ void DropShadow::setTransparency(int transparency)
 
 bool DropShadow::shadow(QWidget *window)
 {
-    if (m_window) {
+    if (m_taken) {
         m_hook.report(QStringLiteral("Shadow"), QStringLiteral("Only a single form per cShadow instance is allowed"));
         return false;
     }
-    if (!m_enabled || !window)
+    if (!m_enabled)
         return false;
+    m_taken = window != nullptr;
     m_window = window;
     using namespace std::placeholders;
     if (!m_hook.subclass(window, std::bind(&DropShadow::handle, this, _1, _2, _3, _4, _5, _6)))
         return false;
     m_hook.addMessages(window, WindowHook::Before,
-                       {QEvent::Move, QEvent::Resize, QEvent::Show, QEvent::Hide, QEvent::WindowStateChange,
-                        QEvent::ThemeChange});
+                       {QEvent::Move, QEvent::Resize, QEvent::Show, QEvent::Hide, QEvent::ThemeChange});
+    watchDisplays();
     createShadowWindows();
     return true;
 }
 
+// A display change is a change of the screens: one added or removed, another
+// primary screen, or a new mode (geometry) of one.
+void DropShadow::watchDisplays()
+{
+    auto watch = [this](QScreen *screen) { connect(screen, &QScreen::geometryChanged, this, &DropShadow::displayChanged); };
+    for (QScreen *screen : QGuiApplication::screens())
+        watch(screen);
+    connect(qGuiApp, &QGuiApplication::screenAdded, this, [this, watch](QScreen *screen) {
+        watch(screen);
+        displayChanged();
+    });
+    connect(qGuiApp, &QGuiApplication::screenRemoved, this, &DropShadow::displayChanged);
+    connect(qGuiApp, &QGuiApplication::primaryScreenChanged, this, &DropShadow::displayChanged);
+}
+
+// Shadows that become impossible go away; shadows that become possible
+// again come back where the window is.
+void DropShadow::displayChanged()
+{
+    if (!m_window)
+        return;
+    const bool wasEnabled = m_enabled;
+    detectCapabilities();
+    if (wasEnabled && !m_enabled) {
+        destroyShadowWindows();
+    } else if (!wasEnabled && m_enabled) {
+        createShadowWindows();
+        updateShadows();
+        if (m_window->isVisible())
+            showShadows(true, true);
+    }
+}
+
 void DropShadow::createShadowWindows()
 {
+    // New windows hold no bitmap yet: the next placement renders both, even
+    // for a window whose size has not changed meanwhile.
+    m_lastWidth = m_lastHeight = 0;
     m_right = new ShadowWindow(m_window);
     m_bottom = new ShadowWindow(m_window);
-    for (QWidget *w : {m_right.data(), m_bottom.data()})
+    for (ShadowWindow *w : {m_right.data(), m_bottom.data()})
         w->setWindowOpacity(m_transparency / 255.0);
 }
 
@@ -216,15 +286,22 @@ void DropShadow::destroyShadowWindows()
     delete m_bottom.data();
 }
 
+// A shadow that cannot be drawn (too shallow, or a window narrower than the
+// depth) shows nothing at all.
 void DropShadow::render(bool right)
 {
-    const shadow::Geometry g = shadow::geometry(m_last, m_depth);
-    auto *target = static_cast<ShadowWindow *>(right ? m_right.data() : m_bottom.data());
-    const QRect place = right ? g.right : g.bottom;
-    if (!target || place.isEmpty())
+    ShadowWindow *target = right ? m_right : m_bottom;
+    if (!target)
         return;
-    target->setBitmap(shadow::image(place.size(), right, m_colour));
+    const shadow::Geometry g = shadow::geometry(m_last, m_depth);
+    const QRect place = right ? g.right : g.bottom;
+    if (!shadow::drawable(m_last.size(), m_depth) || place.isEmpty()) {
+        target->clear();
+        return;
+    }
+    target->setBitmap(shadow::image(place.size(), right, m_colour, right && m_luna));
     target->setGeometry(place);
+    target->setVisible(m_visible);
     ++m_renders;
 }
 
@@ -233,41 +310,34 @@ void DropShadow::updateShadows()
     if (!m_enabled || !m_window || !m_window->isVisible())
         return;
     m_last = m_window->frameGeometry();
-    if (!shadow::drawable(m_last.size(), m_depth)) {
-        showShadows(false, true);
-        return;
-    }
     render(true);
     render(false);
-    if (m_visible)
-        showShadows(true, true);
 }
 
+// Follows a change of the window's position, size or visibility: a new size
+// renders again, a move only moves.
 void DropShadow::reposition(bool show, bool hide)
 {
     if (hide) {
         showShadows(false, false);
         return;
     }
+    const bool wasDrawable = shadow::drawable(QSize(m_lastWidth, m_lastHeight), m_depth);
     m_last = m_window->frameGeometry();
-    if (!shadow::drawable(m_last.size(), m_depth)) {
-        showShadows(false, true);
-        return;
-    }
+    const bool drawableChanged = shadow::drawable(m_last.size(), m_depth) != wasDrawable;
     if (m_last.width() != m_lastWidth) {
         m_lastWidth = m_last.width();
         render(false);
     }
-    if (m_last.height() != m_lastHeight) {
+    if (m_last.height() != m_lastHeight || drawableChanged) {
         m_lastHeight = m_last.height();
         render(true);
     }
     const shadow::Geometry g = shadow::geometry(m_last, m_depth);
-    if (m_right)
-        m_right->setGeometry(g.right);
-    if (m_bottom && !g.bottom.isEmpty())
-        m_bottom->setGeometry(g.bottom);
-    if (show || (m_window->isVisible() && !m_visible))
+    for (auto [w, place] : {std::pair{m_right.data(), g.right}, std::pair{m_bottom.data(), g.bottom}})
+        if (w && w->hasBitmap())
+            w->setGeometry(place);
+    if (show)
         showShadows(true, false);
 }
 
@@ -276,32 +346,29 @@ void DropShadow::showShadows(bool show, bool forced)
     if (!forced && m_visible == show)
         return;
     m_visible = show;
-    for (QWidget *w : {m_right.data(), m_bottom.data()})
+    for (ShadowWindow *w : {m_right.data(), m_bottom.data()})
         if (w)
-            w->setVisible(show && !w->geometry().isEmpty());
+            w->setVisible(show && w->hasBitmap());
 }
 
-void DropShadow::handle(bool before, bool &, bool &, QWidget *window, QEvent *event, qint32 &)
+// Reacts before the window's own handling and never handles a message: the
+// window's own handling always follows.
+void DropShadow::handle(bool, bool &, bool &, QWidget *window, QEvent *event, qint32 &)
 {
-    if (!before)
-        return; // never handled here: the window's own handling always follows
     switch (event->type()) {
     case QEvent::Move:
     case QEvent::Resize:
+        // A hidden window is placed when it is shown.
         if (window->isVisible())
             reposition(false, false);
         break;
+    // Qt also hides a window that is minimised and shows it again when it
+    // is restored, so its shadow goes and comes back with it.
     case QEvent::Show:
         reposition(true, false);
         break;
     case QEvent::Hide:
         reposition(false, true);
-        break;
-    case QEvent::WindowStateChange:
-        if (window->isVisible() && !window->isMinimized())
-            showShadows(true, false);
-        else if (window->isMinimized())
-            showShadows(false, false);
         break;
     case QEvent::ThemeChange:
         detectCapabilities();

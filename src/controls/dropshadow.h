@@ -8,6 +8,8 @@
 #include <QRect>
 #include <QWidget>
 
+#include <functional>
+
 // A soft drop shadow along the right and bottom edges of one top-level
 // window ("clsShadow"): two click-through, non-activating, translucent
 // windows that belong to the shadowed window and follow it. Where the
@@ -48,26 +50,35 @@ public:
     void setColor(Bgr colour);
     int depth() const { return m_depth; }
     void setDepth(int depth);
+    // The opacity of the shadow windows as a whole, 0 to 255.
     int transparency() const { return m_transparency; }
     void setTransparency(int transparency);
 
     // Gives the window its shadow; false when the platform cannot show one
-    // or this object already shadows a window.
+    // or this object already shadows a window (it serves one window for
+    // its whole life).
     bool shadow(QWidget *window);
 
     // Whether this platform can show shadows at all.
     bool isEnabled() const { return m_enabled; }
-    // The two shadow windows (null before shadow() succeeds).
-    QWidget *rightWindow() const { return m_right; }
-    QWidget *bottomWindow() const { return m_bottom; }
+    // The two shadow windows (null while there are none).
+    QWidget *rightWindow() const;
+    QWidget *bottomWindow() const;
     // How many bitmaps were rendered (for tests).
     int renderCount() const { return m_renders; }
     void setErrorSink(WindowHook::ErrorSink sink);
 
     // Whether the platform can place translucent, click-through windows.
     static bool platformSupportsShadows();
+    // Whether shadows can be shown now (colour depth and translucent
+    // windows), asked on creation and on every display or theme change.
+    // Tests put their own answer in; an empty probe asks the platform.
+    using Probe = std::function<bool()>;
+    static void setProbe(Probe probe);
 
 private:
+    class ShadowWindow;
+
     void detectCapabilities();
     void createShadowWindows();
     void destroyShadowWindows();
@@ -75,6 +86,8 @@ private:
     void render(bool right);
     void reposition(bool show, bool hide);
     void showShadows(bool show, bool forced);
+    void watchDisplays();
+    void displayChanged();
     void handle(bool before, bool &handled, bool &result, QWidget *window, QEvent *event, qint32 &userValue);
 
     WindowHook m_hook;
@@ -82,14 +95,16 @@ private:
     int m_depth = 7;
     int m_transparency = 140;
     bool m_enabled = false;
+    bool m_luna = false;
     bool m_visible = false;
+    bool m_taken = false;
     int m_lastWidth = 0;
     int m_lastHeight = 0;
     int m_renders = 0;
     QRect m_last; // the shadowed window's frame, screen pixels
     QPointer<QWidget> m_window;
-    QPointer<QWidget> m_right;
-    QPointer<QWidget> m_bottom;
+    QPointer<ShadowWindow> m_right;
+    QPointer<ShadowWindow> m_bottom;
 };
 
 // A shadow object owned by the window, set to colour, depth and

@@ -7,23 +7,45 @@
 #include <QPainterPath>
 #include <QStyle>
 
+#include <limits>
+
 namespace tav::controls {
 
 namespace {
 
 constexpr int kMargin = 6;
-constexpr int kTail = 10; // height of a balloon's tail
+constexpr int kTail = 10;      // height of a balloon's tail
+constexpr int kTailWidth = 14; // its width where it meets the balloon
+constexpr int kTailInset = 14; // where a balloon that is not centred has it
+
+// What the tip does with its tool, from the centred and on-demand choices.
+enum ToolFlag {
+    CentreTip = 0x2,     // centred below its tool, or on the given point
+    Subclass = 0x10,     // shows when the pointer rests on the tool
+    Track = 0x20,        // shows only on demand
+    Transparent = 0x100, // lets the pointer through to what lies below
+};
+
+int toolFlags(bool centred, bool onDemand)
+{
+    const int identifierIsWindow = 0x1;
+    if (centred)
+        return identifierIsWindow | CentreTip | (onDemand ? Track : Subclass);
+    return identifierIsWindow | (onDemand ? Track | Transparent : Subclass);
+}
 
 // The tip's own window: plain text (never markup), an optional bold title
-// with its icon, drawn as a rectangle or a balloon with a tail at the top.
+// with its icon, drawn as a rectangle or a balloon whose tail points up at
+// the tip's position.
 class TipWindow : public QWidget {
 public:
-    TipWindow(QWidget *owner, bool balloon)
+    TipWindow(QWidget *owner, bool balloon, bool transparent)
         : QWidget(owner, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus), m_balloon(balloon)
     {
         setAttribute(Qt::WA_ShowWithoutActivating);
-        setAttribute(Qt::WA_TransparentForMouseEvents);
         setAttribute(Qt::WA_TranslucentBackground, balloon);
+        setAttribute(Qt::WA_TransparentForMouseEvents, transparent);
+        setWindowFlag(Qt::WindowTransparentForInput, transparent);
         const QPalette pal = QApplication::palette("QTipLabel");
         m_back = pal.color(QPalette::ToolTipBase);
         m_fore = pal.color(QPalette::ToolTipText);
@@ -32,12 +54,22 @@ public:
     QString title;
     int icon = 0;
     QString text;
-    void setColours(Bgr fore, Bgr back)
+    void setForeColour(Bgr c)
     {
-        if (fore != 0)
-            m_fore = qcolor(fore);
-        if (back != 0)
-            m_back = qcolor(back);
+        m_fore = qcolor(c);
+        update();
+    }
+    void setBackColour(Bgr c)
+    {
+        m_back = qcolor(c);
+        update();
+    }
+    // Puts the tip's anchor on the point: the middle of its top edge when
+    // centred, else the balloon's tail or the rectangle's corner.
+    void placeAt(QPoint at, bool centred)
+    {
+        m_centred = centred;
+        move(at - QPoint(anchor(), 0));
         update();
     }
     void relayout()
@@ -53,11 +85,15 @@ public:
             width = qMax(width, bm.horizontalAdvance(title) + (icon ? 20 : 0));
             height += qMax(bm.height(), icon ? 16 : 0) + 4;
         }
-        resize(width + 2 * kMargin, height + 2 * kMargin + (m_balloon ? kTail : 0));
+        resize(qMax(width + 2 * kMargin, m_balloon ? kTailInset + kTailWidth + kMargin : 0),
+               height + 2 * kMargin + (m_balloon ? kTail : 0));
         update();
     }
 
 protected:
+    // A tip that does not let the pointer through goes away when clicked.
+    void mousePressEvent(QMouseEvent *) override { hide(); }
+
     void paintEvent(QPaintEvent *) override
     {
         QPainter p(this);
@@ -67,10 +103,14 @@ protected:
         QPainterPath outline;
         if (m_balloon) {
             outline.addRoundedRect(box, 8, 8);
+            // Straight up from its left end, or up to its middle when the
+            // tip is centred on its position.
+            const qreal tip = anchor() + 0.5;
+            const qreal left = m_centred ? tip - kTailWidth / 2.0 : tip;
             QPainterPath tail;
-            tail.moveTo(14, top + 1);
-            tail.lineTo(14, 0.5);
-            tail.lineTo(28, top + 1);
+            tail.moveTo(left, top + 1);
+            tail.lineTo(tip, 0.5);
+            tail.lineTo(left + kTailWidth, top + 1);
             tail.closeSubpath();
             outline = outline.united(tail);
         } else {
@@ -99,7 +139,10 @@ protected:
     }
 
 private:
+    int anchor() const { return m_centred ? width() / 2 : m_balloon ? kTailInset : 0; }
+
     bool m_balloon;
+    bool m_centred = false;
     QColor m_back;
     QColor m_fore;
 };
@@ -112,7 +155,13 @@ ToolTip::ToolTip(QObject *parent) : QObject(parent)
 {
     m_delay.setSingleShot(true);
     m_visible.setSingleShot(true);
-    connect(&m_delay, &QTimer::timeout, this, [this] { popUp(QCursor::pos() + QPoint(0, 20)); });
+    connect(&m_delay, &QTimer::timeout, this, [this] {
+        // Centred below the tool, or just below the pointer.
+        if (m_parent && (m_flags & CentreTip))
+            popUp(m_parent->mapToGlobal(QPoint(m_parent->width() / 2, m_parent->height())));
+        else
+            popUp(QCursor::pos() + QPoint(0, 20));
+    });
     connect(&m_visible, &QTimer::timeout, this, [this] {
         if (m_tip)
             m_tip->hide();
@@ -139,14 +188,14 @@ void ToolTip::setForeColor(Bgr c)
 {
     m_foreColor = c;
     if (m_tip)
-        tipOf(m_tip)->setColours(m_foreColor, 0);
+        tipOf(m_tip)->setForeColour(c);
 }
 
 void ToolTip::setBackColor(Bgr c)
 {
     m_backColor = c;
     if (m_tip)
-        tipOf(m_tip)->setColours(0, m_backColor);
+        tipOf(m_tip)->setBackColour(c);
 }
 
 void ToolTip::setTipText(const QString &text)
@@ -175,24 +224,30 @@ bool ToolTip::createToolTip(QWidget *parent)
     m_parent = parent;
     if (!parent)
         return false;
-    auto *tip = new TipWindow(parent, m_style == 1);
+    m_flags = toolFlags(m_centered, m_popupOnDemand);
+    auto *tip = new TipWindow(parent, m_style == 1, m_flags & Transparent);
     m_tip = tip;
     tip->text = m_tipText;
     if (!m_title.isEmpty() || m_icon != 0)
         applyTitle();
-    tip->setColours(m_foreColor, m_backColor);
+    // At creation a colour of 0 keeps the platform's.
+    if (m_foreColor != 0)
+        tip->setForeColour(m_foreColor);
+    if (m_backColor != 0)
+        tip->setBackColour(m_backColor);
     tip->relayout();
     m_visible.setInterval(m_visibleTime);
     m_delay.setInterval(m_delayTime);
-    if (!m_popupOnDemand)
+    if (m_flags & Subclass)
         parent->installEventFilter(this);
     return true;
 }
 
 bool ToolTip::show(int x, int y)
 {
-    auto fits = [](int v) { return v >= -32768 && v <= 32767; };
-    if (!m_tip || !fits(x) || !fits(y))
+    // The position travels as one 32-bit number, X + Y x 65536.
+    const qint64 packed = qint64(x) + qint64(y) * 65536;
+    if (!m_tip || packed < std::numeric_limits<qint32>::min() || packed > std::numeric_limits<qint32>::max())
         return false;
     popUp(QPoint(x, y));
     return true;
@@ -202,11 +257,7 @@ void ToolTip::popUp(QPoint at)
 {
     if (!m_tip)
         return;
-    // A balloon's tail (or a rectangle's corner) points at the position.
-    QPoint topLeft = at - QPoint(tipOf(m_tip)->balloon() ? 14 : 0, 0);
-    if (m_centered)
-        topLeft.setX(at.x() - m_tip->width() / 2);
-    m_tip->move(topLeft);
+    tipOf(m_tip)->placeAt(at, m_flags & CentreTip);
     m_tip->show();
     m_visible.start();
 }

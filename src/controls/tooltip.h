@@ -42,10 +42,11 @@ public:
     void setCentered(bool on) { m_centered = on; }
 
     // (Re)creates the tip for the window; true when it exists afterwards.
+    // Style, centring, on-demand and the times take effect here.
     bool createToolTip(QWidget *parent);
-    // Shows an on-demand tip at the screen position. False, and nothing
-    // shown, when there is no tip or a coordinate lies outside -32768 to
-    // 32767.
+    // Shows the tip at the screen position: its tail (or its corner, or its
+    // middle when centred) on the point. False, and nothing shown, when
+    // there is no tip or X + Y x 65536 does not fit in 32 bits.
     bool show(int x = 0, int y = 0);
     void destroy();
 
@@ -71,6 +72,7 @@ private:
     QString m_tipText;
     int m_style = 0;
     bool m_centered = false;
+    int m_flags = 0; // what the tip does with its tool, fixed at creation
     QPointer<QWidget> m_parent;
     QPointer<QWidget> m_tip;
     QTimer m_delay;

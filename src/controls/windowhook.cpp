@@ -1,6 +1,12 @@
 #include "controls/windowhook.h"
 
+#include <QCoreApplication>
 #include <QEvent>
+#include <QHash>
+#include <QTimerEvent>
+
+#include <algorithm>
+#include <utility>
 
 namespace tav::controls {
 
@@ -57,11 +63,220 @@ bool MessageTable::contains(int message) const
     return false;
 }
 
+// Attachments ----------------------------------------------------------------
+
+namespace {
+
+int g_recordsAlive = 0;
+
+// Why an attachment is released a little after the window got its own
+// handling back: a message already on its way through the chain may still
+// reach it.
+constexpr int kReleaseDelayMs = 100;
+
+using Chain = QList<QPointer<HookRecord>>;
+
+} // namespace
+
+// One attachment of one hook to one window.
+class HookRecord : public QObject {
+public:
+    using State = WindowHook::State;
+
+    explicit HookRecord(QObject *dispatcher) : QObject(dispatcher) { ++g_recordsAlive; }
+    ~HookRecord() override { --g_recordsAlive; }
+
+    bool active() const { return state == State::Active; }
+    bool lists(int message) const { return before.contains(message) || after.contains(message); }
+    // The handler may be called while its owner and the hook exist.
+    bool callable() const { return owner && hook; }
+
+    // Detached, owner gone or window destroyed: the record leaves its
+    // registry and finishes once no message of the window is in progress.
+    void letGo(State why);
+    // Gives the window its own handling back (deleting an own window whose
+    // owner is gone) and releases the record a little later.
+    void finish();
+    void cancelRelease()
+    {
+        if (releaseTimer)
+            killTimer(std::exchange(releaseTimer, 0));
+    }
+
+    QPointer<QWidget> window;
+    QPointer<QObject> owner;
+    QPointer<WindowHook> hook;
+    WindowHook::Handler handler;
+    qint32 userValue = 0;
+    int nesting = 0;
+    State state = State::Active;
+    bool ownWindow = false;
+    bool restored = false;
+    int releaseTimer = 0;
+    MessageTable before;
+    MessageTable after;
+
+protected:
+    void timerEvent(QTimerEvent *event) override
+    {
+        if (event->timerId() != releaseTimer)
+            return;
+        cancelRelease();
+        deleteLater();
+    }
+};
+
+namespace {
+
+// The one filter every attached window gets. It runs the window's chain of
+// attachments, the last attached first; the window's own handling comes
+// last. Attachments live here, so that they outlive their hook and their
+// window by the release delay.
+class Dispatcher : public QObject {
+public:
+    static Dispatcher &instance()
+    {
+        static QPointer<Dispatcher> dispatcher;
+        if (!dispatcher)
+            dispatcher = new Dispatcher(QCoreApplication::instance());
+        return *dispatcher;
+    }
+
+    void attach(HookRecord *record)
+    {
+        QWidget *window = record->window;
+        QList<HookRecord *> &chain = m_chains[window];
+        if (chain.isEmpty()) {
+            window->installEventFilter(this);
+            connect(window, &QObject::destroyed, this, [this, window] { windowGone(window); });
+        }
+        chain.prepend(record);
+    }
+
+    void restore(HookRecord *record)
+    {
+        QWidget *window = record->window;
+        const auto it = m_chains.find(window);
+        if (!window || it == m_chains.end())
+            return;
+        it->removeOne(record);
+        if (it->isEmpty()) {
+            m_chains.erase(it);
+            window->removeEventFilter(this);
+            disconnect(window, &QObject::destroyed, this, nullptr);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const auto it = m_chains.constFind(watched);
+        if (it == m_chains.cend())
+            return false;
+        const int message = int(event->type());
+        // A message no table lists goes its usual way.
+        if (std::none_of(it->cbegin(), it->cend(),
+                         [message](const HookRecord *r) { return r->active() && r->lists(message); }))
+            return false;
+        const Chain chain(it->cbegin(), it->cend());
+        QPointer<QWidget> window = static_cast<QWidget *>(watched);
+        bool result = false;
+        run(chain, 0, window, event, result);
+        return true;
+    }
+
+private:
+    explicit Dispatcher(QObject *parent) : QObject(parent) {}
+
+    // Attachment i of the chain; the rest of the chain and then the window
+    // are its window's own handling.
+    static void run(const Chain &chain, qsizetype i, const QPointer<QWidget> &window, QEvent *event, bool &result)
+    {
+        if (i == chain.size()) {
+            if (window)
+                static_cast<QObject *>(window.data())->event(event);
+            result = event->isAccepted();
+            return;
+        }
+        HookRecord *r = chain.at(i);
+        if (!r) { // released meanwhile
+            run(chain, i + 1, window, event, result);
+            return;
+        }
+        const int message = int(event->type());
+        ++r->nesting;
+        if (r->active() && !r->callable())
+            r->state = WindowHook::State::OwnerGone;
+        bool handled = false;
+        if (r->active() && window && r->before.contains(message)) {
+            result = false;
+            r->handler(true, handled, result, window, event, r->userValue);
+        }
+        if (handled) {
+            event->setAccepted(result); // what the sender reads
+        } else {
+            r->cancelRelease();
+            run(chain, i + 1, window, event, result);
+            if (r->active() && window && r->after.contains(message)) {
+                bool afterHandled = false;
+                r->handler(false, afterHandled, result, window, event, r->userValue);
+                event->setAccepted(result);
+            }
+        }
+        if (--r->nesting == 0 && !r->active())
+            r->finish();
+    }
+
+    void windowGone(QObject *window)
+    {
+        const QList<HookRecord *> chain = m_chains.take(window);
+        for (HookRecord *r : chain) {
+            r->restored = true; // nothing left to give back
+            r->letGo(WindowHook::State::WindowDestroyed);
+        }
+    }
+
+    QHash<QObject *, QList<HookRecord *>> m_chains; // outermost first
+};
+
+} // namespace
+
+void HookRecord::letGo(State why)
+{
+    if (why != State::WindowDestroyed && !active())
+        return;
+    state = why;
+    if (hook)
+        hook->forget(this);
+    if (nesting == 0)
+        finish();
+}
+
+void HookRecord::finish()
+{
+    if (!restored) {
+        restored = true;
+        static_cast<Dispatcher *>(parent())->restore(this);
+        if (state == State::OwnerGone && ownWindow && window)
+            window->deleteLater();
+    }
+    if (!releaseTimer)
+        releaseTimer = startTimer(kReleaseDelayMs);
+}
+
 // The hook -------------------------------------------------------------------
 
 WindowHook::WindowHook(QObject *owner) : QObject(owner), m_owner(owner) {}
 
-WindowHook::~WindowHook() { unsubclassAll(); }
+WindowHook::~WindowHook()
+{
+    const auto registry = m_registry;
+    for (const auto &entry : registry)
+        if (entry.second)
+            entry.second->letGo(State::OwnerGone);
+}
+
+int WindowHook::recordsAlive() { return g_recordsAlive; }
 
 QString WindowHook::keyOf(const QWidget *window)
 {
@@ -74,7 +289,7 @@ void WindowHook::report(const QString &routine, const QString &message) const
         m_errorSink(routine, message);
 }
 
-bool WindowHook::subclass(QWidget *window, Handler handler, qint32 userValue, bool ownWindow)
+bool WindowHook::subclass(QWidget *window, Handler handler, qint32 userValue, QObject *owner, bool ownWindow)
 {
     const QString routine = QStringLiteral("ssc_Subclass");
     if (!window) {
@@ -85,35 +300,27 @@ bool WindowHook::subclass(QWidget *window, Handler handler, qint32 userValue, bo
         report(routine, QStringLiteral("Callback method not found"));
         return false;
     }
-    const QString key = keyOf(window);
     m_registryExists = true;
-    for (const auto &entry : std::as_const(m_registry)) {
-        if (entry.first == key) {
-            report(routine, QStringLiteral("Window handle is already subclassed"));
-            return false;
-        }
+    if (isSubclassed(window)) {
+        report(routine, QStringLiteral("Window handle is already subclassed"));
+        return false;
     }
-    auto record = std::make_unique<Record>();
-    record->window = window;
-    record->owner = m_owner ? m_owner : QPointer<QObject>(this);
-    record->handler = std::move(handler);
-    record->userValue = userValue;
-    record->ownWindow = ownWindow;
-    Record *r = record.get();
-    m_records.push_back(std::move(record));
-    m_registry.append({key, r});
-    window->installEventFilter(this);
-    // A window that goes away takes its attachment with it.
-    connect(window, &QObject::destroyed, this, [this, r] {
-        r->state = State::WindowDestroyed;
-        m_registry.removeIf([r](const auto &entry) { return entry.second == r; });
-        if (r->nesting == 0)
-            release(r);
-    });
+    Dispatcher &dispatcher = Dispatcher::instance();
+    auto *r = new HookRecord(&dispatcher);
+    r->window = window;
+    r->owner = owner ? owner : m_owner ? m_owner.data() : this;
+    r->hook = this;
+    r->handler = std::move(handler);
+    r->userValue = userValue;
+    r->ownWindow = ownWindow;
+    if (r->owner != this)
+        connect(r->owner, &QObject::destroyed, r, [r] { r->letGo(State::OwnerGone); });
+    m_registry.append({keyOf(window), r});
+    dispatcher.attach(r);
     return true;
 }
 
-WindowHook::Record *WindowHook::lookup(const QWidget *window, bool ignoreErrors)
+HookRecord *WindowHook::lookup(const QWidget *window, bool ignoreErrors)
 {
     const QString routine = QStringLiteral("zMap_VFunction");
     if (!m_registryExists) {
@@ -124,11 +331,16 @@ WindowHook::Record *WindowHook::lookup(const QWidget *window, bool ignoreErrors)
         return nullptr;
     const QString key = keyOf(window);
     for (const auto &entry : std::as_const(m_registry))
-        if (entry.first == key && entry.second->state == State::Active)
+        if (entry.first == key && entry.second)
             return entry.second;
     if (!ignoreErrors)
         report(routine, QStringLiteral("Thunk type for 0 does not exist"));
     return nullptr;
+}
+
+void WindowHook::forget(const HookRecord *record)
+{
+    m_registry.removeIf([record](const auto &entry) { return entry.second == record; });
 }
 
 bool WindowHook::addMessage(int message, MessageTable &table)
@@ -143,7 +355,7 @@ bool WindowHook::addMessage(int message, MessageTable &table)
 
 void WindowHook::addMessages(QWidget *window, When when, const QList<int> &messages)
 {
-    Record *r = lookup(window, false);
+    HookRecord *r = lookup(window, false);
     if (!r)
         return;
     bool beforeFull = false, afterFull = false;
@@ -157,7 +369,7 @@ void WindowHook::addMessages(QWidget *window, When when, const QList<int> &messa
 
 void WindowHook::deleteMessage(QWidget *window, int message, When when)
 {
-    Record *r = lookup(window, false);
+    HookRecord *r = lookup(window, false);
     if (!r)
         return;
     if (when & Before)
@@ -169,96 +381,29 @@ void WindowHook::deleteMessage(QWidget *window, int message, When when)
 bool WindowHook::isSubclassed(const QWidget *window) const
 {
     const QString key = keyOf(window);
-    for (const auto &entry : m_registry)
-        if (entry.first == key)
-            return true;
-    return false;
+    return std::any_of(m_registry.cbegin(), m_registry.cend(), [&key](const auto &entry) { return entry.first == key; });
 }
 
 void WindowHook::unsubclass(QWidget *window)
 {
-    Record *r = m_registryExists ? lookup(window, true) : nullptr;
-    if (r) {
-        r->state = State::Detached;
+    if (HookRecord *r = lookup(window, true)) {
         r->before.clear();
         r->after.clear();
+        r->letGo(State::Detached);
     }
     const QString key = keyOf(window);
     m_registry.removeIf([&key](const auto &entry) { return entry.first == key; });
-    if (r && r->nesting == 0)
-        release(r);
 }
 
 void WindowHook::unsubclassAll()
 {
     if (!m_registryExists)
         return;
-    for (qsizetype i = m_registry.size() - 1; i >= 0; --i) {
-        if (i < m_registry.size() && m_registry.at(i).second->window)
+    for (qsizetype i = m_registry.size() - 1; i >= 0; --i)
+        if (i < m_registry.size() && m_registry.at(i).second)
             unsubclass(m_registry.at(i).second->window);
-    }
     m_registry.clear();
     m_registryExists = false;
-}
-
-// Gives the window its own handling back and forgets the record.
-void WindowHook::release(Record *record)
-{
-    if (record->window) {
-        record->window->removeEventFilter(this);
-        disconnect(record->window, &QObject::destroyed, this, nullptr);
-        if (record->state == State::OwnerGone && record->ownWindow)
-            record->window->deleteLater();
-    }
-    m_records.erase(std::remove_if(m_records.begin(), m_records.end(),
-                                   [record](const auto &r) { return r.get() == record; }),
-                    m_records.end());
-}
-
-bool WindowHook::eventFilter(QObject *watched, QEvent *event)
-{
-    Record *r = nullptr;
-    for (const auto &record : m_records)
-        if (record->window == watched && record->state == State::Active)
-            r = record.get();
-    if (!r) {
-        for (const auto &record : m_records)
-            if (record->window == watched)
-                r = record.get();
-    }
-    if (!r || r->ownHandling == event)
-        return false; // the window's own handling of a message we passed on
-    QWidget *window = r->window;
-    ++r->nesting;
-    bool filtered = false;
-    bool result = false;
-    if (r->state == State::Active && !r->owner) {
-        r->state = State::OwnerGone;
-    } else if (r->state == State::Active) {
-        const int message = int(event->type());
-        bool handled = false;
-        if (r->before.contains(message))
-            r->handler(true, handled, result, window, event, r->userValue);
-        if (handled) {
-            filtered = true;
-            event->setAccepted(result); // what the sender gets back
-        } else if (r->state == State::Active && r->after.contains(message)) {
-            // The window handles it first, then the handler sees the result.
-            QEvent *outer = r->ownHandling;
-            r->ownHandling = event;
-            result = static_cast<QObject *>(window)->event(event);
-            r->ownHandling = outer;
-            filtered = true;
-            if (r->state == State::Active && r->window)
-                r->handler(false, handled, result, window, event, r->userValue);
-        }
-    }
-    --r->nesting;
-    // Detached, destroyed or orphaned while handling: let go once the
-    // outermost call is done.
-    if (r->nesting == 0 && r->state != State::Active)
-        release(r);
-    return filtered;
 }
 
 } // namespace tav::controls

@@ -1,23 +1,23 @@
 #pragma once
 
-#include <QHash>
 #include <QList>
 #include <QObject>
+#include <QPair>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 
 #include <array>
 #include <functional>
-#include <memory>
-#include <vector>
 
 // Watches the messages (Qt event types) of windows of this program for one
 // owner: before the window's own handling, after it, or both. The owner's
 // handler sees each listed message with a "handled" flag: set before the
 // window's handling, the window never sees the message and the handler's
 // result is the message's result. Each owner has its own registry; a window
-// can be attached once per registry.
+// can be attached once per registry, and several registries can watch the
+// same window: the last one attached sees a message first, and its "window's
+// own handling" is the earlier ones and then the window, as in a chain.
 namespace tav::controls {
 
 // The message list of one side (before or after): 32 slots, or every
@@ -41,6 +41,8 @@ private:
     std::array<int, kEntries> m_slots{};
 };
 
+class HookRecord;
+
 class WindowHook : public QObject {
     Q_OBJECT
 public:
@@ -48,23 +50,30 @@ public:
     enum class State { Active, Detached, OwnerGone, WindowDestroyed };
 
     // before: called ahead of the window's own handling; handled and result
-    // may be set by the handler; userValue is the attachment's own value.
+    // may be set by the handler. result is the message's result as Qt knows
+    // it, whether the event is accepted: false on entry before the window's
+    // handling, the window's answer afterwards; what the handler leaves in it
+    // is what the sender reads. userValue is the attachment's own value.
     using Handler = std::function<void(bool before, bool &handled, bool &result, QWidget *window,
                                        QEvent *event, qint32 &userValue)>;
     using ErrorSink = std::function<void(const QString &routine, const QString &message)>;
 
-    // The owner's handlers stop being called once the owner is gone.
+    // The owner's handlers stop being called once the owner, or this hook,
+    // is gone: the window gets its own handling back then, and a window
+    // attached as the owner's own is deleted.
     explicit WindowHook(QObject *owner = nullptr);
     ~WindowHook() override;
 
     // Attaches to the window; false (with the reason sent to the error
     // sink) for no window, no handler, or a window already attached here.
-    // An own window is deleted when the owner goes away.
-    bool subclass(QWidget *window, Handler handler, qint32 userValue = 0, bool ownWindow = false);
+    // owner defaults to this hook's owner; an own window is deleted when
+    // that owner goes away.
+    bool subclass(QWidget *window, Handler handler, qint32 userValue = 0, QObject *owner = nullptr,
+                  bool ownWindow = false);
     void addMessages(QWidget *window, When when, const QList<int> &messages);
     void deleteMessage(QWidget *window, int message, When when);
-    // The window's handling is given back once the message in progress has
-    // been handled.
+    // The window gets its own handling back once no message of it is in
+    // progress here; the attachment itself is released 100 ms later.
     void unsubclass(QWidget *window);
     void unsubclassAll();
 
@@ -75,31 +84,18 @@ public:
     void setErrorSink(ErrorSink sink) { m_errorSink = std::move(sink); }
     void report(const QString &routine, const QString &message) const;
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    // Attachments of every hook not released yet (for tests).
+    static int recordsAlive();
 
 private:
-    struct Record {
-        QPointer<QWidget> window;
-        QPointer<QObject> owner;
-        Handler handler;
-        qint32 userValue = 0;
-        int nesting = 0;
-        State state = State::Active;
-        bool ownWindow = false;
-        MessageTable before;
-        MessageTable after;
-        QEvent *ownHandling = nullptr; // the event the window is handling for us
-    };
-
-    Record *lookup(const QWidget *window, bool ignoreErrors);
-    void release(Record *record);
+    friend class HookRecord;
+    HookRecord *lookup(const QWidget *window, bool ignoreErrors);
     bool addMessage(int message, MessageTable &table);
+    void forget(const HookRecord *record);
 
     QPointer<QObject> m_owner;
     bool m_registryExists = false;
-    QList<QPair<QString, Record *>> m_registry; // in attaching order
-    std::vector<std::unique_ptr<Record>> m_records;
+    QList<QPair<QString, QPointer<HookRecord>>> m_registry; // in attaching order
     ErrorSink m_errorSink;
 };
 

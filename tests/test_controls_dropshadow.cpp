@@ -1,0 +1,270 @@
+// The drop shadow's decisions on a live window: when it renders, where its
+// two windows go, when they show, and what a display change, a second
+// window or a bound does. The platform is told it can show shadows, so the
+// shadow windows exist offscreen too.
+#include "controls/dropshadow.h"
+#include "hookfixture.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+
+using namespace tav::controls;
+
+namespace {
+
+bool g_capable = true;
+
+// The offscreen platform says so each time a shadow window is shown or
+// made translucent; that is no finding of these tests.
+QtMessageHandler g_previousHandler = nullptr;
+void quietOffscreen(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (!message.startsWith(QLatin1String("This plugin does not support")))
+        g_previousHandler(type, context, message);
+}
+
+// A frameless dialog with its shadow, set as the dialogs set theirs.
+struct Shadowed {
+    explicit Shadowed(QRect at = QRect(100, 80, 404, 163))
+    {
+        dialog.setGeometry(at);
+        shadow.setErrorSink(errors.sink());
+        shadow.setColor(0);
+        shadow.setDepth(7);
+        shadow.setTransparency(80);
+    }
+    bool rightShown() const { return shadow.rightWindow() && shadow.rightWindow()->isVisible(); }
+    bool bottomShown() const { return shadow.bottomWindow() && shadow.bottomWindow()->isVisible(); }
+
+    QWidget dialog{nullptr, Qt::Dialog | Qt::FramelessWindowHint};
+    DropShadow shadow;
+    Errors errors;
+};
+
+void displayChanges(bool capable)
+{
+    g_capable = capable;
+    QScreen *screen = QGuiApplication::primaryScreen();
+    emit screen->geometryChanged(screen->geometry());
+}
+
+} // namespace
+
+class TestControlsDropShadow : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { g_previousHandler = qInstallMessageHandler(quietOffscreen); }
+    void init()
+    {
+        g_capable = true;
+        DropShadow::setProbe([] { return g_capable; });
+    }
+    void cleanup() { DropShadow::setProbe({}); }
+
+    void followsItsWindow();
+    void redrawsOnlyForANewValue_data();
+    void redrawsOnlyForANewValue();
+    void transparencyStaysInAByte_data();
+    void transparencyStaysInAByte();
+    void windowAsWideAsTheDepthIsTheBoundary_data();
+    void windowAsWideAsTheDepthIsTheBoundary();
+    void servesOneWindowOnly();
+    void displayChangeTakesAndGivesBackTheShadow();
+};
+
+void TestControlsDropShadow::followsItsWindow()
+{
+    Shadowed s;
+    QVERIFY(s.shadow.shadow(&s.dialog));
+    QVERIFY(s.shadow.rightWindow() && s.shadow.bottomWindow());
+    QVERIFY(!s.rightShown() && !s.bottomShown());
+    QCOMPARE(s.shadow.renderCount(), 0); // nothing before the window shows
+
+    s.dialog.show();
+    QCOMPARE(s.shadow.renderCount(), 2);
+    QVERIFY(s.rightShown() && s.bottomShown());
+    QCOMPARE(s.shadow.rightWindow()->geometry(), QRect(504, 87, 7, 163));
+    QCOMPARE(s.shadow.bottomWindow()->geometry(), QRect(107, 243, 397, 7));
+    QCOMPARE(s.shadow.rightWindow()->windowOpacity(), 80 / 255.0);
+
+    s.dialog.move(140, 100); // moved, not resized: nothing drawn again
+    QCOMPARE(s.shadow.renderCount(), 2);
+    QCOMPARE(s.shadow.rightWindow()->geometry(), QRect(544, 107, 7, 163));
+    QCOMPARE(s.shadow.bottomWindow()->geometry(), QRect(147, 263, 397, 7));
+
+    s.dialog.resize(500, 163); // wider: the bottom shadow only
+    QCOMPARE(s.shadow.renderCount(), 3);
+    QCOMPARE(s.shadow.bottomWindow()->geometry(), QRect(147, 263, 493, 7));
+    s.dialog.resize(500, 200); // taller: the right shadow only
+    QCOMPARE(s.shadow.renderCount(), 4);
+    QCOMPARE(s.shadow.rightWindow()->geometry(), QRect(640, 107, 7, 200));
+
+    s.dialog.hide();
+    QVERIFY(!s.rightShown() && !s.bottomShown());
+    s.dialog.show();
+    QVERIFY(s.rightShown() && s.bottomShown());
+    QCOMPARE(s.shadow.renderCount(), 4);
+
+    // A minimised window loses its shadow; restored, it has it back.
+    s.dialog.showMinimized();
+    QVERIFY(!s.rightShown() && !s.bottomShown());
+    s.dialog.showNormal();
+    QVERIFY(s.rightShown() && s.bottomShown());
+    QVERIFY(s.errors.texts.isEmpty());
+}
+
+void TestControlsDropShadow::redrawsOnlyForANewValue_data()
+{
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("renders");
+    QTest::newRow("same colour") << "color" << 0 << 0;
+    QTest::newRow("new colour") << "color" << 0x00804020 << 2;
+    QTest::newRow("same depth") << "depth" << 7 << 0;
+    QTest::newRow("new depth") << "depth" << 9 << 2;
+    QTest::newRow("same transparency") << "transparency" << 80 << 0;
+    QTest::newRow("new transparency") << "transparency" << 120 << 2;
+}
+
+void TestControlsDropShadow::redrawsOnlyForANewValue()
+{
+    QFETCH(QString, property);
+    QFETCH(int, value);
+    QFETCH(int, renders);
+    Shadowed s;
+    auto set = [&] {
+        if (property == QLatin1String("color"))
+            s.shadow.setColor(Bgr(value));
+        else if (property == QLatin1String("depth"))
+            s.shadow.setDepth(value);
+        else
+            s.shadow.setTransparency(value);
+    };
+    set(); // before the window is shadowed and shown: stored only
+    QCOMPARE(s.shadow.renderCount(), 0);
+    s.shadow.setColor(0);
+    s.shadow.setDepth(7);
+    s.shadow.setTransparency(80);
+    QVERIFY(s.shadow.shadow(&s.dialog));
+    s.dialog.show();
+    const int shown = s.shadow.renderCount();
+    set();
+    QCOMPARE(s.shadow.renderCount() - shown, renders);
+    if (property == QLatin1String("depth")) // placed by the new depth
+        QCOMPARE(s.shadow.rightWindow()->geometry(), shadow::geometry(s.dialog.frameGeometry(), value).right);
+}
+
+void TestControlsDropShadow::transparencyStaysInAByte_data()
+{
+    QTest::addColumn<int>("written");
+    QTest::addColumn<int>("kept");
+    QTest::newRow("usual") << 80 << 80;
+    QTest::newRow("opaque") << 255 << 255;
+    QTest::newRow("above a byte") << 300 << 255;
+    QTest::newRow("invisible") << 0 << 0;
+    QTest::newRow("below zero") << -5 << 0;
+}
+
+void TestControlsDropShadow::transparencyStaysInAByte()
+{
+    QFETCH(int, written);
+    QFETCH(int, kept);
+    Shadowed s;
+    QVERIFY(s.shadow.shadow(&s.dialog));
+    s.dialog.show();
+    s.shadow.setTransparency(written);
+    QCOMPARE(s.shadow.transparency(), kept);
+    QCOMPARE(s.shadow.rightWindow()->windowOpacity(), kept / 255.0);
+    QCOMPARE(s.shadow.bottomWindow()->windowOpacity(), kept / 255.0);
+}
+
+void TestControlsDropShadow::windowAsWideAsTheDepthIsTheBoundary_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("right");
+    QTest::addColumn<bool>("bottom");
+    QTest::newRow("narrower than the depth") << 6 << false << false;
+    QTest::newRow("as wide as the depth") << 7 << true << false;
+    QTest::newRow("one wider") << 8 << true << true;
+}
+
+void TestControlsDropShadow::windowAsWideAsTheDepthIsTheBoundary()
+{
+    QFETCH(int, width);
+    QFETCH(bool, right);
+    QFETCH(bool, bottom);
+    Shadowed s(QRect(100, 80, width, 163));
+    QVERIFY(s.shadow.shadow(&s.dialog));
+    s.dialog.show();
+    QCOMPARE(s.dialog.frameGeometry().width(), width);
+    QCOMPARE(s.rightShown(), right);
+    QCOMPARE(s.bottomShown(), bottom);
+    if (bottom)
+        QCOMPARE(s.shadow.bottomWindow()->geometry(), QRect(107, 243, width - 7, 7));
+    // Widened past the boundary, both are back in place; narrowed again,
+    // what cannot be drawn goes.
+    s.dialog.resize(404, 163);
+    QVERIFY(s.rightShown() && s.bottomShown());
+    QCOMPARE(s.shadow.rightWindow()->geometry(), QRect(504, 87, 7, 163));
+    s.dialog.resize(width, 163);
+    QCOMPARE(s.rightShown(), right);
+    QCOMPARE(s.bottomShown(), bottom);
+}
+
+void TestControlsDropShadow::servesOneWindowOnly()
+{
+    Shadowed s;
+    QWidget second;
+    QVERIFY(!s.shadow.shadow(nullptr)); // no window: refused, and nothing taken
+    QCOMPARE(s.errors.texts, QStringList{"ssc_Subclass: Invalid window handle"});
+    s.errors.texts.clear();
+    {
+        QWidget first;
+        QVERIFY(s.shadow.shadow(&first));
+        QVERIFY(!s.shadow.shadow(&second));
+        QVERIFY(!s.shadow.shadow(&first));
+    }
+    QVERIFY(!s.shadow.shadow(&second)); // not even once the first is gone
+    const QString refusal = QStringLiteral("Shadow: Only a single form per cShadow instance is allowed");
+    QCOMPARE(s.errors.texts, QStringList({refusal, refusal, refusal}));
+    second.show();
+    QVERIFY(second.findChildren<QWidget *>().isEmpty());
+}
+
+void TestControlsDropShadow::displayChangeTakesAndGivesBackTheShadow()
+{
+    Shadowed s;
+    QVERIFY(s.shadow.shadow(&s.dialog));
+    s.dialog.show();
+    QCOMPARE(s.shadow.renderCount(), 2);
+    displayChanges(true); // nothing changed for the shadow
+    QCOMPARE(s.shadow.renderCount(), 2);
+    QVERIFY(s.rightShown());
+
+    displayChanges(false); // say, down to 256 colours
+    QVERIFY(!s.shadow.isEnabled());
+    QVERIFY(!s.shadow.rightWindow());
+    QVERIFY(!s.shadow.bottomWindow());
+    s.dialog.move(200, 120); // followed without shadow windows
+    s.dialog.resize(420, 180);
+
+    displayChanges(true);
+    QVERIFY(s.shadow.isEnabled());
+    QCOMPARE(s.shadow.renderCount(), 4);
+    QVERIFY(s.rightShown() && s.bottomShown());
+    QCOMPARE(s.shadow.rightWindow()->geometry(), QRect(620, 127, 7, 180));
+    QCOMPARE(s.shadow.bottomWindow()->geometry(), QRect(207, 300, 413, 7));
+
+    // Hidden while the display changes back: made again, shown with the window.
+    displayChanges(false);
+    s.dialog.hide();
+    displayChanges(true);
+    QVERIFY(s.shadow.rightWindow());
+    QVERIFY(!s.rightShown());
+    s.dialog.show();
+    QVERIFY(s.rightShown() && s.bottomShown());
+}
+
+QTEST_MAIN(TestControlsDropShadow)
+#include "test_controls_dropshadow.moc"
