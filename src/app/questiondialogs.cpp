@@ -112,7 +112,7 @@ template <class W> bool QuestionDialog<W>::ask(const QString &question)
 template <class W> void QuestionDialog<W>::load()
 {
     tav::session().DialogAnswer = 0;
-    // Black, depth 7, 80 % transparent.
+    // Black, depth 7, shadow opacity 80 of 255.
     tav::controls::castShadow(this, 0, 7, 80);
     setDialogLanguage();
 }

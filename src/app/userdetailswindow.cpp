@@ -320,7 +320,7 @@ bool UserDetailsWindow::isListPrompt(const QString &text)
 
 void UserDetailsWindow::Form_Load()
 {
-    // Black, depth 7, 80 % transparent.
+    // Black, depth 7, shadow opacity 80 of 255.
     controls::castShadow(this, 0, 7, 80);
 
     const UserDetails &user = session().user;
