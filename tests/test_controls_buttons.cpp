@@ -223,7 +223,7 @@ void TestControlsButtons::releaseOutsideNeitherClicksNorLooksPressed()
     XpButton button;
     button.resize(100, 30);
     QSignalSpy clicks(&button, &XpButton::clicked);
-    QSignalSpy outs(&button, &XpButton::mouseOut);
+    QSignalSpy outs(&button, &XpButton::MouseOut);
     moveTo(&button, {10, 10});
     pressAt(&button, {10, 10});
     moveTo(&button, {150, 10}, Qt::LeftButton);
@@ -347,7 +347,7 @@ void TestControlsButtons::menuEntryKeepsOnlyItsStoredValues()
     entry->writeProperties(written);
     // In the writing order; the style is the default, so it is not stored.
     const QStringList expected = {"Caption", "OriginalPicSizeW", "OriginalPicSizeH", "Enabled", "Font",
-                                  "MousePointer", "ShowFocusRect", "XPColor_Pressed", "XPColor_Hover",
+                                  "MouseIcon", "MousePointer", "ShowFocusRect", "XPColor_Pressed", "XPColor_Hover",
                                   "BackColor", "ForeColor", "MaskColor"};
     QCOMPARE(written.names(), expected);
     XpButton reloaded(QStringLiteral("XpBs1_9"), written, &window);
@@ -363,7 +363,7 @@ void TestControlsButtons::skinFollowsTheState()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QSignalSpy clicks(exit, &SkinButton::clicked);
-    QSignalSpy enters(exit, &SkinButton::mouseEnter);
+    QSignalSpy enters(exit, &SkinButton::MouseEnter);
     const Picture up = skins::skin(skins::Kind::Exit);
     const Picture over = skins::skin(skins::Kind::Exit, skins::Look::Over);
     QCOMPARE(exit->shownSkin(), up);
@@ -471,7 +471,7 @@ void TestControlsButtons::heldAndDraggedOutShowsUpUntilBackInside()
 {
     QWidget window;
     SkinButton *exit = inst::pictureButton(&window, QStringLiteral("ButtonEx15"), inst::PictureButton::Exit);
-    QSignalSpy exits(exit, &SkinButton::mouseExit);
+    QSignalSpy exits(exit, &SkinButton::MouseExit);
     QSignalSpy clicks(exit, &SkinButton::clicked);
     moveTo(exit, {5, 5});
     moveTo(exit, {6, 5});
