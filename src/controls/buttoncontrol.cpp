@@ -55,6 +55,15 @@ constexpr struct {
 
 } // namespace
 
+QString ButtonControl::newControlName(const QWidget *container, const QString &prefix)
+{
+    for (int n = 1;; ++n) {
+        const QString name = prefix + QString::number(n);
+        if (!container || !container->findChild<QObject *>(name, Qt::FindDirectChildrenOnly))
+            return name;
+    }
+}
+
 short ButtonControl::shiftCode(Qt::KeyboardModifiers modifiers)
 {
     return short((modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0)

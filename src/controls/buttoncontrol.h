@@ -53,6 +53,10 @@ public:
     bool isDefault() const { return m_default; }
     void setDefault(bool on);
 
+    // The name a container gives a new control: prefix and the first number
+    // from 1 that no other child of the container carries.
+    static QString newControlName(const QWidget *container, const QString &prefix);
+
     // The design's codes of a shift state, mouse buttons and a key.
     static short shiftCode(Qt::KeyboardModifiers modifiers);
     static short buttonCode(Qt::MouseButtons buttons);

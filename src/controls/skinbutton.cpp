@@ -74,6 +74,7 @@ SkinButton::SkinButton(QWidget *parent) : ButtonControl(parent)
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     resize(80, 24); // 1200 x 360 twips
+    setObjectName(newControlName(parent, QStringLiteral("ButtonEx")));
     setCaption(QStringLiteral("ButtonEx1"));
 }
 

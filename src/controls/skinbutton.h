@@ -100,6 +100,8 @@ class SkinButton : public ButtonControl {
 public:
     enum State { Down = 0, Up = 1, Over = 2, Disabled = 3, Focus = 4 };
 
+    // A new control, named by its container "ButtonEx1", "ButtonEx2", ...
+    // (the first name no other child has), captioned "ButtonEx1".
     explicit SkinButton(QWidget *parent = nullptr);
     // Builds the control from its stored settings (pictures missing from
     // them are no picture).

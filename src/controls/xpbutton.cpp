@@ -73,25 +73,11 @@ constexpr int kCaptionFlags = Qt::AlignHCenter | Qt::TextWordWrap | Qt::TextShow
 
 } // namespace
 
-namespace {
-
-// The first "XpBs<n>" that no other child of the container is named.
-QString newControlName(const QWidget *container)
-{
-    for (int n = 1;; ++n) {
-        const QString name = QStringLiteral("XpBs") + QString::number(n);
-        if (!container || !container->findChild<QObject *>(name, Qt::FindDirectChildrenOnly))
-            return name;
-    }
-}
-
-} // namespace
-
 XpButton::XpButton(QWidget *parent) : ButtonControl(parent)
 {
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
-    setObjectName(newControlName(parent));
+    setObjectName(newControlName(parent, QStringLiteral("XpBs")));
     m_caption = objectName();
 }
 

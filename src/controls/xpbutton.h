@@ -20,6 +20,7 @@ namespace tav::controls {
 class XpButton : public ButtonControl {
     Q_OBJECT
     Q_PROPERTY(QFont Font READ font WRITE setButtonFont)
+    Q_PROPERTY(int MousePointer READ mousePointer WRITE setMousePointer)
     Q_PROPERTY(bool ShowFocusRect READ showFocusRect WRITE setShowFocusRect)
     Q_PROPERTY(QString URL READ url WRITE setUrl)
     Q_PROPERTY(int ButtonStyle READ buttonStyle WRITE setButtonStyle)
@@ -62,6 +63,8 @@ public:
     // The access key derived from the caption: lower case, empty for none.
     static QString accessKeyOf(const QString &caption);
 
+    // The pointer setting is held as a 16-bit value.
+    int mousePointer() const { return qint16(ButtonControl::mousePointer()); }
     // Copies the font's name, size, bold, italic, underline and
     // strikethrough into the button's font (not its exact weight).
     void setButtonFont(const QFont &font);
