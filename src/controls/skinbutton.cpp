@@ -297,10 +297,8 @@ void SkinButton::renderSurface()
         fill(p, 0, 0, width(), height(), m_backColor);
         paintEdges(p);
     }
-    const QRect pictureRect = paintPicture(p, state);
-    if (pictureRect.isValid())
-        m_pictureRect = pictureRect;
-    paintCaption(p, state, pictureRect);
+    m_pictureRect = paintPicture(p, state);
+    paintCaption(p, state, m_pictureRect);
 }
 
 void SkinButton::paintEvent(QPaintEvent *)
@@ -624,15 +622,24 @@ private:
 
 constexpr int kEffects = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
 
-// The drop action an effect allows, preferring the one the drag proposes.
-Qt::DropAction actionFor(int effect, const QDropEvent *event)
+// Answers the drag with the action the handler's effect allows, preferring
+// the one the drag proposes; an effect that allows none refuses the drop.
+void answer(QDropEvent *event, int effect)
 {
-    if (effect & event->proposedAction())
-        return event->proposedAction();
-    for (Qt::DropAction a : {Qt::CopyAction, Qt::MoveAction, Qt::LinkAction})
-        if (effect & a & event->possibleActions())
-            return a;
-    return Qt::IgnoreAction;
+    Qt::DropAction action = Qt::IgnoreAction;
+    if (effect & event->proposedAction()) {
+        action = event->proposedAction();
+    } else {
+        for (Qt::DropAction a : {Qt::LinkAction, Qt::MoveAction, Qt::CopyAction})
+            if (effect & a & event->possibleActions())
+                action = a;
+    }
+    if (action == Qt::IgnoreAction) {
+        event->ignore();
+        return;
+    }
+    event->setDropAction(action);
+    event->accept();
 }
 
 } // namespace
@@ -680,13 +687,7 @@ void SkinButton::dragOver(QDragMoveEvent *event, short state)
     int effect = int(event->possibleActions()) & kEffects;
     emit OLEDragOver(event->mimeData(), effect, buttonCode(m_dragButtons), shiftCode(m_dragModifiers),
                      float(m_dragPosition.x()), float(m_dragPosition.y()), state);
-    const Qt::DropAction action = actionFor(effect, event);
-    if (action == Qt::IgnoreAction) {
-        event->ignore();
-    } else {
-        event->setDropAction(action);
-        event->accept();
-    }
+    answer(event, effect);
     if (state == 0)
         drawButton(Over);
 }
@@ -715,13 +716,7 @@ void SkinButton::dropEvent(QDropEvent *event)
     emit OLEDragDrop(event->mimeData(), effect, buttonCode(event->buttons()), shiftCode(event->modifiers()),
                      float(pos.x()), float(pos.y()));
     m_dragData = nullptr;
-    const Qt::DropAction action = actionFor(effect, event);
-    if (action == Qt::IgnoreAction) {
-        event->ignore();
-    } else {
-        event->setDropAction(action);
-        event->accept();
-    }
+    answer(event, effect);
 }
 
 } // namespace tav::controls

@@ -295,7 +295,7 @@ private:
     QString m_toolTipText;
     QImage m_surface;
     bool m_surfaceStale = true;
-    QRect m_pictureRect;       // where the picture was last drawn
+    QRect m_pictureRect;       // where the picture was last drawn; empty for none
     // The drag over the control, for the leaving notice.
     QPointer<const QMimeData> m_dragData;
     QPoint m_dragPosition;
