@@ -20,8 +20,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
+
 using namespace tav::controls;
 namespace inst = tav::controls::instances;
+
+using MakeButton = std::function<ButtonControl *(QWidget *)>;
+Q_DECLARE_METATYPE(MakeButton)
 
 namespace {
 
@@ -635,41 +640,43 @@ void TestControlsButtons::disabledButtonsStayStillUnderThePointer()
 
 void TestControlsButtons::instancesShowTheirStoredPointer_data()
 {
-    using Make = ButtonControl *(*)(QWidget *);
-    QTest::addColumn<void *>("make");
+    QTest::addColumn<MakeButton>("make");
     QTest::addColumn<int>("pointer");
     QTest::addColumn<bool>("hand");
-#define COMMAND(c, hand)                                                                                     \
-    QTest::newRow(#c) << reinterpret_cast<void *>(static_cast<Make>(                                         \
-        [](QWidget *p) -> ButtonControl * { return inst::commandButton(p, inst::Command::c, #c); }))         \
-                      << 99 << hand
-    COMMAND(cmdView, true);
-    COMMAND(cmdREP, false);
-    COMMAND(cmdRST, false);
-    COMMAND(XpBs2, true);
-    COMMAND(XpBs3, false);
-    COMMAND(XpBs4, false);
-    COMMAND(XpBs5, false);
-    COMMAND(cmdOK, false);
-#undef COMMAND
-    QTest::newRow("menu entry") << reinterpret_cast<void *>(static_cast<Make>(
-        [](QWidget *p) -> ButtonControl * { return inst::menuEntry(p, 3, QStringLiteral("Q3")); }))
-                                << 99 << true;
-#define PICTURE(k, pointer, hand)                                                                            \
-    QTest::newRow(#k) << reinterpret_cast<void *>(static_cast<Make>([](QWidget *p) -> ButtonControl * {      \
-        return inst::pictureButton(p, QStringLiteral("b"), inst::PictureButton::k);                          \
-    })) << pointer << hand
-    PICTURE(Next, 99, true);
-    PICTURE(Back, 99, true);
-    PICTURE(ItemScoreBack, 99, true);
-    PICTURE(ReportBack, 99, true);
-    PICTURE(PanelClose, 99, true);
-    PICTURE(Exit, 99, true);
-    PICTURE(Minimise, 99, true);
-    PICTURE(EditName, 99, true);
-    PICTURE(ExitDialogClose, 0, false);
-    PICTURE(ResetDialogClose, 0, false);
-#undef PICTURE
+    const struct {
+        inst::Command command;
+        const char *name;
+        bool hand;
+    } commands[] = {
+        {inst::Command::cmdView, "cmdView", true}, {inst::Command::cmdREP, "cmdREP", false},
+        {inst::Command::cmdRST, "cmdRST", false},  {inst::Command::XpBs2, "XpBs2", true},
+        {inst::Command::XpBs3, "XpBs3", false},    {inst::Command::XpBs4, "XpBs4", false},
+        {inst::Command::XpBs5, "XpBs5", false},    {inst::Command::cmdOK, "cmdOK", false},
+    };
+    for (const auto &c : commands)
+        QTest::newRow(c.name) << MakeButton([command = c.command](QWidget *p) -> ButtonControl * {
+            return inst::commandButton(p, command, QStringLiteral("Go"));
+        }) << 99 << c.hand;
+    QTest::newRow("menu entry") << MakeButton([](QWidget *p) -> ButtonControl * {
+        return inst::menuEntry(p, 3, QStringLiteral("Q3"));
+    }) << 99 << true;
+    using K = inst::PictureButton;
+    const struct {
+        K kind;
+        const char *name;
+        bool hand;
+    } pictures[] = {
+        {K::Next, "Next", true},         {K::Back, "Back", true},
+        {K::ItemScoreBack, "item-score Back", true}, {K::ReportBack, "report Back", true},
+        {K::PanelClose, "panel close", true},        {K::Exit, "exit", true},
+        {K::Minimise, "minimise", true},             {K::EditName, "edit name", true},
+        {K::ExitDialogClose, "exit question close", false},
+        {K::ResetDialogClose, "reset question close", false},
+    };
+    for (const auto &pb : pictures)
+        QTest::newRow(pb.name) << MakeButton([kind = pb.kind](QWidget *p) -> ButtonControl * {
+            return inst::pictureButton(p, QStringLiteral("b"), kind);
+        }) << (pb.hand ? 99 : 0) << pb.hand;
 }
 
 // Every XP button stores pointer 99; those marked hand also the hand as
@@ -677,12 +684,11 @@ void TestControlsButtons::instancesShowTheirStoredPointer_data()
 // picture buttons marked hand store the same, the others the default.
 void TestControlsButtons::instancesShowTheirStoredPointer()
 {
-    using Make = ButtonControl *(*)(QWidget *);
-    QFETCH(void *, make);
+    QFETCH(MakeButton, make);
     QFETCH(int, pointer);
     QFETCH(bool, hand);
     QWidget window;
-    ButtonControl *b = reinterpret_cast<Make>(make)(&window);
+    ButtonControl *b = make(&window);
     QCOMPARE(b->mousePointer(), pointer);
     QCOMPARE(b->mouseIcon(), hand ? skins::handCursor() : Picture());
     QCOMPARE(b->cursor().shape(), hand ? Qt::BitmapCursor : Qt::ArrowCursor);
