@@ -1,12 +1,17 @@
 // The XP-style button and the skinnable picture button: access keys,
 // colour arithmetic, shape, the press/release/leave rules, skin choice,
-// stored settings and the click sound.
+// stored settings and the click sound; and the buttons as the windows
+// hold them.
+#include "app/questiondialogs.h"
+#include "app/systemmessagedialog.h"
 #include "controls/clicksound.h"
 #include "controls/colors.h"
 #include "controls/instances.h"
 #include "controls/skinbutton.h"
 #include "controls/skins.h"
 #include "controls/xpbutton.h"
+#include "mainwindow/consistencywindow.h"
+#include "mainwindowfixture.h"
 
 #include <QApplication>
 #include <QFile>
@@ -15,8 +20,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
+
 using namespace tav::controls;
 namespace inst = tav::controls::instances;
+
+using MakeButton = std::function<ButtonControl *(QWidget *)>;
+Q_DECLARE_METATYPE(MakeButton)
 
 namespace {
 
@@ -100,6 +110,21 @@ private slots:
     void heldAndDraggedOutShowsUpUntilBackInside();
     void toggleStaysDownAfterRelease();
     void skinsAreDrawnOnlyWhenShown();
+
+    void disabledButtonsStayStillUnderThePointer_data();
+    void disabledButtonsStayStillUnderThePointer();
+    void instancesShowTheirStoredPointer_data();
+    void instancesShowTheirStoredPointer();
+    void windowsButtonsTakeFocusAndShowNoTooltip();
+    void tabReachesTheMenuAndSpaceClicksIt();
+
+    void focusSkinShowsOnlyInTheUpState();
+    void heldButtonLooksUpWhileThePointerIsAway_data();
+    void heldButtonLooksUpWhileThePointerIsAway();
+    void oldAccessKeyIsReleased_data();
+    void oldAccessKeyIsReleased();
+    void propertyBagKeepsOneValueAName_data();
+    void propertyBagKeepsOneValueAName();
 };
 
 void TestControlsButtons::xpAccessKeyFromCaption_data()
@@ -223,7 +248,7 @@ void TestControlsButtons::releaseOutsideNeitherClicksNorLooksPressed()
     XpButton button;
     button.resize(100, 30);
     QSignalSpy clicks(&button, &XpButton::clicked);
-    QSignalSpy outs(&button, &XpButton::mouseOut);
+    QSignalSpy outs(&button, &XpButton::MouseOut);
     moveTo(&button, {10, 10});
     pressAt(&button, {10, 10});
     moveTo(&button, {150, 10}, Qt::LeftButton);
@@ -347,7 +372,7 @@ void TestControlsButtons::menuEntryKeepsOnlyItsStoredValues()
     entry->writeProperties(written);
     // In the writing order; the style is the default, so it is not stored.
     const QStringList expected = {"Caption", "OriginalPicSizeW", "OriginalPicSizeH", "Enabled", "Font",
-                                  "MousePointer", "ShowFocusRect", "XPColor_Pressed", "XPColor_Hover",
+                                  "MouseIcon", "MousePointer", "ShowFocusRect", "XPColor_Pressed", "XPColor_Hover",
                                   "BackColor", "ForeColor", "MaskColor"};
     QCOMPARE(written.names(), expected);
     XpButton reloaded(QStringLiteral("XpBs1_9"), written, &window);
@@ -363,7 +388,7 @@ void TestControlsButtons::skinFollowsTheState()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QSignalSpy clicks(exit, &SkinButton::clicked);
-    QSignalSpy enters(exit, &SkinButton::mouseEnter);
+    QSignalSpy enters(exit, &SkinButton::MouseEnter);
     const Picture up = skins::skin(skins::Kind::Exit);
     const Picture over = skins::skin(skins::Kind::Exit, skins::Look::Over);
     QCOMPARE(exit->shownSkin(), up);
@@ -471,7 +496,7 @@ void TestControlsButtons::heldAndDraggedOutShowsUpUntilBackInside()
 {
     QWidget window;
     SkinButton *exit = inst::pictureButton(&window, QStringLiteral("ButtonEx15"), inst::PictureButton::Exit);
-    QSignalSpy exits(exit, &SkinButton::mouseExit);
+    QSignalSpy exits(exit, &SkinButton::MouseExit);
     QSignalSpy clicks(exit, &SkinButton::clicked);
     moveTo(exit, {5, 5});
     moveTo(exit, {6, 5});
@@ -530,6 +555,359 @@ void TestControlsButtons::skinsAreDrawnOnlyWhenShown()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(draws, 1);
     QCOMPARE(first.mask().boundingRect(), QRect(0, 0, 12, 10));
+}
+
+// The windows' buttons as the user meets them ----------------------------------
+
+namespace {
+
+const char *const kEvents[] = {"clicked", "MouseIn", "MouseOut", "MouseEnter", "MouseExit", "MouseMove",
+                               "MouseDown", "MouseUp", "KeyDown", "KeyPress", "KeyUp"};
+
+// Every pointer and key event the button can raise, counted.
+struct EventCount {
+    std::vector<std::unique_ptr<QSignalSpy>> spies;
+    explicit EventCount(QObject *button)
+    {
+        const QMetaObject *mo = button->metaObject();
+        for (int i = 0; i < mo->methodCount(); ++i) {
+            const QMetaMethod m = mo->method(i);
+            if (m.methodType() == QMetaMethod::Signal
+                && std::any_of(std::begin(kEvents), std::end(kEvents),
+                               [&](const char *e) { return m.name() == e; }))
+                spies.push_back(std::make_unique<QSignalSpy>(button, m));
+        }
+    }
+    int total() const
+    {
+        int n = 0;
+        for (const auto &s : spies)
+            n += int(s->count());
+        return n;
+    }
+};
+
+QImage look(QWidget *w) { return w->grab().toImage(); }
+
+} // namespace
+
+void TestControlsButtons::disabledButtonsStayStillUnderThePointer_data()
+{
+    QTest::addColumn<bool>("mainWindow");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("Scores entry") << true << "XpBs1_7";
+    QTest::newRow("Item Scores entry") << true << "XpBs1_9";
+    QTest::newRow("Personality Profile entry") << true << "XpBs1_10";
+    QTest::newRow("picture button") << false << "ButtonEx15";
+}
+
+// Before the questionnaire is done the result entries are disabled: under
+// the pointer they keep their look and raise nothing.
+void TestControlsButtons::disabledButtonsStayStillUnderThePointer()
+{
+    QFETCH(bool, mainWindow);
+    QFETCH(QString, button);
+    MainWindowFixture f;
+    QWidget plain;
+    QWidget *window = &plain;
+    if (mainWindow) {
+        f.start();
+        window = &f.w();
+    } else {
+        plain.resize(200, 100);
+        inst::pictureButton(&plain, button, inst::PictureButton::Exit)->move(50, 30);
+        tav::ui::child(&plain, button)->setEnabled(false);
+    }
+    QWidget *b = tav::ui::child(window, button);
+    QVERIFY(b && !b->isEnabled());
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTest::mouseMove(window, QPoint(1, window->height() - 2));
+    const QImage rest = look(b);
+    EventCount events(b);
+    const QPoint centre = b->rect().center();
+    QTest::mouseMove(b, centre);
+    QTest::mouseMove(b, centre + QPoint(1, 0));
+    QCOMPARE(look(b), rest);
+    QTest::mouseClick(b, Qt::LeftButton, {}, centre);
+    QCOMPARE(look(b), rest);
+    QTest::mouseMove(window, QPoint(1, window->height() - 2));
+    QCOMPARE(look(b), rest);
+    QCOMPARE(events.total(), 0);
+    if (mainWindow)
+        f.stop();
+}
+
+void TestControlsButtons::instancesShowTheirStoredPointer_data()
+{
+    QTest::addColumn<MakeButton>("make");
+    QTest::addColumn<int>("pointer");
+    QTest::addColumn<bool>("hand");
+    const struct {
+        inst::Command command;
+        const char *name;
+        bool hand;
+    } commands[] = {
+        {inst::Command::cmdView, "cmdView", true}, {inst::Command::cmdREP, "cmdREP", false},
+        {inst::Command::cmdRST, "cmdRST", false},  {inst::Command::XpBs2, "XpBs2", true},
+        {inst::Command::XpBs3, "XpBs3", false},    {inst::Command::XpBs4, "XpBs4", false},
+        {inst::Command::XpBs5, "XpBs5", false},    {inst::Command::cmdOK, "cmdOK", false},
+    };
+    for (const auto &c : commands)
+        QTest::newRow(c.name) << MakeButton([command = c.command](QWidget *p) -> ButtonControl * {
+            return inst::commandButton(p, command, QStringLiteral("Go"));
+        }) << 99 << c.hand;
+    QTest::newRow("menu entry") << MakeButton([](QWidget *p) -> ButtonControl * {
+        return inst::menuEntry(p, 3, QStringLiteral("Q3"));
+    }) << 99 << true;
+    using K = inst::PictureButton;
+    const struct {
+        K kind;
+        const char *name;
+        bool hand;
+    } pictures[] = {
+        {K::Next, "Next", true},         {K::Back, "Back", true},
+        {K::ItemScoreBack, "item-score Back", true}, {K::ReportBack, "report Back", true},
+        {K::PanelClose, "panel close", true},        {K::Exit, "exit", true},
+        {K::Minimise, "minimise", true},             {K::EditName, "edit name", true},
+        {K::ExitDialogClose, "exit question close", false},
+        {K::ResetDialogClose, "reset question close", false},
+    };
+    for (const auto &pb : pictures)
+        QTest::newRow(pb.name) << MakeButton([kind = pb.kind](QWidget *p) -> ButtonControl * {
+            return inst::pictureButton(p, QStringLiteral("b"), kind);
+        }) << (pb.hand ? 99 : 0) << pb.hand;
+}
+
+// Every XP button stores pointer 99; those marked hand also the hand as
+// their pointer picture, the others none, so they show the arrow. The
+// picture buttons marked hand store the same, the others the default.
+void TestControlsButtons::instancesShowTheirStoredPointer()
+{
+    QFETCH(MakeButton, make);
+    QFETCH(int, pointer);
+    QFETCH(bool, hand);
+    QWidget window;
+    ButtonControl *b = make(&window);
+    QCOMPARE(b->mousePointer(), pointer);
+    QCOMPARE(b->mouseIcon(), hand ? skins::handCursor() : Picture());
+    QCOMPARE(b->cursor().shape(), hand ? Qt::BitmapCursor : Qt::ArrowCursor);
+    if (hand)
+        QCOMPARE(b->cursor().hotSpot(), QPoint(5, 0));
+    PropertyBag stored;
+    if (auto *x = qobject_cast<XpButton *>(b))
+        x->writeProperties(stored);
+    else
+        static_cast<SkinButton *>(b)->writeProperties(stored);
+    QCOMPARE(stored.read<int>(QStringLiteral("MousePointer"), 0), pointer);
+    QCOMPARE(stored.contains(QStringLiteral("MouseIcon")), hand);
+}
+
+// The windows' own buttons, as they hold them: every one takes the focus
+// like any control, no picture button carries a tooltip, and the
+// system-message OK shows the arrow.
+void TestControlsButtons::windowsButtonsTakeFocusAndShowNoTooltip()
+{
+    MainWindowFixture f;
+    f.start();
+    const QList<QWidget *> windows = {&f.w(), &ExitQuestionDialog::form(), &ResetQuestionDialog::form(),
+                                      &SystemMessageDialog::form(), &ConsistencyWindow::form()};
+    int pictureButtons = 0;
+    for (QWidget *window : windows) {
+        for (ButtonControl *b : window->findChildren<ButtonControl *>()) {
+            const QString where = window->objectName() + QLatin1Char('/') + b->objectName();
+            QVERIFY2(b->focusPolicy() & Qt::TabFocus, qPrintable(where));
+            QVERIFY2(b->toolTip().isEmpty(), qPrintable(where));
+            if (auto *s = qobject_cast<SkinButton *>(b)) {
+                QVERIFY2(s->toolTipText().isEmpty(), qPrintable(where));
+                ++pictureButtons;
+            }
+        }
+    }
+    QCOMPARE(pictureButtons, 28);
+    auto *ok = tav::ui::child<XpButton>(&SystemMessageDialog::form(), QStringLiteral("cmdOK"));
+    QCOMPARE(ok->mousePointer(), 99);
+    QCOMPARE(ok->cursor().shape(), Qt::ArrowCursor);
+    ExitQuestionDialog::unloadForm();
+    ResetQuestionDialog::unloadForm();
+    SystemMessageDialog::unloadForm();
+    ConsistencyWindow::unloadForm();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    f.stop();
+}
+
+void TestControlsButtons::tabReachesTheMenuAndSpaceClicksIt()
+{
+    MainWindowFixture f;
+    f.start();
+    f.w().show();
+    QVERIFY(QTest::qWaitForWindowActive(&f.w()));
+    QWidget *first = f.button(QStringLiteral("XpBs1_0"));
+    first->setFocus(Qt::TabFocusReason);
+    QSet<QString> reached;
+    for (int i = 0; i < 500 && (i == 0 || QApplication::focusWidget() != first); ++i) {
+        reached << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(QApplication::focusWidget(), first);
+    for (int i = 0; i < MainWindow::kPageCount; ++i) {
+        QWidget *entry = f.button(tav::ui::elementName(QStringLiteral("XpBs1"), i));
+        QCOMPARE(reached.contains(entry->objectName()), entry->isEnabled() && entry->isVisible());
+    }
+    QWidget *q2 = f.button(QStringLiteral("XpBs1_2"));
+    q2->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(q2, Qt::Key_Space);
+    QCOMPARE(f.w().visiblePage(), int(MainWindow::Q2));
+    f.stop();
+}
+
+// The buttons' behaviours that no window of ours shows ------------------------
+
+void TestControlsButtons::focusSkinShowsOnlyInTheUpState()
+{
+    QWidget window;
+    SkinButton button(&window);
+    const Picture up = skins::skin(skins::Kind::Exit);
+    const Picture over = skins::skin(skins::Kind::Exit, skins::Look::Over);
+    const Picture down = skins::skin(skins::Kind::Minimise);
+    const Picture focus = skins::skin(skins::Kind::Minimise, skins::Look::Over);
+    button.setAppearance(2);
+    button.setSkinUp(up);
+    button.setSkinOver(over);
+    button.setSkinDown(down);
+    button.setSkinFocus(focus);
+    QFocusEvent in(QEvent::FocusIn, Qt::MouseFocusReason);
+    QApplication::sendEvent(&button, &in);
+    QCOMPARE(button.shownSkin(), focus);
+    QCOMPARE(button.currentState(), int(SkinButton::Up));
+    moveTo(&button, {3, 3});
+    moveTo(&button, {4, 3});
+    QCOMPARE(button.shownSkin(), over);
+    pressAt(&button, {4, 3});
+    QCOMPARE(button.shownSkin(), down);
+    releaseAt(&button, {4, 3});
+    QCOMPARE(button.shownSkin(), focus);
+    QFocusEvent out(QEvent::FocusOut, Qt::MouseFocusReason);
+    QApplication::sendEvent(&button, &out);
+    QCOMPARE(button.shownSkin(), up);
+    button.setValue(4); // the focus state, whatever the focus
+    QCOMPARE(button.shownSkin(), focus);
+    QCOMPARE(button.currentState(), 4);
+}
+
+void TestControlsButtons::heldButtonLooksUpWhileThePointerIsAway_data()
+{
+    QTest::addColumn<bool>("xp");
+    QTest::newRow("XP button") << true;
+    QTest::newRow("picture button") << false;
+}
+
+// Pressed, then dragged away: what is drawn is the resting look, though the
+// button is still held; back on it, it looks down again.
+void TestControlsButtons::heldButtonLooksUpWhileThePointerIsAway()
+{
+    QFETCH(bool, xp);
+    QWidget window;
+    window.resize(300, 100);
+    QWidget *b;
+    if (xp) {
+        b = inst::commandButton(&window, inst::Command::cmdREP, QStringLiteral("Go"));
+        b->setGeometry(10, 10, 120, 40);
+    } else {
+        auto *s = new SkinButton(&window);
+        s->setAppearance(2);
+        s->setSkinUp(skins::skin(skins::Kind::Exit));
+        s->setSkinDown(skins::skin(skins::Kind::Exit, skins::Look::Over)); // of the same size
+        b = s;
+    }
+    b->setFocusPolicy(Qt::NoFocus);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QImage rest = look(b);
+    const QPoint on(5, 5), away(250, 5);
+    moveTo(b, on);
+    moveTo(b, on + QPoint(1, 0));
+    pressAt(b, on);
+    moveTo(b, on + QPoint(2, 0), Qt::LeftButton);
+    const QImage held = look(b);
+    QVERIFY(held != rest);
+    moveTo(b, away, Qt::LeftButton);
+    moveTo(b, away + QPoint(1, 0), Qt::LeftButton);
+    QCOMPARE(look(b), rest);
+    moveTo(b, on, Qt::LeftButton);
+    moveTo(b, on + QPoint(1, 0), Qt::LeftButton);
+    QCOMPARE(look(b), held);
+}
+
+void TestControlsButtons::oldAccessKeyIsReleased_data()
+{
+    QTest::addColumn<bool>("xp");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<int>("newKey"); // 0: none
+    QTest::newRow("XP button, new key") << true << "&Run" << int(Qt::Key_R);
+    QTest::newRow("XP button, no key") << true << "Run" << 0;
+    QTest::newRow("picture button, new key") << false << "&Run" << int(Qt::Key_R);
+    QTest::newRow("picture button, trailing ampersand") << false << "Run&" << 0;
+}
+
+// A caption with a new access key gives up the old one: Alt with the old
+// letter clicks it no more and is free for another control.
+void TestControlsButtons::oldAccessKeyIsReleased()
+{
+    QFETCH(bool, xp);
+    QFETCH(QString, second);
+    QFETCH(int, newKey);
+    QWidget window;
+    window.resize(300, 100);
+    ButtonControl *b = xp ? static_cast<ButtonControl *>(new XpButton(&window)) : new SkinButton(&window);
+    b->setGeometry(10, 10, 120, 40);
+    b->setCaption(QStringLiteral("&Go"));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QSignalSpy clicks(b, &ButtonControl::clicked);
+    QTest::keyClick(&window, Qt::Key_G, Qt::AltModifier);
+    QCOMPARE(clicks.count(), 1);
+    b->setCaption(second);
+    // Another control may take the letter now, and has it alone.
+    QPushButton other(QStringLiteral("&Go"), &window);
+    other.setGeometry(150, 10, 80, 30);
+    other.show();
+    QSignalSpy otherClicks(&other, &QPushButton::clicked);
+    QTest::keyClick(&window, Qt::Key_G, Qt::AltModifier);
+    QCOMPARE(clicks.count(), 1);
+    QTRY_COMPARE(otherClicks.count(), 1); // a push button clicks a moment later
+    if (newKey) {
+        QTest::keyClick(&window, Qt::Key(newKey), Qt::AltModifier);
+        QCOMPARE(clicks.count(), 2);
+    }
+}
+
+void TestControlsButtons::propertyBagKeepsOneValueAName_data()
+{
+    QTest::addColumn<QStringList>("names"); // stored, in order, after the writes
+    QTest::addColumn<QVariant>("caption");  // read of "Caption", default "none"
+    QTest::addColumn<bool>("rewrite");      // then write "Caption" with its default
+    QTest::newRow("given twice: the last counts") << QStringList{"Enabled", "Caption"} << QVariant("second")
+                                                  << false;
+    QTest::newRow("written back to its default") << QStringList{"Enabled"} << QVariant("none") << true;
+}
+
+void TestControlsButtons::propertyBagKeepsOneValueAName()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QVariant, caption);
+    QFETCH(bool, rewrite);
+    PropertyBag bag{{QStringLiteral("Caption"), QStringLiteral("first")},
+                    {QStringLiteral("Enabled"), false},
+                    {QStringLiteral("Caption"), QStringLiteral("second")}};
+    if (rewrite)
+        bag.write<QString>(QStringLiteral("Caption"), QStringLiteral("none"), QStringLiteral("none"));
+    QCOMPARE(bag.names(), names);
+    QCOMPARE(bag.read(QStringLiteral("Caption"), QStringLiteral("none")), caption);
+    // Names are exact; a missing one reads as its default, in its type.
+    QCOMPARE(bag.read<bool>(QStringLiteral("enabled"), true), true);
+    QCOMPARE(bag.read<bool>(QStringLiteral("Enabled"), true), false);
+    QCOMPARE(bag.read<int>(QStringLiteral("BEVEL"), 1), 1);
 }
 
 QTEST_MAIN(TestControlsButtons)

@@ -591,7 +591,10 @@ void TestMainWindow::buttonsAnswerThePointer()
         f.w().XpBs1_Click(from);
     QCOMPARE(f.w().visiblePage(), from);
     QWidget *b = f.button(button);
-    QCOMPARE(b->cursor().shape(), Qt::PointingHandCursor);
+    // The buttons' own pointing hand, its hot spot at the fingertip.
+    QCOMPARE(b->cursor().shape(), Qt::BitmapCursor);
+    QCOMPARE(b->cursor().hotSpot(), QPoint(5, 0));
+    QCOMPARE(b->cursor().pixmap().size(), QSize(32, 32));
     QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
     QCOMPARE(f.w().visiblePage(), to);
 }

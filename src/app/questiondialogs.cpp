@@ -83,8 +83,6 @@ template <class W> QuestionDialog<W>::QuestionDialog(const QuestionLook &look)
     ButtonEx1 = tav::controls::instances::pictureButton(
         this, QStringLiteral("ButtonEx1"),
         look.reset ? PictureButton::ResetDialogClose : PictureButton::ExitDialogClose);
-    // Only the mouse closes this way; the keyboard has Yes and No.
-    ButtonEx1->setFocusPolicy(Qt::NoFocus);
     ButtonEx1->move(tw(look.closeLeft), tw(look.closeTop));
 
     Image1->lower();

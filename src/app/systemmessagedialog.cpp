@@ -95,7 +95,6 @@ SystemMessageDialog::SystemMessageDialog(QWidget *parent) : LoadOnTouch(parent)
 
     using namespace tav::controls;
     cmdOK = instances::commandButton(this, instances::Command::cmdOK, QStringLiteral("OK"));
-    cmdOK->setCursor(Qt::PointingHandCursor);
     placeTw(cmdOK, 2880, 4560, 1095, 495);
     connect(cmdOK, &XpButton::clicked, this, &SystemMessageDialog::cmdOK_Click);
     cmdOK->setFocus();

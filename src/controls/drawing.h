@@ -4,8 +4,6 @@
 
 #include <QImage>
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 #include <QWidget>
 
 // The drawing steps of the owner-drawn controls, with the rectangle rules
@@ -87,15 +85,31 @@ inline void drawEmbossedText(QPainter &p, const QRect &rect, int flags, const QS
 // rectangle and lay out their content.
 inline QRect insideMargin(const QWidget *w) { return QRect(QPoint(4, 4), QPoint(w->width() - 5, w->height() - 5)); }
 
-// The style's focus rectangle of a control; no background colour lets the
-// style choose.
-inline void drawFocusRect(QPainter &p, const QWidget *w, const QRect &rect, const QColor &background = QColor())
+// The dotted focus rectangle, drawn by inverting every other pixel of a
+// one-pixel border just inside the rectangle, so that drawing it twice
+// removes it. Drawn whenever a control has the focus, however it came.
+inline void focusRect(QPainter &p, const QRect &rect)
 {
-    QStyleOptionFocusRect option;
-    option.initFrom(w);
-    option.rect = rect;
-    option.backgroundColor = background;
-    w->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &p, w);
+    if (rect.width() <= 0 || rect.height() <= 0)
+        return;
+    p.save();
+    p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    const int l = rect.left(), t = rect.top(), r = rect.right(), b = rect.bottom();
+    auto dot = [&p](int x, int y) {
+        if ((x + y) % 2 == 0)
+            p.fillRect(x, y, 1, 1, Qt::white);
+    };
+    for (int x = l; x <= r; ++x) {
+        dot(x, t);
+        if (b != t)
+            dot(x, b);
+    }
+    for (int y = t + 1; y < b; ++y) {
+        dot(l, y);
+        if (r != l)
+            dot(r, y);
+    }
+    p.restore();
 }
 
 } // namespace tav::controls::drawing

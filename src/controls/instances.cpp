@@ -7,7 +7,15 @@ namespace tav::controls::instances {
 
 namespace {
 
-constexpr int kHandPointer = 99;
+// Every XP button stores pointer 99, the MouseIcon picture: the hand where
+// its row says so, else no picture, which shows the standard arrow. The
+// picture buttons marked hand store the same; the others store nothing.
+constexpr int kIconPointer = 99;
+
+void storeHand(PropertyBag &bag)
+{
+    bag.write<Picture>(QStringLiteral("MouseIcon"), skins::handCursor(), Picture());
+}
 
 struct MenuEntry {
     Bgr back;
@@ -98,8 +106,9 @@ PropertyBag menuEntrySettings(int index, const QString &caption)
         {QStringLiteral("OriginalPicSizeW"), 0},
         {QStringLiteral("OriginalPicSizeH"), 0},
         {QStringLiteral("Font"), ui::arialFont(8.25, true)},
-        {QStringLiteral("MousePointer"), kHandPointer},
+        {QStringLiteral("MousePointer"), kIconPointer},
     };
+    storeHand(bag);
     if (!e.enabled)
         bag.write<bool>(QStringLiteral("Enabled"), false, true);
     if (e.blackText)
@@ -126,8 +135,10 @@ PropertyBag commandSettings(Command command, const QString &caption)
         {QStringLiteral("OriginalPicSizeW"), 0},
         {QStringLiteral("OriginalPicSizeH"), 0},
         {QStringLiteral("Font"), ui::sansSerifFont(e.points, true)},
-        {QStringLiteral("MousePointer"), e.hand ? kHandPointer : 0},
+        {QStringLiteral("MousePointer"), kIconPointer},
     };
+    if (e.hand)
+        storeHand(bag);
     bag.write<Bgr>(QStringLiteral("BackColor"), e.back, SysButtonFace);
     bag.write<Bgr>(QStringLiteral("ForeColor"), e.fore, SysButtonText);
     return bag;
@@ -155,8 +166,10 @@ PropertyBag pictureButtonSettings(PictureButton kind)
     }
     bag.write<Bgr>(QStringLiteral("BackColor"), e.back, SysButtonFace);
     bag.write<Bgr>(QStringLiteral("TransparentColor"), e.transparent, kDefaultKey);
-    if (e.hand)
-        bag.write<int>(QStringLiteral("MousePointer"), kHandPointer, 0);
+    if (e.hand) {
+        storeHand(bag);
+        bag.write<int>(QStringLiteral("MousePointer"), kIconPointer, 0);
+    }
     return bag;
 }
 

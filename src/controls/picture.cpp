@@ -98,7 +98,7 @@ QRegion Picture::shape(quint32 keyColour) const
 
 bool Picture::operator==(const Picture &other) const
 {
-    if (m_kind != other.m_kind)
+    if (m_kind != other.m_kind || m_hotSpot != other.m_hotSpot)
         return false;
     switch (m_kind) {
     case Kind::Image:

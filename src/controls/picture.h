@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QMetaType>
+#include <QPoint>
 #include <QRegion>
 #include <QSize>
 #include <QString>
@@ -26,6 +27,14 @@ public:
     // those pixels.
     Picture(const QString &key, QSize size, Draw draw);
 
+    // A pointer picture's hot spot; (-1, -1), the default, is its centre.
+    QPoint hotSpot() const { return m_hotSpot; }
+    Picture &setHotSpot(QPoint hotSpot)
+    {
+        m_hotSpot = hotSpot;
+        return *this;
+    }
+
     bool isSet() const { return m_kind != Kind::None; }
     bool hasImage() const { return m_kind == Kind::Image || m_kind == Kind::Drawn; }
     QSize size() const { return m_size; }
@@ -45,6 +54,7 @@ private:
     QImage m_image;  // Kind::Image
     QString m_key;   // Kind::Drawn
     Draw m_draw;
+    QPoint m_hotSpot{-1, -1};
 };
 
 } // namespace tav::controls

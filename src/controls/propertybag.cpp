@@ -4,7 +4,19 @@
 
 namespace tav::controls {
 
-PropertyBag::PropertyBag(std::initializer_list<QPair<QString, QVariant>> values) : m_values(values) {}
+// A name given twice keeps its last value, as if the values were stored in
+// turn.
+PropertyBag::PropertyBag(std::initializer_list<QPair<QString, QVariant>> values)
+{
+    for (const auto &entry : values)
+        store(entry.first, entry.second);
+}
+
+void PropertyBag::store(const QString &name, const QVariant &value)
+{
+    m_values.removeIf([&](const auto &entry) { return entry.first == name; });
+    m_values.append({name, value});
+}
 
 QVariant PropertyBag::read(const QString &name, const QVariant &defaultValue) const
 {
@@ -16,9 +28,10 @@ QVariant PropertyBag::read(const QString &name, const QVariant &defaultValue) co
 
 void PropertyBag::write(const QString &name, const QVariant &value, const QVariant &defaultValue)
 {
-    m_values.removeIf([&](const auto &entry) { return entry.first == name; });
     if (value != defaultValue)
-        m_values.append({name, value});
+        store(name, value);
+    else
+        m_values.removeIf([&](const auto &entry) { return entry.first == name; });
 }
 
 bool PropertyBag::contains(const QString &name) const

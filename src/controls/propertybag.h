@@ -16,7 +16,8 @@ namespace tav::controls {
 class PropertyBag {
 public:
     PropertyBag() = default;
-    // Stored values as a window lists them for one control.
+    // Stored values as a window lists them for one control; names are
+    // exact (case counts), and a name given twice keeps its last value.
     PropertyBag(std::initializer_list<QPair<QString, QVariant>> values);
 
     QVariant read(const QString &name, const QVariant &defaultValue) const;
@@ -36,6 +37,8 @@ public:
     QStringList names() const;
 
 private:
+    void store(const QString &name, const QVariant &value);
+
     QList<QPair<QString, QVariant>> m_values;
 };
 

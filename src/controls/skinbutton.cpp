@@ -3,10 +3,13 @@
 #include "controls/drawing.h"
 #include "ui/designunits.h"
 
+#include <QDrag>
 #include <QFocusEvent>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QToolTip>
 
 namespace tav::controls {
 
@@ -71,6 +74,7 @@ SkinButton::SkinButton(QWidget *parent) : ButtonControl(parent)
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     resize(80, 24); // 1200 x 360 twips
+    setObjectName(newControlName(parent, QStringLiteral("ButtonEx")));
     setCaption(QStringLiteral("ButtonEx1"));
 }
 
@@ -120,8 +124,9 @@ void SkinButton::readProperties(const PropertyBag &bag)
     setFont(bag.read<QFont>(QStringLiteral("Font"), containerFont));
     m_highlightColor = bag.read<Bgr>(QStringLiteral("HighlightColor"), SysButtonText);
     m_highlightPicture = bag.read<bool>(QStringLiteral("HighlightPicture"), false);
+    setMouseIcon(picture("MouseIcon"));
     setMousePointer(bag.read<int>(QStringLiteral("MousePointer"), 0));
-    m_oleDropMode = bag.read<int>(QStringLiteral("OLEDropMode"), 0);
+    setOleDropMode(bag.read<int>(QStringLiteral("OLEDropMode"), 0));
     m_picture = picture("Picture");
     m_pictureDisabled = picture("PictureDisabled");
     m_pictureDown = picture("PictureDown");
@@ -135,7 +140,7 @@ void SkinButton::readProperties(const PropertyBag &bag)
     m_skinOver = picture("SkinOver");
     m_skinUp = picture("SkinUp");
     m_style = bag.read<int>(QStringLiteral("Style"), 0);
-    setToolTip(bag.read<QString>(QStringLiteral("ToolTipText"), QString()));
+    m_toolTipText = bag.read<QString>(QStringLiteral("ToolTipText"), QString());
     m_transparentColor = bag.read<Bgr>(QStringLiteral("TransparentColor"), 0xFF0000);
     // The last setting that draws: the control ends loading in this state.
     setValue(bag.read<int>(QStringLiteral("Value"), 1));
@@ -159,6 +164,7 @@ void SkinButton::writeProperties(PropertyBag &bag) const
     bag.write<QFont>(QStringLiteral("Font"), font(), containerFont);
     bag.write<Bgr>(QStringLiteral("HighlightColor"), m_highlightColor, SysButtonText);
     bag.write<bool>(QStringLiteral("HighlightPicture"), m_highlightPicture, false);
+    bag.write<Picture>(QStringLiteral("MouseIcon"), mouseIcon(), none);
     bag.write<int>(QStringLiteral("MousePointer"), mousePointer(), 0);
     bag.write<int>(QStringLiteral("OLEDropMode"), m_oleDropMode, 0);
     bag.write<Picture>(QStringLiteral("Picture"), m_picture, none);
@@ -175,7 +181,7 @@ void SkinButton::writeProperties(PropertyBag &bag) const
     bag.write<Picture>(QStringLiteral("SkinOver"), m_skinOver, none);
     bag.write<Picture>(QStringLiteral("SkinUp"), m_skinUp, none);
     bag.write<int>(QStringLiteral("Style"), m_style, 0);
-    bag.write<QString>(QStringLiteral("ToolTipText"), toolTip(), QString());
+    bag.write<QString>(QStringLiteral("ToolTipText"), m_toolTipText, QString());
     bag.write<Bgr>(QStringLiteral("TransparentColor"), m_transparentColor, 0xFF0000);
     bag.write<int>(QStringLiteral("Value"), m_value, 1);
     bag.write<int>(QStringLiteral("WhatsThisHelpID"), m_whatsThisHelpId, 0);
@@ -183,7 +189,8 @@ void SkinButton::writeProperties(PropertyBag &bag) const
 
 // Drawing ----------------------------------------------------------------
 
-// Decides what is shown; the pixels follow in paintEvent.
+// Decides what is shown; the surface is drawn from it when it is next
+// needed.
 void SkinButton::drawButton(int state)
 {
     if (m_lastPointerEvent == kExit && state == Down)
@@ -192,6 +199,7 @@ void SkinButton::drawButton(int state)
         state = m_value == 0 ? Down : (state == Over ? Over : Up);
     m_focusLook = m_hasFocus;
     m_drawnState = state;
+    m_surfaceStale = true;
     if (isSkinMode()) {
         drawSkin(state, m_focusLook);
     } else {
@@ -224,6 +232,8 @@ void SkinButton::drawSkin(int state, bool focus)
     }
     // The size is known without drawing; the shape needs the pixels, so it
     // is made when the control is first shown (not while a window is built).
+    // Taking the skin's size runs the size-change rule, which draws the up
+    // state.
     if (size() != m_shownSkin.size())
         resize(m_shownSkin.size());
     m_shapeWanted = true;
@@ -243,6 +253,15 @@ void SkinButton::showEvent(QShowEvent *event)
     applyShape();
 }
 
+// A new size draws the up state (in skin mode the control takes its skin's
+// size back) and tells the window.
+void SkinButton::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    drawButton(Up);
+    emit Resize();
+}
+
 Picture SkinButton::statePicture(int state) const
 {
     if (!isEnabled())
@@ -253,21 +272,41 @@ Picture SkinButton::statePicture(int state) const
     return m_picture;
 }
 
-void SkinButton::paintEvent(QPaintEvent *)
+QPaintDevice *SkinButton::hdc()
 {
-    QPainter p(this);
+    if (m_surfaceStale)
+        renderSurface();
+    return &m_surface;
+}
+
+void SkinButton::renderSurface()
+{
+    const qreal ratio = devicePixelRatioF();
+    // Opaque in frame mode, so that text is drawn as on the screen.
+    m_surface = QImage(size() * ratio, isSkinMode() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    m_surface.setDevicePixelRatio(ratio);
+    m_surfaceStale = false;
+    QPainter p(&m_surface);
     const int state = m_drawnState;
     if (isSkinMode()) {
+        // No background of its own: the skin, and what lies under the shape.
+        m_surface.fill(Qt::transparent);
         if (m_shownSkin.hasImage())
             p.drawImage(0, 0, m_shownSkin.image());
     } else {
         fill(p, 0, 0, width(), height(), m_backColor);
         paintEdges(p);
     }
-    const QRect pictureRect = paintPicture(p, state);
-    paintCaption(p, state, pictureRect);
-    if (m_highlightRect)
-        drawFocusRect(p, this, rect());
+    m_pictureRect = paintPicture(p, state);
+    paintCaption(p, state, m_pictureRect);
+}
+
+void SkinButton::paintEvent(QPaintEvent *)
+{
+    if (m_surfaceStale || m_surface.size() != size() * devicePixelRatioF())
+        renderSurface();
+    QPainter p(this);
+    p.drawImage(0, 0, m_surface);
 }
 
 void SkinButton::paintEdges(QPainter &p) const
@@ -317,7 +356,7 @@ void SkinButton::paintEdges(QPainter &p) const
         break;
     }
     if (m_allowFocus && showFocus)
-        drawFocusRect(p, this, insideMargin(this));
+        focusRect(p, insideMargin(this));
 }
 
 QRect SkinButton::paintPicture(QPainter &p, int state) const
@@ -369,6 +408,7 @@ void SkinButton::paintCaption(QPainter &p, int state, const QRect &pictureRect) 
     }
     const QRect box(x + m_captionOffset.x(), y + m_captionOffset.y(), textWidth + 2, textHeight);
     const int flags = Qt::TextShowMnemonic | Qt::AlignTop | (m_rightToLeft ? Qt::AlignRight : Qt::AlignLeft);
+    p.setFont(font());
     if (!isEnabled()) {
         drawEmbossedText(p, box, flags, m_caption);
         return;
@@ -377,17 +417,15 @@ void SkinButton::paintCaption(QPainter &p, int state, const QRect &pictureRect) 
     p.drawText(box, flags, m_caption);
 }
 
-void SkinButton::drawHighlight()
+void SkinButton::DrawHighlight()
 {
-    m_highlightRect = !m_highlightRect;
+    QPainter p(hdc());
+    focusRect(p, rect());
+    p.end();
     update();
 }
 
-void SkinButton::clearHighlight()
-{
-    m_highlightRect = false;
-    redraw();
-}
+void SkinButton::ClearHighlight() { redraw(); }
 
 // Input --------------------------------------------------------------------
 
@@ -402,17 +440,26 @@ void SkinButton::dispatchPointer(const QString &name)
         return;
     m_lastPointerEvent = name;
     if (name == kEnter)
-        emit mouseEnter();
+        emit MouseEnter();
     else
-        emit mouseExit();
+        emit MouseExit();
+}
+
+// The pointer events carry twips.
+void SkinButton::raiseMouse(void (ButtonControl::*signal)(short, short, float, float), Qt::MouseButtons buttons,
+                            const QMouseEvent *event)
+{
+    const QPointF pos = event->position() * ui::kTwipsPerPixel;
+    emit(this->*signal)(buttonCode(buttons), shiftCode(event->modifiers()), float(pos.x()), float(pos.y()));
 }
 
 void SkinButton::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() != Qt::LeftButton)
-        return;
-    m_value = m_currentState == Down ? 1 : 0;
-    drawButton(Down);
+    if (event->button() == Qt::LeftButton) {
+        m_value = m_currentState == Down ? 1 : 0;
+        drawButton(Down);
+    }
+    raiseMouse(&ButtonControl::MouseDown, event->button(), event);
 }
 
 void SkinButton::mouseMoveEvent(QMouseEvent *event)
@@ -431,23 +478,39 @@ void SkinButton::mouseMoveEvent(QMouseEvent *event)
         drawButton(Down);
     }
     dispatchPointer(kEnter);
+    raiseMouse(&ButtonControl::MouseMove, event->buttons(), event);
 }
 
 void SkinButton::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() != Qt::LeftButton)
-        return;
-    drawButton(Up);
+    const bool left = event->button() == Qt::LeftButton;
+    if (left)
+        drawButton(Up);
+    QPointer<SkinButton> self(this);
+    raiseMouse(&ButtonControl::MouseUp, event->button(), event);
     const QPoint pos = event->position().toPoint();
-    const bool onControl = rect().contains(pos) && (mask().isEmpty() || mask().contains(pos));
-    if (onControl)
+    if (self && left && rect().contains(pos) && (mask().isEmpty() || mask().contains(pos)))
         emit clicked();
+}
+
+// Keys raise their events and change nothing: Space and Enter do not click.
+void SkinButton::keyPressEvent(QKeyEvent *event)
+{
+    raiseKeyDown(event);
+    QWidget::keyPressEvent(event);
+}
+
+void SkinButton::keyReleaseEvent(QKeyEvent *event)
+{
+    raiseKeyUp(event);
+    QWidget::keyReleaseEvent(event);
 }
 
 void SkinButton::leaveEvent(QEvent *event)
 {
     QWidget::leaveEvent(event);
-    pointerOutside();
+    if (isEnabled())
+        pointerOutside();
 }
 
 void SkinButton::pointerOutside()
@@ -474,6 +537,14 @@ void SkinButton::focusOutEvent(QFocusEvent *event)
     redraw();
 }
 
+// The window marks (or unmarks) this button as its default: it shows the
+// focus look while marked.
+void SkinButton::defaultChanged()
+{
+    m_hasFocus = isDefault();
+    redraw();
+}
+
 void SkinButton::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
@@ -481,7 +552,171 @@ void SkinButton::changeEvent(QEvent *event)
         if (isEnabled())
             m_currentState = Up;
         redraw();
+        if (!isEnabled()) {
+            // A disabled button takes no pointer input: it stops watching
+            // the pointer without raising anything, and a later entry is
+            // a new one.
+            m_polling = false;
+            if (m_lastPointerEvent == kEnter)
+                m_lastPointerEvent = kExit;
+        }
     }
+}
+
+bool SkinButton::event(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        const auto *help = static_cast<QHelpEvent *>(event);
+        if (!m_toolTipText.isEmpty() && m_pictureRect.contains(help->pos()))
+            QToolTip::showText(help->globalPos(), m_toolTipText, this, m_pictureRect);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return ButtonControl::event(event);
+}
+
+// Drag and drop ------------------------------------------------------------
+
+namespace {
+
+// The design's data formats of the Qt formats that have one.
+constexpr struct {
+    const char *mimeType;
+    short format;
+} kDataFormats[] = {
+    {"text/plain", 1}, {"application/x-qt-image", 2}, {"text/uri-list", 15}, {"text/rtf", -16639},
+};
+
+short dataFormatOf(const QString &mimeType)
+{
+    for (const auto &f : kDataFormats)
+        if (mimeType == QLatin1String(f.mimeType))
+            return f.format;
+    return 0;
+}
+
+// The data of a drag from the button. A format that the start of the drag
+// names without data is asked of the button (OLESetData) when the drop
+// target first wants it.
+class DragData : public QMimeData {
+public:
+    explicit DragData(SkinButton *source) : m_source(source) {}
+
+protected:
+    QVariant retrieveData(const QString &mimeType, QMetaType type) const override
+    {
+        if (m_source && !m_asking && hasFormat(mimeType)
+            && QMimeData::retrieveData(mimeType, QMetaType::fromType<QByteArray>()).toByteArray().isEmpty()) {
+            m_asking = true;
+            emit m_source->OLESetData(const_cast<DragData *>(this), dataFormatOf(mimeType));
+            m_asking = false;
+        }
+        return QMimeData::retrieveData(mimeType, type);
+    }
+
+private:
+    QPointer<SkinButton> m_source;
+    mutable bool m_asking = false;
+};
+
+constexpr int kEffects = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
+
+// Answers the drag with the action the handler's effect allows, preferring
+// the one the drag proposes; an effect that allows none refuses the drop.
+void answer(QDropEvent *event, int effect)
+{
+    Qt::DropAction action = Qt::IgnoreAction;
+    if (effect & event->proposedAction()) {
+        action = event->proposedAction();
+    } else {
+        for (Qt::DropAction a : {Qt::LinkAction, Qt::MoveAction, Qt::CopyAction})
+            if (effect & a & event->possibleActions())
+                action = a;
+    }
+    if (action == Qt::IgnoreAction) {
+        event->ignore();
+        return;
+    }
+    event->setDropAction(action);
+    event->accept();
+}
+
+} // namespace
+
+void SkinButton::setOleDropMode(int mode)
+{
+    m_oleDropMode = mode;
+    setAcceptDrops(mode == 1);
+}
+
+void SkinButton::OLEDrag()
+{
+    auto *data = new DragData(this);
+    int allowed = Qt::CopyAction | Qt::MoveAction;
+    emit OLEStartDrag(data, allowed);
+    allowed &= kEffects;
+    if (allowed == 0) {
+        delete data;
+        return;
+    }
+    QPointer<SkinButton> self(this);
+    auto *drag = new QDrag(this);
+    drag->setMimeData(data);
+    connect(drag, &QDrag::actionChanged, this, [this](Qt::DropAction action) {
+        int effect = int(action);
+        bool defaultCursors = true;
+        emit OLEGiveFeedback(effect, defaultCursors);
+    });
+    int effect = int(drag->exec(Qt::DropActions(allowed)));
+    drag->deleteLater();
+    if (self)
+        emit OLECompleteDrag(effect);
+}
+
+void SkinButton::dragOver(QDragMoveEvent *event, short state)
+{
+    if (!isEnabled()) {
+        event->ignore();
+        return;
+    }
+    m_dragData = event->mimeData();
+    m_dragPosition = event->position().toPoint();
+    m_dragButtons = event->buttons();
+    m_dragModifiers = event->modifiers();
+    int effect = int(event->possibleActions()) & kEffects;
+    emit OLEDragOver(event->mimeData(), effect, buttonCode(m_dragButtons), shiftCode(m_dragModifiers),
+                     float(m_dragPosition.x()), float(m_dragPosition.y()), state);
+    answer(event, effect);
+    if (state == 0)
+        drawButton(Over);
+}
+
+void SkinButton::dragEnterEvent(QDragEnterEvent *event) { dragOver(event, 0); }
+
+void SkinButton::dragMoveEvent(QDragMoveEvent *event) { dragOver(event, 2); }
+
+void SkinButton::dragLeaveEvent(QDragLeaveEvent *)
+{
+    int effect = 0;
+    emit OLEDragOver(m_dragData, effect, buttonCode(m_dragButtons), shiftCode(m_dragModifiers),
+                     float(m_dragPosition.x()), float(m_dragPosition.y()), 1);
+    m_dragData = nullptr;
+    drawButton(Up);
+}
+
+void SkinButton::dropEvent(QDropEvent *event)
+{
+    if (!isEnabled()) {
+        event->ignore();
+        return;
+    }
+    int effect = int(event->possibleActions()) & kEffects;
+    const QPointF pos = event->position();
+    emit OLEDragDrop(event->mimeData(), effect, buttonCode(event->buttons()), shiftCode(event->modifiers()),
+                     float(pos.x()), float(pos.y()));
+    m_dragData = nullptr;
+    answer(event, effect);
 }
 
 } // namespace tav::controls

@@ -207,6 +207,42 @@ QImage drawDialogClose(bool reset, bool over)
     return ui::pictures::questionCloseSkin(reset, over ? 1 : 0).toImage();
 }
 
+// The pointing hand, a row a line: X black, . white, blank see-through.
+constexpr const char *kHand[] = {
+    "     XX",
+    "    X..X",
+    "    X..X",
+    "    X..X",
+    "    X..X",
+    "    X..XXX",
+    "    X..X..XXX",
+    "    X..X..X..XX",
+    " XX X..X..X..X.X",
+    "X..XX..X..X..X..X",
+    "X...X...........X",
+    " X..............X",
+    "  X.............X",
+    "  X............X",
+    "   X...........X",
+    "   X..........X",
+    "    X.........X",
+    "    X.........X",
+    "    XXXXXXXXXXX",
+};
+
+QImage drawHand()
+{
+    QImage image = canvas({32, 32});
+    for (int y = 0; y < int(std::size(kHand)); ++y)
+        for (int x = 0; kHand[y][x] != '\0'; ++x) {
+            if (kHand[y][x] == 'X')
+                image.setPixel(x, y, qRgb(0, 0, 0));
+            else if (kHand[y][x] == '.')
+                image.setPixel(x, y, qRgb(255, 255, 255));
+        }
+    return image;
+}
+
 QImage draw(Kind kind, bool over)
 {
     switch (kind) {
@@ -226,6 +262,11 @@ QImage draw(Kind kind, bool over)
 } // namespace
 
 QSize size(Kind kind) { return info(kind).size; }
+
+Picture handCursor()
+{
+    return Picture(QStringLiteral("cursor/hand"), {32, 32}, drawHand).setHotSpot({5, 0});
+}
 
 Picture skin(Kind kind, Look look)
 {

@@ -21,6 +21,9 @@ enum class Kind {
 enum class Look { Normal, Over };
 
 QSize size(Kind kind);
+// The buttons' pointing hand: a 32 x 32 black-and-white pointer whose hot
+// spot is the fingertip, at (5, 0).
+Picture handCursor();
 // Not drawn until its pixels are first needed.
 Picture skin(Kind kind, Look look = Look::Normal);
 

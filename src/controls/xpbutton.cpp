@@ -77,6 +77,8 @@ XpButton::XpButton(QWidget *parent) : ButtonControl(parent)
 {
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
+    setObjectName(newControlName(parent, QStringLiteral("XpBs")));
+    m_caption = objectName();
 }
 
 XpButton::XpButton(const QString &name, const PropertyBag &settings, QWidget *parent) : XpButton(parent)
@@ -126,7 +128,21 @@ void XpButton::setMaskColor(Bgr c) { m_maskColor = c; update(); }
 void XpButton::setTransparentBackground(bool on) { m_transparentBG = on; update(); }
 void XpButton::setBevel(int bevel) { m_bevel = bevel; update(); }
 void XpButton::setBevelDepth(int depth) { m_bevelDepth = depth; update(); }
-void XpButton::setDefault(bool on) { m_isDefault = on; update(); }
+
+void XpButton::setButtonFont(const QFont &f)
+{
+    QFont held = font();
+    held.setFamilies(f.families().isEmpty() ? QStringList{f.family()} : f.families());
+    if (f.pointSizeF() > 0)
+        held.setPointSizeF(f.pointSizeF());
+    else if (f.pixelSize() > 0)
+        held.setPixelSize(f.pixelSize());
+    held.setBold(f.bold());
+    held.setItalic(f.italic());
+    held.setUnderline(f.underline());
+    held.setStrikeOut(f.strikeOut());
+    setFont(held);
+}
 
 void XpButton::setPicture(const Picture &picture)
 {
@@ -155,7 +171,7 @@ void XpButton::setPictureSize(int size)
     update();
 }
 
-void XpButton::goToUrl()
+void XpButton::GoToURL()
 {
     if (!m_url.isEmpty())
         QDesktopServices::openUrl(QUrl(m_url));
@@ -182,6 +198,7 @@ void XpButton::readProperties(const PropertyBag &bag)
                             bag.read<int>(QStringLiteral("OriginalPicSizeH"), 32)};
     setFont(bag.read<QFont>(QStringLiteral("Font"), containerFont));
     m_pictureHover = bag.read<Picture>(QStringLiteral("PictureHover"), Picture());
+    setMouseIcon(bag.read<Picture>(QStringLiteral("MouseIcon"), Picture()));
     setEnabled(bag.read<bool>(QStringLiteral("Enabled"), true));
     setMousePointer(bag.read<int>(QStringLiteral("MousePointer"), 0));
     m_url = bag.read<QString>(QStringLiteral("URL"), QString());
@@ -218,6 +235,7 @@ void XpButton::writeProperties(PropertyBag &bag) const
     bag.write<Picture>(QStringLiteral("PictureHover"), m_pictureHover, Picture());
     bag.write<bool>(QStringLiteral("Enabled"), isEnabled(), true);
     bag.write<QFont>(QStringLiteral("Font"), font(), containerFont);
+    bag.write<Picture>(QStringLiteral("MouseIcon"), mouseIcon(), Picture());
     bag.write<int>(QStringLiteral("MousePointer"), mousePointer(), 0);
     bag.write<bool>(QStringLiteral("ShowFocusRect"), m_showFocusRect, true);
     bag.write<QString>(QStringLiteral("URL"), m_url, QString());
@@ -281,7 +299,7 @@ void XpButton::paintEvent(QPaintEvent *)
     const Layout l = layout(p);
     drawPicture(p, l.picture);
     if (m_focus && m_showFocusRect && m_buttonStyle != Xp)
-        drawFocusRect(p, this, insideMargin(this), qcolor(m_backColor));
+        focusRect(p, insideMargin(this));
     drawCaption(p, l.caption);
 }
 
@@ -333,7 +351,7 @@ void XpButton::paintFrame(QPainter &p) const
     } else if (m_hover || m_buttonStyle == Raised) {
         raised();
     }
-    if ((m_focus && m_buttonStyle == Raised && !pressed) || m_isDefault) {
+    if ((m_focus && m_buttonStyle == Raised && !pressed) || isDefault()) {
         if (plain) {
             frame(p, 0, 0, w - 1, h - 1, SysButtonShadow);
             frame(p, 0, 0, w + 1, h + 1, SysButtonHighlight);
@@ -509,7 +527,7 @@ void XpButton::pointerInside(Qt::KeyboardModifiers modifiers)
     m_awayWhilePressed = false;
     if (m_pictureHover.hasImage())
         m_picture = m_pictureHover;
-    emit mouseIn(int(modifiers));
+    emit MouseIn(shiftCode(modifiers));
     update();
 }
 
@@ -521,49 +539,62 @@ void XpButton::pointerLeft()
         return;
     m_hover = false;
     m_picture = m_basePicture;
-    emit mouseOut(int(m_lastModifiers));
+    emit MouseOut(shiftCode(m_lastModifiers));
     m_awayWhilePressed = m_pressed;
     update();
 }
 
-void XpButton::press(Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
+// A disabled button takes no pointer input: it drops its hover and press
+// without raising anything.
+void XpButton::forgetPointer()
+{
+    m_pressed = m_hover = m_keyHeld = m_awayWhilePressed = false;
+    m_picture = m_basePicture;
+}
+
+void XpButton::press(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPointF pos)
 {
     m_lastButton = button;
     m_lastModifiers = modifiers;
+    m_lastPosition = pos;
     if (button != Qt::RightButton) {
         m_pressed = true;
         m_awayWhilePressed = false;
         update();
     }
+    emit MouseDown(buttonCode(button), shiftCode(modifiers), float(pos.x()), float(pos.y()));
 }
 
-void XpButton::release(Qt::MouseButton button, QPoint pos)
+void XpButton::release(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPointF pos)
 {
     m_pressed = false;
     m_awayWhilePressed = false;
-    if (button == Qt::RightButton)
-        return;
-    update();
-    if (!insideClient(pos))
-        return;
-    ClickSound::play(m_soundClick);
     QPointer<XpButton> self(this);
-    emit clicked();
+    if (button != Qt::RightButton) {
+        update();
+        if (insideClient(pos.toPoint())) {
+            ClickSound::play(m_soundClick);
+            emit clicked();
+            if (self)
+                GoToURL();
+        }
+    }
     if (self)
-        goToUrl();
+        emit MouseUp(buttonCode(button), shiftCode(modifiers), float(pos.x()), float(pos.y()));
 }
 
 void XpButton::enterEvent(QEnterEvent *event)
 {
     QWidget::enterEvent(event);
-    if (insideClient(event->position().toPoint()))
+    if (isEnabled() && insideClient(event->position().toPoint()))
         pointerInside(event->modifiers());
 }
 
 void XpButton::leaveEvent(QEvent *event)
 {
     QWidget::leaveEvent(event);
-    pointerLeft();
+    if (isEnabled())
+        pointerLeft();
 }
 
 void XpButton::mouseMoveEvent(QMouseEvent *event)
@@ -573,50 +604,56 @@ void XpButton::mouseMoveEvent(QMouseEvent *event)
         pointerInside(event->modifiers());
     else
         pointerLeft();
+    emit MouseMove(buttonCode(event->buttons()), shiftCode(event->modifiers()), float(event->position().x()),
+                   float(event->position().y()));
 }
 
 void XpButton::mousePressEvent(QMouseEvent *event)
 {
-    press(event->button(), event->modifiers());
+    press(event->button(), event->modifiers(), event->position());
 }
 
 void XpButton::mouseReleaseEvent(QMouseEvent *event)
 {
-    release(event->button(), event->position().toPoint());
+    release(event->button(), event->modifiers(), event->position());
 }
 
-void XpButton::mouseDoubleClickEvent(QMouseEvent *event)
+// The second press of a double click is the last press again, so its
+// release clicks once more.
+void XpButton::mouseDoubleClickEvent(QMouseEvent *)
 {
-    Q_UNUSED(event)
-    press(m_lastButton, m_lastModifiers);
+    press(m_lastButton, m_lastModifiers, m_lastPosition);
 }
 
 void XpButton::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() != Qt::Key_Space) {
-        QWidget::keyPressEvent(event);
-        return;
-    }
-    if (!m_keyHeld && !event->isAutoRepeat()) {
+    const bool space = event->key() == Qt::Key_Space;
+    if (!m_keyHeld && space) {
         m_pressed = true;
         m_hover = true;
         update();
     }
     m_keyHeld = true;
+    raiseKeyDown(event);
+    if (!space)
+        QWidget::keyPressEvent(event); // other keys go on to the window
 }
 
 void XpButton::keyReleaseEvent(QKeyEvent *event)
 {
-    if (event->key() != Qt::Key_Space) {
-        QWidget::keyReleaseEvent(event);
-        return;
-    }
     if (event->isAutoRepeat())
-        return;
+        return; // a held key comes up once
+    QPointer<XpButton> self(this);
+    if (event->key() == Qt::Key_Space) {
+        m_hover = false;
+        release(Qt::LeftButton, event->modifiers(), QPointF(0, 0));
+        if (!self)
+            return;
+    } else {
+        QWidget::keyReleaseEvent(event);
+    }
     m_keyHeld = false;
-    m_hover = false;
-    m_lastModifiers = event->modifiers();
-    release(Qt::LeftButton, QPoint(0, 0));
+    raiseKeyUp(event);
 }
 
 void XpButton::focusInEvent(QFocusEvent *event)
@@ -638,9 +675,8 @@ void XpButton::focusOutEvent(QFocusEvent *event)
 void XpButton::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::EnabledChange && !isEnabled()) {
-        m_pressed = m_hover = m_keyHeld = m_awayWhilePressed = false;
-    }
+    if (event->type() == QEvent::EnabledChange && !isEnabled())
+        forgetPointer();
     if (event->type() == QEvent::EnabledChange || event->type() == QEvent::FontChange
         || event->type() == QEvent::PaletteChange)
         update();

@@ -11,16 +11,44 @@
 // corners, 4 no frame), an optional picture beside a centred, word-wrapped
 // caption, a hover look, the click sound, and an address to open on a
 // click. The windows use it through clicked(), caption and enabled; the
-// rest are its instance settings, given when it is built.
+// rest are its instance settings, given when it is built, and are also
+// properties under their design names.
 // The pointer's leaving comes from Qt's leave events and from the moves Qt
 // keeps delivering while a button is held down, so no polling timer runs.
 namespace tav::controls {
 
 class XpButton : public ButtonControl {
     Q_OBJECT
+    Q_PROPERTY(QFont Font READ font WRITE setButtonFont)
+    Q_PROPERTY(int MousePointer READ mousePointer WRITE setMousePointer)
+    Q_PROPERTY(bool ShowFocusRect READ showFocusRect WRITE setShowFocusRect)
+    Q_PROPERTY(QString URL READ url WRITE setUrl)
+    Q_PROPERTY(int ButtonStyle READ buttonStyle WRITE setButtonStyle)
+    Q_PROPERTY(int PicturePosition READ picturePosition WRITE setPicturePosition)
+    Q_PROPERTY(tav::controls::Picture Picture READ picture WRITE setPicture)
+    Q_PROPERTY(int PictureWidth READ pictureWidth WRITE setPictureWidth)
+    Q_PROPERTY(int PictureHeight READ pictureHeight WRITE setPictureHeight)
+    Q_PROPERTY(int PictureSize READ pictureSize WRITE setPictureSize)
+    Q_PROPERTY(tav::controls::Picture PictureHover READ pictureHover WRITE setPictureHover)
+    Q_PROPERTY(quint32 XPColor_Pressed READ xpColorPressed WRITE setXpColorPressed)
+    Q_PROPERTY(quint32 XPColor_Hover READ xpColorHover WRITE setXpColorHover)
+    Q_PROPERTY(bool XPDefaultColors READ xpDefaultColors WRITE setXpDefaultColors)
+    Q_PROPERTY(quint32 BackColor READ backColor WRITE setBackColor)
+    Q_PROPERTY(quint32 ForeColor READ foreColor WRITE setForeColor)
+    Q_PROPERTY(QString SoundOver READ soundOver WRITE setSoundOver)
+    Q_PROPERTY(QString SoundClick READ soundClick WRITE setSoundClick)
+    Q_PROPERTY(QString version READ version WRITE setVersion)
+    Q_PROPERTY(bool DefCurHand READ defCurHand WRITE setDefCurHand)
+    Q_PROPERTY(bool XPShowBorderAlways READ xpShowBorderAlways WRITE setXpShowBorderAlways)
+    Q_PROPERTY(quint32 MaskColor READ maskColor WRITE setMaskColor)
+    Q_PROPERTY(bool TransparentBG READ transparentBackground WRITE setTransparentBackground)
+    Q_PROPERTY(int BEVEL READ bevel WRITE setBevel)
+    Q_PROPERTY(int BEVELDEPTH READ bevelDepth WRITE setBevelDepth)
 public:
     enum Style { Raised = 0, Flat = 1, MenuItem = 2, Xp = 3, NoFrame = 4 };
 
+    // A new control: its container names it "XpBs1", "XpBs2", ... (the
+    // first name no other child has), and the name is its caption.
     explicit XpButton(QWidget *parent = nullptr);
     // Builds the control from its stored settings; "Caption" defaults to
     // the control's name.
@@ -35,6 +63,11 @@ public:
     // The access key derived from the caption: lower case, empty for none.
     static QString accessKeyOf(const QString &caption);
 
+    // The pointer setting is held as a 16-bit value.
+    int mousePointer() const { return qint16(ButtonControl::mousePointer()); }
+    // Copies the font's name, size, bold, italic, underline and
+    // strikethrough into the button's font (not its exact weight).
+    void setButtonFont(const QFont &font);
     int buttonStyle() const { return m_buttonStyle; }
     void setButtonStyle(int style);
     Bgr backColor() const { return m_backColor; }
@@ -74,19 +107,14 @@ public:
     QString soundClick() const { return m_soundClick; }
     void setSoundClick(const QString &path) { m_soundClick = path; }
     QString soundOver() const { return m_soundOver; }
+    // Takes any value, as text; nothing plays it.
     void setSoundOver(const QString &path) { m_soundOver = path; }
     bool defCurHand() const { return m_defCurHand; }
     void setDefCurHand(bool on) { m_defCurHand = on; }
     QString url() const { return m_url; }
     void setUrl(const QString &url) { m_url = url; }
     static QString version() { return QStringLiteral("030102-155"); }
-    // The container's default button draws the default frame.
-    bool isDefault() const { return m_isDefault; }
-    void setDefault(bool on);
-
-    // Opens the address: "mailto:" and any other non-empty one with the
-    // system's handler; empty does nothing.
-    void goToUrl();
+    void setVersion(const QString &) {} // the version is the control's own
 
     // State, for tests and for the windows' pictures.
     bool isPressed() const { return m_pressed; }
@@ -95,9 +123,16 @@ public:
 
     QSize sizeHint() const override;
 
+public slots:
+    // Opens the address: "mailto:" and any other non-empty one with the
+    // system's handler; empty does nothing.
+    void GoToURL();
+
 signals:
-    void mouseIn(int shift);
-    void mouseOut(int shift);
+    // The pointer came onto the control, with the shift state of that move;
+    // it left, with the shift state of the last mouse press.
+    void MouseIn(short shift);
+    void MouseOut(short shift);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -113,7 +148,7 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void changeEvent(QEvent *event) override;
-    void afterShortcutClick() override { goToUrl(); }
+    void afterShortcutClick() override { GoToURL(); }
 
 private:
     enum class Face { Rest, Hover, Pressed };
@@ -124,8 +159,9 @@ private:
 
     void pointerInside(Qt::KeyboardModifiers modifiers);
     void pointerLeft();
-    void press(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
-    void release(Qt::MouseButton button, QPoint pos);
+    void forgetPointer();
+    void press(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPointF pos);
+    void release(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPointF pos);
     bool insideClient(QPoint pos) const;
     void updateShape();
     bool showsPressed() const { return m_pressed && !m_awayWhilePressed; }
@@ -164,7 +200,6 @@ private:
     QString m_soundOver = QStringLiteral(".\\resources\\over.wav");
     bool m_defCurHand = false;
     QString m_url;
-    bool m_isDefault = false;
 
     bool m_focus = false;
     bool m_pressed = false;
@@ -173,6 +208,7 @@ private:
     bool m_keyHeld = false;
     Qt::MouseButton m_lastButton = Qt::NoButton;
     Qt::KeyboardModifiers m_lastModifiers;
+    QPointF m_lastPosition;
 };
 
 } // namespace tav::controls

@@ -159,10 +159,8 @@ QWidget *MainWindow::makePageButton(QWidget *page, const QString &name, void (Ma
                                     PictureButton kind)
 {
     const bool forward = kind == PictureButton::Next; // the back buttons stand at the left
-    auto *b = placed(instances::pictureButton(page, name, kind), this, forward ? 12720 : 120, 5400,
-                     495, 480, slot);
-    b->setToolTip(forward ? QStringLiteral("Next") : QStringLiteral("Back"));
-    return b;
+    return placed(instances::pictureButton(page, name, kind), this, forward ? 12720 : 120, 5400, 495, 480,
+                  slot);
 }
 
 void MainWindow::buildHeader()
@@ -188,11 +186,9 @@ void MainWindow::buildHeader()
     connect(m_language, &QComboBox::activated, this, &MainWindow::Combo1_Click);
 
     placed(instances::pictureButton(this, QStringLiteral("Min"), PictureButton::Minimise), this, 13200,
-           120, 450, 375, &MainWindow::Min_Click)
-        ->setToolTip(QStringLiteral("Minimise"));
+           120, 450, 375, &MainWindow::Min_Click);
     placed(instances::pictureButton(this, QStringLiteral("ButtonEx15"), PictureButton::Exit), this, 13680,
-           120, 420, 375, &MainWindow::ButtonEx15_Click)
-        ->setToolTip(QStringLiteral("Exit"));
+           120, 420, 375, &MainWindow::ButtonEx15_Click);
 
     QLabel *ver = label(this, QStringLiteral("txtver"), QStringLiteral("3.28h"), 13500, 8200, 615,
                         255, kWhite);
@@ -228,7 +224,6 @@ void MainWindow::buildMenu()
         const int top = m.index == 8 ? 1320 : 1440;
         auto *b = instances::menuEntry(this, m.index, QString::fromLatin1(m.caption));
         placeTw(b, m.left, top, m.width, 375);
-        b->setFocusPolicy(Qt::NoFocus);
         if (m.index == 8)
             b->hide();
         const int index = m.index;
@@ -768,6 +763,5 @@ void MainWindow::buildRankingPanel()
               240, 240);
 
     placed(instances::pictureButton(m_sortscores, QStringLiteral("ButtonEx9"), PictureButton::PanelClose),
-           this, 12960, 5640, 360, 360, &MainWindow::ButtonEx9_Click)
-        ->setToolTip(QStringLiteral("Close"));
+           this, 12960, 5640, 360, 360, &MainWindow::ButtonEx9_Click);
 }
