@@ -1,6 +1,7 @@
 #include "app/recordfile.h"
 #include "fakedesktop.h"
 #include "fakeprinter.h"
+#include "filelimits.h"
 #include "mainwindowfixture.h"
 #include "questionnaire/domains.h"
 #include "questionnaire/ranking.h"
@@ -501,6 +502,23 @@ private slots:
         QVERIFY(report.cmdSave->isVisible() && report.cmdExit->isVisible());
         QCOMPARE(caption(&report, "Label22"), before);
     }
+
+#ifdef Q_OS_UNIX
+    void printingOntoAFullDiskSaysSoAndLeavesNoFile()
+    {
+        FakePrinter printer;
+        printer.outputFile = m_root.filePath(QStringLiteral("page.pdf"));
+        WorkValuesReportWindow &report = preview(Lang::Malay);
+        {
+            DiskFullAfter full(4096);
+            report.cmdPrint_Click();
+        }
+        QCOMPARE(f.dialogs->messages.size(), 1);
+        QCOMPARE(f.dialogs->lastMessage(), QStringLiteral("Error in printing..."));
+        QVERIFY(!QFile::exists(printer.outputFile));
+        QVERIFY(WorkValuesReportWindow::isLoaded());
+    }
+#endif
 
     void openButtonOpensTheSavedImageOrSaysThereIsNone_data()
     {
