@@ -1,14 +1,11 @@
 // The real message box with texts far longer than a screen: it stays on the
 // screen, its OK button can be reached, and the text's beginning and end
 // (where a failure's reason stands) can be read.
+#include "modalmessagebox.h"
 #include "ui/dialogs.h"
 
-#include <QApplication>
 #include <QLabel>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QScreen>
-#include <QTimer>
 #include <QtTest>
 
 using namespace tav;
@@ -55,31 +52,22 @@ private slots:
         QFETCH(QString, start);
         QFETCH(QString, end);
 
-        bool seen = false;
         QRect frame, okButton;
         bool textFits = false;
         QString shown;
-        QTimer poll;
-        poll.setInterval(10);
-        connect(&poll, &QTimer::timeout, this, [&] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box)
-                return;
-            poll.stop();
-            seen = true;
-            frame = box->frameGeometry();
-            QAbstractButton *ok = box->button(QMessageBox::Ok);
-            okButton = QRect(ok->mapToGlobal(QPoint()), ok->size());
-            // Every line of the text lies within the box.
-            const auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
-            textFits = label && box->rect().contains(QRect(label->mapTo(box, QPoint()), label->size()))
-                && label->minimumSizeHint().width() <= label->width()
-                && label->heightForWidth(label->width()) <= label->height();
-            shown = box->text().remove(QChar(0x200B)); // the invisible break points
-            ok->click();
-        });
-        poll.start();
-        ui::SystemDialogs().message(nullptr, text, QString(), ui::MsgIcon::Exclamation);
+        const bool seen = readModalMessageBox(
+            [&] { ui::SystemDialogs().message(nullptr, text, QString(), ui::MsgIcon::Exclamation); },
+            [&](QMessageBox &box) {
+                frame = box.frameGeometry();
+                QAbstractButton *ok = box.button(QMessageBox::Ok);
+                okButton = QRect(ok->mapToGlobal(QPoint()), ok->size());
+                // Every line of the text lies within the box.
+                const auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+                textFits = label && box.rect().contains(QRect(label->mapTo(&box, QPoint()), label->size()))
+                    && label->minimumSizeHint().width() <= label->width()
+                    && label->heightForWidth(label->width()) <= label->height();
+                shown = box.text().remove(QChar(0x200B)); // the invisible break points
+            });
 
         QVERIFY(seen);
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();

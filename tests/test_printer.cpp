@@ -1,6 +1,7 @@
 // Printing a window as one page: where it lands on the paper, at what size,
 // with its background and document name, and what counts as a failure.
 #include "filelimits.h"
+#include "runtool.h"
 #include "ui/printer.h"
 
 #include <QFile>
@@ -8,7 +9,6 @@
 #include <QPaintEngine>
 #include <QPrintEngine>
 #include <QPrinter>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <QtTest>
@@ -18,15 +18,6 @@
 using namespace tav::ui;
 
 namespace {
-
-QString runTool(const QString &tool, const QStringList &args)
-{
-    QProcess p;
-    p.start(tool, args);
-    if (!p.waitForFinished(30000))
-        return QString();
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 // A4 across, 15 mm margins all round: the printable area is 267 x 180 mm.
 constexpr double kMarginMm = 15;
@@ -237,7 +228,7 @@ private slots:
         }
 #ifdef Q_OS_UNIX
         {
-            DiskFullAfter full(512);
+            FileSizeLimit full(512);
             QVERIFY(!printWidgetPage(page, QPageLayout::Landscape, QStringLiteral("page")));
         }
         QVERIFY(!QFile::exists(pdfPath()));

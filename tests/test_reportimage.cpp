@@ -40,8 +40,6 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_root.isValid());
-        // Open to the ordinary user the permission cases run as.
-        QVERIFY(QFile::setPermissions(m_root.path(), QFile::Permissions(0x7755)));
     }
     void cleanup()
     {
@@ -131,6 +129,7 @@ private slots:
         QVERIFY(QFileInfo(folder + QStringLiteral("/x.bmp")).isDir());
     }
 
+#ifdef Q_OS_UNIX // the file-system refusals below are made the Unix way
     // A save that fails says where and why, both in the report's language,
     // keeps the path of the last good save, and leaves no file behind.
     void failedSaveSaysWhyInItsLanguage_data()
@@ -193,12 +192,12 @@ private slots:
         QPushButton save(&window);
         QString remembered = QStringLiteral("earlier.bmp");
         {
-            std::optional<DiskFullAfter> full;
-            std::optional<AsOrdinaryUser> ordinary;
+            std::optional<FileSizeLimit> full;
+            std::optional<PermissionBitsOnly> bitsOnly;
             if (in == Obstacle::FullDisk)
                 full.emplace(4096); // the image is about 30 kB
             if (in == Obstacle::ReadOnlyFolder)
-                ordinary.emplace();
+                bitsOnly.emplace();
             QVERIFY(!saveReport(window, ReportKind::Personality, {&save}, remembered,
                                 [&window](const QString &p, QString *reason) {
                                     return saveWindowImage(window, QSize(100, 100), p, reason);
@@ -213,6 +212,8 @@ private slots:
         QVERIFY(!save.isHidden());
         QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot), before);
     }
+
+#endif
 
     // Without a file name nothing is tried, and the reason says so.
     void noFileNameIsSaidInItsLanguage_data()

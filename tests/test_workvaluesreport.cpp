@@ -8,6 +8,7 @@
 #include "reports/workvaluespage.h"
 #include "reports/workvaluesprintpage.h"
 #include "reports/workvaluesreportwindow.h"
+#include "runtool.h"
 #include "text/descriptions.h"
 #include "text/reporttexts.h"
 #include "text/workvaluestexts.h"
@@ -17,7 +18,6 @@
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -39,15 +39,6 @@ int knownAnswer(int n)
     if (d == Relationship)
         return n <= 36 ? 4 : 2;
     return byDomain[d];
-}
-
-QString runTool(const QString &tool, const QStringList &args)
-{
-    QProcess p;
-    p.start(tool, args);
-    if (!p.waitForFinished(30000))
-        return QString();
-    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 } // namespace
@@ -510,7 +501,7 @@ private slots:
         printer.outputFile = m_root.filePath(QStringLiteral("page.pdf"));
         WorkValuesReportWindow &report = preview(Lang::Malay);
         {
-            DiskFullAfter full(4096);
+            FileSizeLimit full(4096);
             report.cmdPrint_Click();
         }
         QCOMPARE(f.dialogs->messages.size(), 1);
