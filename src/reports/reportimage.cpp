@@ -96,7 +96,33 @@ struct SaveFailure {
     QString system; // the system's own words, shown only for Other
 };
 
-// The system's reason code is read straight after the call that failed;
+// The system's reasons a user can act on, by the system's own code.
+struct SystemReason {
+    long code;
+    SaveProblem problem;
+};
+const SystemReason kSystemReasons[] = {
+#ifdef Q_OS_WIN
+    {ERROR_ACCESS_DENIED, SaveProblem::NoPermission},
+    {ERROR_DISK_FULL, SaveProblem::NoSpace},
+    {ERROR_HANDLE_DISK_FULL, SaveProblem::NoSpace},
+    {ERROR_FILENAME_EXCED_RANGE, SaveProblem::NameTooLong},
+    {ERROR_WRITE_PROTECT, SaveProblem::ReadOnlyDisk},
+#else
+    {EACCES, SaveProblem::NoPermission},
+    {EPERM, SaveProblem::NoPermission},
+    {ENOSPC, SaveProblem::NoSpace},
+    {EFBIG, SaveProblem::NoSpace}, // past the largest file this process may write
+#ifdef EDQUOT
+    {EDQUOT, SaveProblem::NoSpace},
+#endif
+    {ENAMETOOLONG, SaveProblem::NameTooLong},
+    {EROFS, SaveProblem::ReadOnlyDisk},
+    {EISDIR, SaveProblem::NotAFile},
+#endif
+};
+
+// The system's code is read straight after the call that failed, and
 // cleared before it, so that a call failing without asking the system
 // leaves none behind.
 void clearSystemError()
@@ -111,40 +137,14 @@ void clearSystemError()
 SaveProblem problemOfSystemError()
 {
 #ifdef Q_OS_WIN
-    switch (GetLastError()) {
-    case ERROR_ACCESS_DENIED:
-        return SaveProblem::NoPermission;
-    case ERROR_DISK_FULL:
-    case ERROR_HANDLE_DISK_FULL:
-        return SaveProblem::NoSpace;
-    case ERROR_FILENAME_EXCED_RANGE:
-        return SaveProblem::NameTooLong;
-    case ERROR_WRITE_PROTECT:
-        return SaveProblem::ReadOnlyDisk;
-    default:
-        return SaveProblem::Other;
-    }
+    const long code = long(GetLastError());
 #else
-    switch (errno) {
-    case EACCES:
-    case EPERM:
-        return SaveProblem::NoPermission;
-    case ENOSPC:
-    case EFBIG: // past the largest file this process may write
-#ifdef EDQUOT
-    case EDQUOT:
+    const long code = errno;
 #endif
-        return SaveProblem::NoSpace;
-    case ENAMETOOLONG:
-        return SaveProblem::NameTooLong;
-    case EROFS:
-        return SaveProblem::ReadOnlyDisk;
-    case EISDIR:
-        return SaveProblem::NotAFile;
-    default:
-        return SaveProblem::Other;
-    }
-#endif
+    for (const SystemReason &reason : kSystemReasons)
+        if (reason.code == code)
+            return reason.problem;
+    return SaveProblem::Other;
 }
 
 // Why the report folder could not be made: the system's reason where it is
