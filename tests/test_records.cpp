@@ -6,6 +6,7 @@
 #include "app/accesskey.h"
 #include "app/recordfile.h"
 #include "fakedesktop.h"
+#include "filelimits.h"
 #include "mainwindowfixture.h"
 #include "questionnaire/domains.h"
 
@@ -18,14 +19,7 @@
 #include <QtTest>
 
 #ifdef Q_OS_UNIX
-#include <csignal>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#endif
-#ifdef Q_OS_LINUX
-#include <linux/capability.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 #endif
 
 #include <memory>
@@ -71,59 +65,6 @@ QByteArray expectedHeader()
         line += ",\"" + QByteArray::number(n) + '"';
     return line + "\r\n";
 }
-
-#ifdef Q_OS_UNIX
-// While it lives, no file of this process may grow past `bytes`: a write
-// beyond it fails as on a full disk, even for root.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-
-private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int) = nullptr;
-};
-#endif
-
-// While it lives, this thread writes only where the permission bits let
-// it: root's right to write anywhere is set aside, so a read-only folder
-// is read-only for the tests too. Inactive where that cannot be done.
-class PermissionBitsOnly {
-public:
-#ifdef Q_OS_LINUX
-    PermissionBitsOnly()
-    {
-        if (syscall(SYS_capget, &m_header, m_old) != 0)
-            return;
-        __user_cap_data_struct lowered[2] = {m_old[0], m_old[1]};
-        for (int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
-            lowered[cap / 32].effective &= ~(1u << (cap % 32));
-        m_active = syscall(SYS_capset, &m_header, lowered) == 0;
-    }
-    ~PermissionBitsOnly()
-    {
-        if (m_active)
-            syscall(SYS_capset, &m_header, m_old);
-    }
-
-private:
-    __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct m_old[2]{};
-    bool m_active = false;
-#endif
-};
 
 // Whether a new file can be made in the folder (after a test has made it
 // read-only, a user who may write anywhere still can).

@@ -1,13 +1,35 @@
+#include "app/session.h"
+#include "fakedialogs.h"
 #include "fakes.h"
+#include "filelimits.h"
 #include "reports/reportimage.h"
+#include "text/reporttexts.h"
 
 #include <QFile>
 #include <QImageReader>
 #include <QLabel>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <optional>
+
 using namespace tav::reports;
+using tav::Lang;
+using tav::text::SaveProblem;
+
+namespace {
+
+QString qs(const char *s) { return QString::fromUtf8(s); }
+QString reasonText(SaveProblem problem, Lang lang)
+{
+    return qs(tav::text::kSaveProblems[size_t(problem)].in(lang));
+}
+
+// What stands in the way of a report save.
+enum class Obstacle { ReadOnlyFolder, FullDisk, LongName, FileForFolder, FolderForFile };
+
+} // namespace
 
 class TestReportImage : public QObject {
     Q_OBJECT
@@ -18,6 +40,12 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_root.isValid());
+    }
+    void cleanup()
+    {
+        QDir(m_root.filePath(QStringLiteral("TAVRIN_StudentReport4"))).removeRecursively();
+        QFile::remove(m_root.filePath(QStringLiteral("TAVRIN_StudentReport4")));
+        tav::session() = tav::SessionState{};
     }
 
     void fileName_data()
@@ -99,6 +127,112 @@ private slots:
         QVERIFY(QDir().mkpath(folder + QStringLiteral("/x.bmp")));
         QVERIFY(!saveWindowImage(window, QSize(50, 50), folder + QStringLiteral("/x.bmp"), &reason));
         QVERIFY(QFileInfo(folder + QStringLiteral("/x.bmp")).isDir());
+    }
+
+#ifdef Q_OS_UNIX // the file-system refusals below are made the Unix way
+    // A save that fails says where and why, both in the report's language,
+    // keeps the path of the last good save, and leaves no file behind.
+    void failedSaveSaysWhyInItsLanguage_data()
+    {
+        QTest::addColumn<int>("obstacle");
+        QTest::addColumn<int>("lang");
+        QTest::addColumn<int>("problem");
+        const struct {
+            const char *name;
+            Obstacle obstacle;
+            SaveProblem problem;
+        } rows[] = {
+            {"folder without write permission", Obstacle::ReadOnlyFolder, SaveProblem::NoPermission},
+            {"disk full", Obstacle::FullDisk, SaveProblem::NoSpace},
+            {"name too long", Obstacle::LongName, SaveProblem::NameTooLong},
+            {"a file where the folder should be", Obstacle::FileForFolder, SaveProblem::FolderNotMade},
+            {"a folder where the file should be", Obstacle::FolderForFile, SaveProblem::NotAFile},
+        };
+        for (const auto &row : rows)
+            for (const Lang lang : {Lang::English, Lang::Malay})
+                QTest::addRow("%s, %s", row.name, lang == Lang::English ? "English" : "Malay")
+                    << int(row.obstacle) << int(lang) << int(row.problem);
+    }
+    void failedSaveSaysWhyInItsLanguage()
+    {
+        QFETCH(int, obstacle);
+        QFETCH(int, lang);
+        QFETCH(int, problem);
+        const Obstacle in = Obstacle(obstacle);
+        FakeDialogs dialogs;
+        FixedClock clock(QDateTime(QDate(2018, 3, 5), QTime(9, 7)));
+        tav::setClock(&clock);
+        tav::session().IsEnglish = Lang(lang) == Lang::English;
+        tav::session().user.UserName =
+            in == Obstacle::LongName ? QString(300, QLatin1Char('a')) : QStringLiteral("Aminah");
+        const QString folder = reportFolder(ReportKind::Personality);
+        const QString path = reportImagePath(ReportKind::Personality, tav::session().user.UserName, clock.at);
+
+        QStringList before; // what the folder holds before the save
+        switch (in) {
+        case Obstacle::ReadOnlyFolder:
+            QVERIFY(QDir().mkpath(folder));
+            QVERIFY(QFile::setPermissions(folder, QFile::Permissions(0x5555)));
+            break;
+        case Obstacle::FileForFolder: {
+            QFile blocker(m_root.filePath(QStringLiteral("TAVRIN_StudentReport4")));
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+            break;
+        }
+        case Obstacle::FolderForFile:
+            QVERIFY(QDir().mkpath(path));
+            before << QFileInfo(path).fileName();
+            break;
+        default:
+            break;
+        }
+
+        QWidget window;
+        window.resize(100, 100);
+        QPushButton save(&window);
+        QString remembered = QStringLiteral("earlier.bmp");
+        {
+            std::optional<FileSizeLimit> full;
+            std::optional<PermissionBitsOnly> bitsOnly;
+            if (in == Obstacle::FullDisk)
+                full.emplace(4096); // the image is about 30 kB
+            if (in == Obstacle::ReadOnlyFolder)
+                bitsOnly.emplace();
+            QVERIFY(!saveReport(window, ReportKind::Personality, {&save}, remembered,
+                                [&window](const QString &p, QString *reason) {
+                                    return saveWindowImage(window, QSize(100, 100), p, reason);
+                                }));
+        }
+        tav::setClock(nullptr);
+
+        QCOMPARE(dialogs.messages.size(), 1);
+        QCOMPARE(dialogs.lastMessage(), qs(tav::text::kReportSaveFailed.in(Lang(lang))) + QDir::toNativeSeparators(path)
+                                            + QStringLiteral("\n\n") + reasonText(SaveProblem(problem), Lang(lang)));
+        QCOMPARE(remembered, QStringLiteral("earlier.bmp"));
+        QVERIFY(!save.isHidden());
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot), before);
+    }
+
+#endif
+
+    // Without a file name nothing is tried, and the reason says so.
+    void noFileNameIsSaidInItsLanguage_data()
+    {
+        QTest::addColumn<int>("lang");
+        QTest::newRow("English") << int(Lang::English);
+        QTest::newRow("Malay") << int(Lang::Malay);
+    }
+    void noFileNameIsSaidInItsLanguage()
+    {
+        QFETCH(int, lang);
+        tav::session().IsEnglish = Lang(lang) == Lang::English;
+        QLabel window;
+        window.resize(50, 50);
+        QString reason;
+        QVERIFY(!saveWindowImage(window, QSize(50, 50), QString(), &reason));
+        QCOMPARE(reason, reasonText(SaveProblem::NoFileName, Lang(lang)));
+        QVERIFY(!saveWindowImage(window, QSize(50, 50), m_root.filePath(QStringLiteral("folder/")), &reason));
+        QCOMPARE(reason, reasonText(SaveProblem::NoFileName, Lang(lang)));
     }
 };
 

@@ -13,6 +13,7 @@
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/quadrantdescriptionpopup.h"
 #include "mainwindow/rankingdescriptionwindow.h"
+#include "modalmessagebox.h"
 #include "ui/dialogs.h"
 
 #include <QAbstractButton>
@@ -143,29 +144,20 @@ private slots:
         QFETCH(int, shownIcon);
         const QString text = QStringLiteral("Aminah <b>bold</b> & co");
 
-        bool seen = false;
         QString boxTitle, windowSystemTitle, boxText;
         int boxIcon = -1;
         Qt::TextFormat format = Qt::AutoText;
         QMessageBox::StandardButtons buttons;
-        QTimer poll;
-        poll.setInterval(10);
-        connect(&poll, &QTimer::timeout, this, [&] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box)
-                return;
-            poll.stop();
-            seen = true;
-            boxTitle = box->windowTitle();
-            windowSystemTitle = systemTitle(*box);
-            boxText = box->text();
-            boxIcon = int(box->icon());
-            format = box->textFormat();
-            buttons = box->standardButtons();
-            box->button(QMessageBox::Ok)->click();
-        });
-        poll.start();
-        ui::SystemDialogs().message(main.get(), text, title, ui::MsgIcon(icon));
+        const bool seen = readModalMessageBox(
+            [&] { ui::SystemDialogs().message(main.get(), text, title, ui::MsgIcon(icon)); },
+            [&](QMessageBox &box) {
+                boxTitle = box.windowTitle();
+                windowSystemTitle = systemTitle(box);
+                boxText = box.text();
+                boxIcon = int(box.icon());
+                format = box.textFormat();
+                buttons = box.standardButtons();
+            });
 
         QVERIFY(seen);
         QCOMPARE(boxTitle, shownTitle);

@@ -1,12 +1,14 @@
 #include "app/recordfile.h"
 #include "fakedesktop.h"
 #include "fakeprinter.h"
+#include "filelimits.h"
 #include "mainwindowfixture.h"
 #include "questionnaire/domains.h"
 #include "questionnaire/ranking.h"
 #include "reports/workvaluespage.h"
 #include "reports/workvaluesprintpage.h"
 #include "reports/workvaluesreportwindow.h"
+#include "runtool.h"
 #include "text/descriptions.h"
 #include "text/reporttexts.h"
 #include "text/workvaluestexts.h"
@@ -16,7 +18,6 @@
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -38,15 +39,6 @@ int knownAnswer(int n)
     if (d == Relationship)
         return n <= 36 ? 4 : 2;
     return byDomain[d];
-}
-
-QString runTool(const QString &tool, const QStringList &args)
-{
-    QProcess p;
-    p.start(tool, args);
-    if (!p.waitForFinished(30000))
-        return QString();
-    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 } // namespace
@@ -501,6 +493,23 @@ private slots:
         QVERIFY(report.cmdSave->isVisible() && report.cmdExit->isVisible());
         QCOMPARE(caption(&report, "Label22"), before);
     }
+
+#ifdef Q_OS_UNIX
+    void printingOntoAFullDiskSaysSoAndLeavesNoFile()
+    {
+        FakePrinter printer;
+        printer.outputFile = m_root.filePath(QStringLiteral("page.pdf"));
+        WorkValuesReportWindow &report = preview(Lang::Malay);
+        {
+            FileSizeLimit full(4096);
+            report.cmdPrint_Click();
+        }
+        QCOMPARE(f.dialogs->messages.size(), 1);
+        QCOMPARE(f.dialogs->lastMessage(), QStringLiteral("Error in printing..."));
+        QVERIFY(!QFile::exists(printer.outputFile));
+        QVERIFY(WorkValuesReportWindow::isLoaded());
+    }
+#endif
 
     void openButtonOpensTheSavedImageOrSaysThereIsNone_data()
     {

@@ -86,8 +86,8 @@ bool isInTheWay(const QString &path)
 
 const char *const kNotAFile = "Something other than a file already has this name.";
 
-// Writes everything, going on after a short write: the system's reason
-// for a failure only comes with the write that cannot go on.
+} // namespace
+
 bool writeAll(QFileDevice &file, const QByteArray &content)
 {
     qint64 written = 0;
@@ -99,8 +99,6 @@ bool writeAll(QFileDevice &file, const QByteArray &content)
     }
     return true;
 }
-
-} // namespace
 
 QString headerLine()
 {

@@ -5,6 +5,8 @@
 
 #include <array>
 
+class QFileDevice;
+
 namespace tav {
 
 // The folder the user record file lives in: "C:\" on Windows, the user's
@@ -58,6 +60,10 @@ bool isPlainBaseName(const QString &base, bool windowsNames = kWindowsNames);
 // the system writes it (for messages and the editor).
 QString filePathFor(const QString &base);
 QString displayPath(const QString &path);
+
+// Writes everything, going on after a short write: the system's reason
+// for a failure only comes with the write that cannot go on.
+bool writeAll(QFileDevice &file, const QByteArray &content);
 
 struct WriteResult {
     bool ok = false;

@@ -18,6 +18,12 @@
 #include <QSaveFile>
 #include <QWidget>
 
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+#else
+#include <cerrno>
+#endif
+
 namespace tav::reports {
 
 namespace {
@@ -81,22 +87,101 @@ QString reportImagePath(ReportKind kind, const QString &userName, const QDateTim
     return path;
 }
 
-bool saveWindowImage(QWidget &window, const QSize &size, const QString &path, QString *reason)
+namespace {
+
+using text::SaveProblem;
+
+struct SaveFailure {
+    SaveProblem problem = SaveProblem::Other;
+    QString system; // the system's own words, shown only for Other
+};
+
+// The system's reasons a user can act on, by the system's own code.
+struct SystemReason {
+    long code;
+    SaveProblem problem;
+};
+const SystemReason kSystemReasons[] = {
+#ifdef Q_OS_WIN
+    {ERROR_ACCESS_DENIED, SaveProblem::NoPermission},
+    {ERROR_DISK_FULL, SaveProblem::NoSpace},
+    {ERROR_HANDLE_DISK_FULL, SaveProblem::NoSpace},
+    {ERROR_FILENAME_EXCED_RANGE, SaveProblem::NameTooLong},
+    {ERROR_WRITE_PROTECT, SaveProblem::ReadOnlyDisk},
+#else
+    {EACCES, SaveProblem::NoPermission},
+    {EPERM, SaveProblem::NoPermission},
+    {ENOSPC, SaveProblem::NoSpace},
+    {EFBIG, SaveProblem::NoSpace}, // past the largest file this process may write
+#ifdef EDQUOT
+    {EDQUOT, SaveProblem::NoSpace},
+#endif
+    {ENAMETOOLONG, SaveProblem::NameTooLong},
+    {EROFS, SaveProblem::ReadOnlyDisk},
+    {EISDIR, SaveProblem::NotAFile},
+#endif
+};
+
+// The system's code is read straight after the call that failed, and
+// cleared before it, so that a call failing without asking the system
+// leaves none behind.
+void clearSystemError()
 {
-    auto fail = [reason](const QString &why) {
-        if (reason)
-            *reason = why;
-        return false;
-    };
-    if (path.isEmpty())
-        return fail(QStringLiteral("no file name"));
+#ifdef Q_OS_WIN
+    SetLastError(0);
+#else
+    errno = 0;
+#endif
+}
+
+SaveProblem problemOfSystemError()
+{
+#ifdef Q_OS_WIN
+    const long code = long(GetLastError());
+#else
+    const long code = errno;
+#endif
+    for (const SystemReason &reason : kSystemReasons)
+        if (reason.code == code)
+            return reason.problem;
+    return SaveProblem::Other;
+}
+
+// Why the report folder could not be made: the system's reason where it is
+// one the user can act on, otherwise that it could not be made (a file
+// standing where a folder should be, for one).
+SaveProblem folderProblem()
+{
+    const SaveProblem problem = problemOfSystemError();
+    switch (problem) {
+    case SaveProblem::NoPermission:
+    case SaveProblem::NoSpace:
+    case SaveProblem::NameTooLong:
+    case SaveProblem::ReadOnlyDisk:
+        return problem;
+    default:
+        return SaveProblem::FolderNotMade;
+    }
+}
+
+SaveFailure fileFailure(const QFileDevice &file) { return {problemOfSystemError(), file.errorString()}; }
+
+std::optional<SaveFailure> writeImage(QWidget &window, const QSize &size, const QString &path)
+{
+    if (path.isEmpty() || QFileInfo(path).fileName().isEmpty())
+        return SaveFailure{SaveProblem::NoFileName, {}};
 
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
     window.render(&image, QPoint(), QRegion(QRect(QPoint(), size)));
 
+    clearSystemError();
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return fail(QStringLiteral("the folder cannot be created"));
+        return SaveFailure{folderProblem(), {}};
+    // A folder (or a pipe, a device) by that name is never written through.
+    const QFileInfo target(path);
+    if (target.exists() && !target.isFile())
+        return SaveFailure{SaveProblem::NotAFile, {}};
 
     // Encode first, so that a failing encoder never touches the file.
     QByteArray bytes;
@@ -104,20 +189,43 @@ bool saveWindowImage(QWidget &window, const QSize &size, const QString &path, QS
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "bmp");
     if (!writer.write(image.convertToFormat(QImage::Format_RGB888)))
-        return fail(writer.errorString());
+        return SaveFailure{SaveProblem::Other, writer.errorString()};
 
+    // A temporary file beside the target, renamed over it once complete:
+    // a failed write leaves neither a cut-off image nor a lost old one.
     QSaveFile file(path);
     file.setDirectWriteFallback(false);
+    clearSystemError();
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return fail(file.errorString());
-    if (file.write(bytes) != bytes.size()) {
-        const QString why = file.errorString();
+        return fileFailure(file);
+    clearSystemError();
+    if (!records::writeAll(file, bytes)) {
+        const SaveFailure failure = fileFailure(file);
         file.cancelWriting();
-        return fail(why);
+        return failure;
     }
+    clearSystemError();
     if (!file.commit())
-        return fail(file.errorString());
-    return true;
+        return fileFailure(file);
+    return std::nullopt;
+}
+
+QString problemText(Lang lang, const SaveFailure &failure)
+{
+    QString text = QString::fromUtf8(text::kSaveProblems[size_t(failure.problem)].in(lang));
+    if (failure.problem == SaveProblem::Other && !failure.system.isEmpty())
+        text += QLatin1Char('\n') + failure.system;
+    return text;
+}
+
+} // namespace
+
+bool saveWindowImage(QWidget &window, const QSize &size, const QString &path, QString *reason)
+{
+    const std::optional<SaveFailure> failure = writeImage(window, size, path);
+    if (failure && reason)
+        *reason = problemText(langByEnglishFlag(), *failure);
+    return !failure;
 }
 
 QString saveFailedText(Lang lang, const QString &path, const QString &reason)

@@ -47,13 +47,14 @@ QString reportImagePath(ReportKind kind, const QString &userName, const QDateTim
 // Renders the window itself (not the screen) at exactly `size` pixels and
 // writes it as a 24-bit Windows bitmap, whatever the extension, replacing
 // the file only once the whole image is written. The report folder is
-// created when missing. On failure returns false and, when asked, a short
-// reason; nothing is left behind.
+// created when missing. On failure returns false and, when asked, the
+// reason in one sentence of the current language; no file is left behind.
 bool saveWindowImage(QWidget &window, const QSize &size, const QString &path,
                      QString *reason = nullptr);
 
 // The message for an image that could not be written: what failed, the
-// native path, then the reason.
+// native path (the folder when the name made no file name), then the
+// reason.
 QString saveFailedText(Lang lang, const QString &path, const QString &reason);
 
 // A report window's Save: the image goes under the report folder, named for

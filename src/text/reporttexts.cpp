@@ -4,9 +4,19 @@ namespace tav::text {
 
 const Bilingual kReportSaved{"Your Report for this session has been save into.. ",
                              "Laporan anda untuk Sesi ini telah di simpan di dalam fail... "};
-const Bilingual kReportSaveFailed{
-    "The report could not be saved. Nothing was written to this file: ",
-    "Laporan tidak dapat disimpan. Tiada apa-apa ditulis ke dalam fail ini: "};
+const Bilingual kReportSaveFailed{"The report could not be saved to: ", "Laporan tidak dapat disimpan ke: "};
+const std::array<Bilingual, 8> kSaveProblems{{
+    {"The user name does not make a file name.", "Nama pengguna tidak dapat dijadikan nama fail."},
+    {"You do not have permission to write there.", "Anda tiada kebenaran untuk menulis di situ."},
+    {"There is not enough space on the disk.", "Ruang cakera tidak mencukupi."},
+    {"The file name is too long.", "Nama fail terlalu panjang."},
+    {"The report folder could not be created.", "Folder laporan tidak dapat diwujudkan."},
+    {"A folder or something else that is not a file already has this name.",
+     "Nama ini sudah digunakan oleh folder atau sesuatu yang bukan fail."},
+    {"The disk can only be read; nothing can be written to it.",
+     "Cakera ini hanya boleh dibaca; tiada apa-apa boleh ditulis padanya."},
+    {"The system could not write the file.", "Sistem tidak dapat menulis fail ini."},
+}};
 const Bilingual kReportDisclaimer{
     "The information on this report is prepared for counselling purposes only.  It must not be used "
     "as the sole basis for decisions.",

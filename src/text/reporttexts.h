@@ -12,6 +12,18 @@ namespace tav::text {
 extern const Bilingual kReportSaved;
 // Followed at once by the path that could not be written, then the reason.
 extern const Bilingual kReportSaveFailed;
+// Why a report image could not be written, one sentence each.
+enum class SaveProblem {
+    NoFileName,   // the user name makes no file name
+    NoPermission, // the folder or the old file may not be written
+    NoSpace,      // the disk (or the user's share of it) is full
+    NameTooLong,  // the file name, or the whole path, is longer than allowed
+    FolderNotMade, // the report folder is missing and cannot be created
+    NotAFile,     // a folder or other non-file already has the file's name
+    ReadOnlyDisk, // the disk can only be read
+    Other,        // anything else: followed by the system's own words
+};
+extern const std::array<Bilingual, 8> kSaveProblems; // by SaveProblem
 // Both reports' disclaimer (lblmes).
 extern const Bilingual kReportDisclaimer;
 // Both reports' prefixes, each followed at once by its value.

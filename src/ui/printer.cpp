@@ -2,6 +2,7 @@
 
 #include "ui/designunits.h"
 
+#include <QFile>
 #include <QPainter>
 #include <QPicture>
 #include <QPrinter>
@@ -25,6 +26,25 @@ Printer *g_printer = &g_system;
 
 Printer &printer() { return *g_printer; }
 void setPrinter(Printer *p) { g_printer = p ? p : &g_system; }
+
+namespace {
+
+// A document printed to a file is only whole when it ends as its format
+// ends (a PDF with "%%EOF"); the PDF writer reports no failed write (a
+// full disk), so the file itself is the one witness.
+bool outputIsComplete(const QPrinter &device)
+{
+    const QString path = device.outputFileName();
+    if (path.isEmpty())
+        return true; // a printer: the spooler has it
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() < 8)
+        return false;
+    file.seek(file.size() - 8);
+    return file.read(8).trimmed().endsWith("%%EOF");
+}
+
+} // namespace
 
 bool printWidgetPage(QWidget &page, QPageLayout::Orientation orientation, const QString &docName)
 {
@@ -52,7 +72,12 @@ bool printWidgetPage(QWidget &page, QPageLayout::Orientation orientation, const 
     painter.translate((area.width() - printed.width()) / 2, (area.height() - printed.height()) / 2);
     painter.scale(perPixel * fit, perPixel * fit);
     picture.play(&painter);
-    return painter.end();
+    if (painter.end() && outputIsComplete(*device))
+        return true;
+    // What stands in the output file is unreadable: it goes.
+    if (!device->outputFileName().isEmpty())
+        QFile::remove(device->outputFileName());
+    return false;
 }
 
 } // namespace tav::ui

@@ -32,7 +32,8 @@ public:
 // Prints `page` as one page of a new document: at its physical size (a
 // pixel is 1/96 inch), scaled down uniformly only where it does not fit
 // the printable area, and centred in it. Text stays text. False when the
-// printer cannot be started (no printer) or the document not finished.
+// printer cannot be started (no printer) or the document not finished; a
+// document printed to a file must then be whole, or it is removed.
 bool printWidgetPage(QWidget &page, QPageLayout::Orientation orientation, const QString &docName);
 
 } // namespace tav::ui
