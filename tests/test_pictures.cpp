@@ -412,6 +412,15 @@ void TestPictures::chartTitleBlanksPad()
     QVERIFY(titleInk(QStringLiteral("      Assessment")) > plain + 5);
 }
 
+// Six rows drawn to a fixed top, as red bars or a blue line with dots.
+void fill(ChartWidget &chart, bool line, int top, const std::array<int, 6> &values)
+{
+    chart.setBarColor(line ? QColor(0, 0x80, 0xC0) : QColor(0xFF, 0, 0));
+    chart.setLineStyle(line);
+    chart.setMaximum(top);
+    chart.setChartData(rowsOf(values));
+}
+
 // The sizes the charts are drawn at: the report pages, the score page and
 // the low-items chart of the ranking panel.
 void addChartSizes()
@@ -428,17 +437,14 @@ void TestPictures::chartValueStandsOverEachBar()
 {
     QFETCH(QSize, size);
     ChartWidget chart;
-    const QColor colour(0xFF, 0, 0);
-    chart.setBarColor(colour);
-    chart.setMaximum(48);
-    chart.setChartData(rowsOf({48, 36, 24, 40, 12, 0}));
+    fill(chart, false, 48, {48, 36, 24, 40, 12, 0});
     const QImage image = chartImage(chart, size);
     const QRect plot = plotIn(image);
 
     // Each value's lowest ink stands just over its bar (the zero row: over
     // the axis), never inside it and never far above it.
     QList<int> tops;
-    for (const Bar &bar : barsIn(image, colour))
+    for (const Bar &bar : barsIn(image, Qt::red))
         tops << bar.top;
     QCOMPARE(tops.size(), 5);
     tops << plot.bottom();
@@ -457,12 +463,9 @@ void TestPictures::chartValueStandsOverEachBar()
 void TestPictures::chartBarsStopAtTheAxisTop()
 {
     ChartWidget chart;
-    const QColor colour(0xFF, 0, 0);
-    chart.setBarColor(colour);
-    chart.setMaximum(48);
-    chart.setChartData(rowsOf({60, 48, -5, 24, 100, 12}));
+    fill(chart, false, 48, {60, 48, -5, 24, 100, 12});
     const QImage image = chartImage(chart, QSize(289, 129));
-    const QList<Bar> bars = barsIn(image, colour);
+    const QList<Bar> bars = barsIn(image, Qt::red);
     QCOMPARE(bars.size(), 5); // nothing for the negative row
     const QRect plot = plotIn(image);
     for (const Bar &bar : bars) {
@@ -481,11 +484,8 @@ void TestPictures::chartPointsKeepValueAndLetterClear()
 {
     QFETCH(QSize, size);
     ChartWidget chart;
-    chart.setLineStyle(true);
-    chart.setBarColor(QColor(0, 0x80, 0xC0));
-    chart.setMaximum(12);
     // Gentle slopes, so that near its point the line stays within the dot.
-    chart.setChartData(rowsOf({0, 1, 0, 2, 1, 0}));
+    fill(chart, true, 12, {0, 1, 0, 2, 1, 0});
     const QImage image = chartImage(chart, size);
     const QRect plot = plotIn(image);
     const int axis = axisRowIn(image, plot);
@@ -523,10 +523,7 @@ void TestPictures::chartPointsKeepValueAndLetterClear()
 void TestPictures::chartLineJoinsEveryPoint()
 {
     ChartWidget chart;
-    chart.setLineStyle(true);
-    chart.setBarColor(QColor(0, 0x80, 0xC0));
-    chart.setMaximum(12);
-    chart.setChartData(rowsOf({0, 12, 0, 12, 0, 12}));
+    fill(chart, true, 12, {0, 12, 0, 12, 0, 12});
     const QImage image = chartImage(chart, QSize(289, 129));
     const QRect plot = plotIn(image);
     // Every column from the first point to the last holds the line.
