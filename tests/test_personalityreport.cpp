@@ -393,7 +393,11 @@ private slots:
                                                                  Qt::TextWordWrap | label->alignment(), label->text());
             QVERIFY2(need.height() <= box.height() && need.width() <= box.width(),
                      qPrintable(QStringLiteral("%1 needs %2 x %3 in %4 x %5")
-                                    .arg(name).arg(need.width()).arg(need.height()).arg(box.width()).arg(box.height())));
+                                    .arg(name)
+                                    .arg(need.width())
+                                    .arg(need.height())
+                                    .arg(box.width())
+                                    .arg(box.height())));
         }
     }
 

@@ -145,8 +145,8 @@ void ChartWidget::paintChart(QPainter &painter, const QRectF &rect) const
     const QFontMetricsF valueFm(valueFont, p.device());
     const QFontMetricsF labelFm(labelFont, p.device());
 
-    // A line's points are dots that stand out round their value: the value
-    // above a dot and the row label under a dot on the axis keep clear of it.
+    // A line marks each value with a dot; the value above it and, where a
+    // zero's dot sits on the axis, the row's letter below it keep clear of it.
     const qreal dot = m_line ? 3 * thin : 0;
     const qreal labelGap = dot + 3 * unit;
 

@@ -139,7 +139,8 @@ namespace {
 // their only ways out (Save and Close).
 QRect keptOnScreen(QRect frame, const QRect &screen)
 {
-    frame.moveLeft(std::clamp(frame.left(), screen.left(), std::max(screen.left(), screen.right() + 1 - frame.width())));
+    const int lastLeft = std::max(screen.left(), screen.right() + 1 - frame.width());
+    frame.moveLeft(std::clamp(frame.left(), screen.left(), lastLeft));
     if (frame.height() <= screen.height())
         frame.moveTop(std::clamp(frame.top(), screen.top(), screen.bottom() + 1 - frame.height()));
     else
