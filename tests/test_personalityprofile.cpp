@@ -133,6 +133,10 @@ void TestPersonalityProfile::reportScore_data()
     QTest::newRow("not a number") << "abc" << 0;
     QTest::newRow("number then text") << "72abc" << 0;
     QTest::newRow("huge") << "1e300" << std::numeric_limits<int>::max();
+    QTest::newRow("infinity is no score") << "inf" << 0;
+    QTest::newRow("minus infinity is no score") << "-inf" << 0;
+    QTest::newRow("NaN is no score") << "nan" << 0;
+    QTest::newRow("beyond a double") << "1e999" << 0;
 }
 
 void TestPersonalityProfile::reportScore()

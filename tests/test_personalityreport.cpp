@@ -4,6 +4,7 @@
 #include "itemscore/personalityprofile.h"
 #include "fakedesktop.h"
 #include "mainwindowfixture.h"
+#include "pixels.h"
 #include "reports/personalityprintlayout.h"
 #include "reports/personalityreportwindow.h"
 #include "text/personalitytexts.h"
@@ -66,6 +67,32 @@ class TestPersonalityReport : public QObject {
     QString folder() const { return m_root.filePath(QStringLiteral("TAVRIN_StudentReport4/PC")); }
     QStringList savedFiles() const { return QDir(folder()).entryList(QDir::Files | QDir::Hidden); }
     static QList<QLineF> kiteLines(QWidget *w) { return child<KiteBox>(w, "rPctDraw")->lines(); }
+    // The print page's kite: four line controls on the kite box.
+    static QList<LineControl *> printKiteLines(QWidget *w)
+    {
+        QList<LineControl *> lines;
+        for (const char *name : {"Line2", "Line7", "Line10", "Line11"})
+            if (auto *line = child<LineControl>(child<KiteBox>(w, "rPctDraw"), name))
+                lines << line;
+        return lines;
+    }
+    // The report window, or its print page, loaded with these totals.
+    QWidget &open(bool print, const QStringList &totals)
+    {
+        if (!print)
+            return view(totals);
+        setTotals(totals);
+        return PersonalityPrintLayout::form();
+    }
+    static void addLayoutsAndLanguages()
+    {
+        QTest::addColumn<bool>("print");
+        QTest::addColumn<bool>("english");
+        QTest::newRow("report, English") << false << true;
+        QTest::newRow("report, Malay") << false << false;
+        QTest::newRow("print page, English") << true << true;
+        QTest::newRow("print page, Malay") << true << false;
+    }
 
 private slots:
     void initTestCase()
@@ -363,6 +390,8 @@ private slots:
         QFETCH(Lines, lines);
         PersonalityReportWindow &w = view(totals);
         QCOMPARE(kiteLines(&w), lines);
+        for (quint32 colour : child<KiteBox>(&w, "rPctDraw")->lineColors())
+            QCOMPARE(colour, 0xC0u); // dark red
     }
 
     void viewShowsOneReportAndOnlyRaisesIt()
@@ -387,8 +416,103 @@ private slots:
     void closeLabelClosesTheWindow()
     {
         PersonalityReportWindow &w = view({"72", "60", "84", "50"});
-        QTest::mouseClick(child<QLabel>(&w, "Label13"), Qt::LeftButton);
+        QLabel *cross = child<QLabel>(&w, "Label13");
+        QCOMPARE(cross->cursor().shape(), Qt::PointingHandCursor);
+        // It closes when the button comes up, as a click does.
+        QTest::mousePress(cross, Qt::LeftButton);
+        QVERIFY(PersonalityReportWindow::isLoaded());
+        QTest::mouseRelease(cross, Qt::LeftButton);
         QVERIFY(!PersonalityReportWindow::isLoaded());
+    }
+
+    // The two notes show whole down to the descenders of their last line:
+    // nothing of them touches the edge of their box.
+    void notesShowWhole_data() { addLayoutsAndLanguages(); }
+    void notesShowWhole()
+    {
+        QFETCH(bool, print);
+        QFETCH(bool, english);
+        setLanguage(english);
+        QWidget &w = open(print, {"72", "60", "84", "50"});
+        for (const char *name : {"Label5", "Label12"}) {
+            const QLabel *label = child<QLabel>(&w, name);
+            const QRect box = label->contentsRect();
+            const QRect need = label->fontMetrics().boundingRect(QRect(0, 0, box.width(), 100000),
+                                                                 Qt::TextWordWrap | label->alignment(), label->text());
+            QVERIFY2(need.height() <= box.height() && need.width() <= box.width(),
+                     qPrintable(QStringLiteral("%1 needs %2 x %3 in %4 x %5")
+                                    .arg(name)
+                                    .arg(need.width())
+                                    .arg(need.height())
+                                    .arg(box.width())
+                                    .arg(box.height())));
+        }
+    }
+
+    // The names round the kite lie wholly inside the kite box, and each of
+    // their words fits its label.
+    void kiteNamesStayInTheBox_data() { addLayoutsAndLanguages(); }
+    void kiteNamesStayInTheBox()
+    {
+        QFETCH(bool, print);
+        QFETCH(bool, english);
+        setLanguage(english);
+        QWidget &w = open(print, {"72", "60", "84", "50"});
+        const QWidget *box = child<KiteBox>(&w, "rPctDraw");
+        for (const char *name : {"Label70_0", "Label70_2", "Label70_4", "Label70_5", "Label71_0", "Label71_1",
+                                 "Label71_2", "Label71_3"}) {
+            const QLabel *label = child<QLabel>(&w, name);
+            QVERIFY2(box->rect().contains(label->geometry()), name);
+            const QRect need = label->fontMetrics().boundingRect(label->contentsRect(), Qt::TextWordWrap,
+                                                                 label->text());
+            QVERIFY2(need.height() <= label->contentsRect().height(), name);
+            for (const QString &word : label->text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                QVERIFY2(label->fontMetrics().horizontalAdvance(word) <= label->contentsRect().width(),
+                         qPrintable(QStringLiteral("%1: %2").arg(name, word)));
+        }
+    }
+
+    // Each descriptor cell: its heading bar and its text on their own pale
+    // colours, as both layouts show them.
+    void descriptorCellColours_data()
+    {
+        QTest::addColumn<bool>("print");
+        QTest::newRow("report") << false;
+        QTest::newRow("print page") << true;
+    }
+    void descriptorCellColours()
+    {
+        QFETCH(bool, print);
+        QWidget &w = open(print, {"72", "60", "84", "50"});
+        const QImage image = w.grab().toImage();
+        const quint32 headings[4] = {0x80FF80, 0xFFFF00, 0x00C000, 0xC0C000};
+        const quint32 texts[4] = {0xC0FFC0, 0xFFFFC0, 0x80FF80, 0xFFFF80};
+        for (int k = 0; k < 4; ++k) {
+            const QWidget *heading = child<QLabel>(&w, elementName("Label7", k));
+            const QWidget *text = child<QLabel>(&w, elementName("Label3", k));
+            // Beside the heading's words, and in the text's top right margin.
+            const QPoint inHeading = heading->mapTo(&w, QPoint(1, heading->height() / 2));
+            const QPoint inText = text->mapTo(&w, QPoint(text->width() - 2, 1));
+            QCOMPARE(image.pixelColor(inHeading), colorOf(headings[k]));
+            QCOMPARE(image.pixelColor(inText), colorOf(texts[k]));
+        }
+    }
+
+    // The score block's filled shape covers the block, under its rows.
+    void scoreBlockShapeLiesUnderTheRows_data() { descriptorCellColours_data(); }
+    void scoreBlockShapeLiesUnderTheRows()
+    {
+        QFETCH(bool, print);
+        QWidget &w = open(print, {"72", "60", "84", "50"});
+        const QWidget *block = child<QWidget>(&w, "Frame1_1");
+        const QWidget *shape = child<QWidget>(&w, "Shape3");
+        QVERIFY(shape);
+        QCOMPARE(shape->parentWidget(), block);
+        QCOMPARE(shape->geometry(), block->rect());
+        for (const char *row : {"STR1", "Label1_0", "rPo", "Label2_0", "STR4", "rRa"}) {
+            const QWidget *control = child<QWidget>(&w, row);
+            QCOMPARE(block->childAt(control->geometry().center()), control);
+        }
     }
 
     void saveNamesTheFile_data()
@@ -452,6 +576,13 @@ private slots:
             const QColor c = image.pixelColor(p);
             QVERIFY2(c == QColor(Qt::white) || c == colorOf(0xC0C0C0), qPrintable(c.name()));
         }
+        // Neither button is in the image: nothing darker than the ruled lines.
+        const QRect close = twRect(120 + 3960, 8520 + 960, 1215, 495);
+        for (const QRect &button : {save, close})
+            QVERIFY(pixels::darkestIn(image, button) >= 180);
+        // The image runs whole down to its footer: disclaimer and version line.
+        QVERIFY(pixels::inkIn(image, QRect(8, 684, 300, 13)) > 20);
+        QVERIFY(pixels::inkIn(image, QRect(760, 684, 212, 13)) > 20);
     }
 
     void sameMinuteReplacesAnotherMinuteAdds()
@@ -564,10 +695,21 @@ private slots:
         setTotals({"72", "60", "84", "50"});
         PersonalityPrintLayout &p = PersonalityPrintLayout::form();
         QCOMPARE(p.objectName(), QStringLiteral("PR_Print"));
-        QCOMPARE(kiteLines(&p), (Lines{{{1590, 2080}, {2640, 820}},
-                                       {{1590, 2080}, {2640, 2955}},
-                                       {{2640, 2955}, {4110, 2080}},
-                                       {{4110, 2080}, {2640, 820}}}));
+        const QList<LineControl *> controls = printKiteLines(&p);
+        QCOMPARE(controls.size(), 4);
+        Lines lines;
+        for (const LineControl *line : controls) {
+            lines << line->line();
+            QCOMPARE(line->borderColor(), 0xFFu); // red
+            QCOMPARE(line->borderWidth(), 2);
+            QVERIFY(line->isVisibleTo(&p));
+        }
+        QCOMPARE(lines, (Lines{{{1590, 2080}, {2640, 820}},
+                               {{1590, 2080}, {2640, 2955}},
+                               {{2640, 2955}, {4110, 2080}},
+                               {{4110, 2080}, {2640, 820}}}));
+        // Nothing is drawn on the box itself.
+        QVERIFY(kiteLines(&p).isEmpty());
     }
 
     void printOwnNames_data()
@@ -615,9 +757,52 @@ private slots:
         QCOMPARE(captionOf(&p, "Label21"), QStringLiteral("Date:  Monday - December 14, 2026"));
         QCOMPARE(captionOf(&p, "Label22"), QStringLiteral("Time :09:05:07"));
         QCOMPARE(captionOf(&p, "Label2_2"), QStringLiteral("84"));
-        QCOMPARE(kiteLines(&p).size(), 4);
+        QCOMPARE(printKiteLines(&p).size(), 4);
         QCOMPARE(captionOf(&p, "rPo"), QString());
         QCOMPARE(captionOf(&p, "Label4"), QString());
+    }
+
+    // The print page's Save asks for a file; a chosen one gets the page's
+    // image and is opened, and the buttons then show; a cancelled choice
+    // changes nothing.
+    void printSaveAsksForAFile_data()
+    {
+        QTest::addColumn<bool>("chosen");
+        QTest::newRow("chosen") << true;
+        QTest::newRow("cancelled") << false;
+    }
+    void printSaveAsksForAFile()
+    {
+        QFETCH(bool, chosen);
+        setTotals({"72", "60", "84", "50"});
+        PersonalityPrintLayout &p = PersonalityPrintLayout::form();
+        const QString path = m_root.filePath(QStringLiteral("chosen page.bmp"));
+        m_desktop->chosenFile = chosen ? path : QString();
+        p.cmdSave_Click();
+
+        QCOMPARE(m_desktop->choices.size(), 1);
+        QCOMPARE(m_desktop->choices[0].nameFilters, QStringList{"Pictures (*.bmp)"});
+        QCOMPARE(m_desktop->choices[0].defaultSuffix, QStringLiteral("bmp"));
+        QCOMPARE(QFileInfo::exists(path), chosen);
+        QCOMPARE(m_desktop->openedFiles, chosen ? QStringList{path} : QStringList());
+        QVERIFY(f.dialogs->messages.isEmpty());
+        QVERIFY(PersonalityPrintLayout::isLoaded());
+        QWidget *buttons[2] = {child<QWidget>(&p, "cmdSave"), child<QWidget>(&p, "cmdExit")};
+        for (QWidget *button : buttons)
+            QCOMPARE(button->isVisibleTo(&p), chosen);
+        if (!chosen)
+            return;
+        // Saved again with its buttons showing: they are hidden while the
+        // image is taken.
+        const QString again = m_root.filePath(QStringLiteral("again.bmp"));
+        m_desktop->chosenFile = again;
+        p.cmdSave_Click();
+        const QImage image(again);
+        QCOMPARE(image.size(), QSize(1049, 768));
+        for (QWidget *button : buttons) {
+            QVERIFY(button->isVisibleTo(&p));
+            QVERIFY(pixels::darkestIn(image, QRect(button->mapTo(&p, QPoint()), button->size())) >= 180);
+        }
     }
 
     void printSaveKeepsThePageOpen()

@@ -3,6 +3,7 @@
 #include "ui/designunits.h"
 #include "ui/lazypicture.h"
 #include "ui/pictures.h"
+#include "pixels.h"
 
 #include <QApplication>
 #include <QImage>
@@ -16,6 +17,7 @@
 
 using namespace tav;
 using namespace tav::ui;
+using namespace pixels;
 namespace pics = tav::ui::pictures;
 
 Q_DECLARE_METATYPE(std::function<QPixmap()>)
@@ -43,6 +45,14 @@ private slots:
     void chartWithoutDataPaintsNoBar();
     void chartAutoTopHoldsTheLargestValue();
     void chartTitleBlanksPad();
+    void chartValueStandsOverEachBar_data();
+    void chartValueStandsOverEachBar();
+    void chartBarsStopAtTheAxisTop();
+    void chartPointsKeepValueAndLetterClear_data();
+    void chartPointsKeepValueAndLetterClear();
+    void chartLineJoinsEveryPoint();
+    void chartGridlinesMarkWholeNumbers_data();
+    void chartGridlinesMarkWholeNumbers();
     void paintingDrawnAheadLooksLikePaintingInPlace_data();
     void paintingDrawnAheadLooksLikePaintingInPlace();
     void laterPaintingReplacesOneDrawnAhead();
@@ -58,63 +68,6 @@ using Worded = std::function<QPixmap(Lang)>;
 QImage argb(const QPixmap &pixmap)
 {
     return pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
-}
-
-ChartData rowsOf(const std::array<int, 6> &values)
-{
-    static const char *letters[6] = {"P", "L", "A", "T", "E", "R"};
-    ChartData rows;
-    for (int i = 0; i < 6; ++i)
-        rows[i] = {QString::fromLatin1(letters[i]), values[i]};
-    return rows;
-}
-
-QImage chartImage(const ChartWidget &chart, const QSize &imageSize, const QRect &area)
-{
-    QImage image(imageSize, QImage::Format_ARGB32);
-    image.fill(QColor(0x80, 0x80, 0x80));
-    QPainter p(&image);
-    chart.paintChart(p, QRectF(area));
-    p.end();
-    return image;
-}
-
-struct Bar {
-    int left = 0, right = 0; // columns holding bar colour
-    int top = 0, bottom = 0; // rows at the bar's middle column
-    int height() const { return bottom - top + 1; }
-    int centre() const { return (left + right) / 2; }
-};
-
-// Runs of columns that hold the bar colour, each with its extent at the
-// middle column.
-QList<Bar> barsIn(const QImage &image, const QColor &colour)
-{
-    const QRgb want = colour.rgb();
-    QList<Bar> bars;
-    bool inside = false;
-    for (int x = 0; x < image.width(); ++x) {
-        bool any = false;
-        for (int y = 0; y < image.height() && !any; ++y)
-            any = image.pixel(x, y) == want;
-        if (any && !inside)
-            bars.append(Bar{x, x});
-        if (any)
-            bars.last().right = x;
-        inside = any;
-    }
-    for (Bar &bar : bars) {
-        const int x = bar.centre();
-        bar.top = -1;
-        for (int y = 0; y < image.height(); ++y) {
-            if (image.pixel(x, y) == want) {
-                if (bar.top < 0)
-                    bar.top = y;
-                bar.bottom = y;
-            }
-        }
-    }
-    return bars;
 }
 
 int countColour(const QImage &image, const QColor &colour)
@@ -457,6 +410,161 @@ void TestPictures::chartTitleBlanksPad()
     QVERIFY(qAbs(titleInk(QStringLiteral("   Assessment   ")) - plain) <= 1);
     QVERIFY(titleInk(QStringLiteral("Assessment      ")) < plain - 5);
     QVERIFY(titleInk(QStringLiteral("      Assessment")) > plain + 5);
+}
+
+// Six rows drawn to a fixed top, as red bars or a blue line with dots.
+void fill(ChartWidget &chart, bool line, int top, const std::array<int, 6> &values)
+{
+    chart.setBarColor(line ? QColor(0, 0x80, 0xC0) : QColor(0xFF, 0, 0));
+    chart.setLineStyle(line);
+    chart.setMaximum(top);
+    chart.setChartData(rowsOf(values));
+}
+
+// The sizes the charts are drawn at: the report pages, the score page and
+// the low-items chart of the ranking panel.
+void addChartSizes()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("report page") << QSize(289, 129);
+    QTest::newRow("ranking panel") << QSize(345, 143);
+    QTest::newRow("score page") << QSize(321, 269);
+}
+
+void TestPictures::chartValueStandsOverEachBar_data() { addChartSizes(); }
+
+void TestPictures::chartValueStandsOverEachBar()
+{
+    QFETCH(QSize, size);
+    ChartWidget chart;
+    fill(chart, false, 48, {48, 36, 24, 40, 12, 0});
+    const QImage image = chartImage(chart, size);
+    const QRect plot = plotIn(image);
+
+    // Each value's lowest ink stands just over its bar (the zero row: over
+    // the axis), never inside it and never far above it.
+    QList<int> tops;
+    for (const Bar &bar : barsIn(image, Qt::red))
+        tops << bar.top;
+    QCOMPARE(tops.size(), 5);
+    tops << plot.bottom();
+    for (int i = 0; i < 6; ++i) {
+        const int centre = slotCentre(plot, i);
+        const QRect over(centre - plot.width() / 24, 0, plot.width() / 12, tops[i] - 1);
+        int lowest = -1;
+        for (int y = over.top(); y <= over.bottom(); ++y)
+            if (inkIn(image, QRect(over.left(), y, over.width(), 1)) > 0)
+                lowest = y;
+        QVERIFY2(lowest >= 0 && tops[i] - lowest <= 5,
+                 qPrintable(QStringLiteral("row %1: ink ends at %2, bar top %3").arg(i).arg(lowest).arg(tops[i])));
+    }
+}
+
+void TestPictures::chartBarsStopAtTheAxisTop()
+{
+    ChartWidget chart;
+    fill(chart, false, 48, {60, 48, -5, 24, 100, 12});
+    const QImage image = chartImage(chart, QSize(289, 129));
+    const QList<Bar> bars = barsIn(image, Qt::red);
+    QCOMPARE(bars.size(), 5); // nothing for the negative row
+    const QRect plot = plotIn(image);
+    for (const Bar &bar : bars) {
+        QCOMPARE(bar.bottom, bars[1].bottom);
+        QVERIFY(bar.top >= plot.top() - 1);
+    }
+    // Above the top a bar is as tall as the axis, no taller.
+    QCOMPARE(bars[0].top, bars[1].top);
+    QCOMPARE(bars[3].top, bars[1].top);
+    QVERIFY(qAbs(bars[2].height() * 2 - bars[1].height()) <= 3);
+}
+
+void TestPictures::chartPointsKeepValueAndLetterClear_data() { addChartSizes(); }
+
+void TestPictures::chartPointsKeepValueAndLetterClear()
+{
+    QFETCH(QSize, size);
+    ChartWidget chart;
+    // Gentle slopes, so that near its point the line stays within the dot.
+    fill(chart, true, 12, {0, 1, 0, 2, 1, 0});
+    const QImage image = chartImage(chart, size);
+    const QRect plot = plotIn(image);
+    const int axis = axisRowIn(image, plot);
+    QVERIFY(axis > 0);
+
+    // A point is a dot on its value (a zero on the axis line); its value
+    // stands wholly over the dot and its letter wholly under it.
+    for (int i = 0; i < 6; ++i) {
+        const int centre = slotCentre(plot, i);
+        int dotTop = -1, dotBottom = -1;
+        for (int y = 0; y < image.height(); ++y)
+            if (count(image, QRect(centre - 1, y, 3, 1), isHue) > 0) {
+                dotTop = dotTop < 0 ? y : dotTop;
+                dotBottom = y;
+            }
+        QVERIFY2(dotTop >= 0, qPrintable(QStringLiteral("no point in row %1").arg(i)));
+        const int half = plot.width() / 24;
+        int valueBottom = -1, letterTop = -1;
+        for (int y = 0; y < image.height(); ++y) {
+            if (y == axis || inkIn(image, QRect(centre - half, y, 2 * half + 1, 1)) == 0)
+                continue;
+            if (y < axis)
+                valueBottom = y;
+            else if (letterTop < 0)
+                letterTop = y;
+        }
+        const QString where = QStringLiteral("row %1: dot %2-%3, value ends %4, letter starts %5")
+                                  .arg(i).arg(dotTop).arg(dotBottom).arg(valueBottom).arg(letterTop);
+        // At least one clear row between them.
+        QVERIFY2(valueBottom >= 0 && dotTop - valueBottom >= 2, qPrintable(where));
+        QVERIFY2(letterTop - dotBottom >= 2, qPrintable(where));
+    }
+}
+
+void TestPictures::chartLineJoinsEveryPoint()
+{
+    ChartWidget chart;
+    fill(chart, true, 12, {0, 12, 0, 12, 0, 12});
+    const QImage image = chartImage(chart, QSize(289, 129));
+    const QRect plot = plotIn(image);
+    // Every column from the first point to the last holds the line.
+    for (int x = slotCentre(plot, 0); x <= slotCentre(plot, 5); ++x)
+        QVERIFY2(count(image, QRect(x, 0, 1, image.height()), isHue) > 0,
+                 qPrintable(QStringLiteral("gap at column %1").arg(x)));
+}
+
+void TestPictures::chartGridlinesMarkWholeNumbers_data()
+{
+    QTest::addColumn<int>("top");
+    QTest::addColumn<int>("lines");
+    QTest::newRow("48: every 12") << 48 << 4;
+    QTest::newRow("12: every 3") << 12 << 4;
+    QTest::newRow("36: every 9") << 36 << 4;
+    QTest::newRow("10: every 2") << 10 << 5;
+    QTest::newRow("18: every 3") << 18 << 6;
+    QTest::newRow("9: every 3") << 9 << 3;
+    QTest::newRow("14: every 7") << 14 << 2;
+    QTest::newRow("7: the top alone") << 7 << 1;
+}
+
+void TestPictures::chartGridlinesMarkWholeNumbers()
+{
+    QFETCH(int, top);
+    QFETCH(int, lines);
+    ChartWidget chart;
+    chart.setMaximum(top);
+    const QImage image = chartImage(chart, QSize(321, 269));
+    const QRect plot = plotIn(image);
+    const QRgb gridline = qRgb(0xD9, 0xE0, 0xE8);
+    QList<int> rows;
+    for (int y = 0; y < image.height(); ++y)
+        if (image.pixel(plot.center().x(), y) == gridline)
+            rows << y;
+    QCOMPARE(rows.size(), lines);
+    // Evenly spaced from the axis, the last at the top of the plot.
+    const double step = double(plot.bottom() + 1 - plot.top()) / lines;
+    for (int k = 0; k < lines; ++k)
+        QVERIFY2(qAbs(rows[k] - (plot.top() + step * k)) <= 1.5,
+                 qPrintable(QStringLiteral("line %1 at %2").arg(k).arg(rows[k])));
 }
 
 // The first page's pictures are drawn on a worker thread while the window

@@ -295,6 +295,8 @@ void TestRecords::textFields_data()
     QTest::newRow("plus") << "+60123456789" << "'+60123456789" << "'+60123456789";
     QTest::newRow("minus") << "-2" << "'-2" << "'-2";
     QTest::newRow("at") << "@home" << "'@home" << "'@home";
+    QTest::newRow("equals sign alone") << "=" << "'=" << "'=";
+    QTest::newRow("minus sign alone") << "-" << "'-" << "'-";
     QTest::newRow("formula with quotes") << R"(=HYPERLINK("x"))" << R"('=HYPERLINK(""x""))"
                                          << R"('=HYPERLINK("x"))";
     QTest::newRow("sign inside") << "Ali-Baba = 2+2 @ 4A" << "Ali-Baba = 2+2 @ 4A"
@@ -381,6 +383,14 @@ void TestRecords::plainBaseNames_data()
     QTest::newRow("port") << "com9" << true << false;
     QTest::newRow("longer word") << "CONSOLE" << true << true;
     QTest::newRow("port without number") << "COM" << true << true;
+    QTest::newRow("port with two digits") << "COM10" << true << true;
+    QTest::newRow("printer port with two digits") << "lpt12.txt" << true << true;
+    QTest::newRow("port, digit and letter") << "COM1A" << true << true;
+    QTest::newRow("port and a letter") << "COMX" << true << true;
+    QTest::newRow("port zero") << "LPT0" << true << false;
+    QTest::newRow("port with a superscript") << QString("com") + QChar(0x00B2) << true << false;
+    QTest::newRow("console input") << "CONIN$" << true << false;
+    QTest::newRow("clock with extension") << "clock$.txt" << true << false;
 }
 
 void TestRecords::plainBaseNames()

@@ -256,10 +256,14 @@ private slots:
         QTest::newRow("name, delete and C1") << "txtName" << QString("Ami\x7Fnah") + QChar(0x85)
                                              << "Aminah";
         QTest::newRow("name, line separator") << "txtName" << "Ami" + lineSep + "nah" << "Aminah";
+        QTest::newRow("name, paragraph separator") << "txtName" << "Ami" + QString(QChar(0x2029)) + "nah"
+                                                   << "Aminah";
         QTest::newRow("name, blanks kept") << "txtName" << " Siti  Zo\u00EB " << " Siti  Zo\u00EB ";
         QTest::newRow("NRIC") << "txtNRIC" << "900101\n-14-5566" << "900101-14-5566";
         QTest::newRow("class") << "txtclass" << "4\r Sains\n" << "4 Sains";
         QTest::newRow("mother's job, typed") << "MOCC" << "Self-\nemployed" << "Self-employed";
+        QTest::newRow("father's job, typed") << "FOCC" << "Self-\r\nemployed" << "Self-employed";
+        QTest::newRow("school form, typed") << "optForm" << "Form\t4" << "Form4";
         QTest::newRow("age, typed") << "txtAge" << "1\n5" << "15";
     }
     void controlCharactersAreRemovedWhenStored()
@@ -279,6 +283,8 @@ private slots:
                             : field == "txtNRIC"  ? u.UserNRIC
                             : field == "txtclass" ? u.UserClass
                             : field == "MOCC"     ? u.MotherOccupation
+                            : field == "FOCC"     ? u.FatherOccupation
+                            : field == "optForm"  ? u.UserSchoolForm
                                                   : u.UserAge;
         QCOMPARE(got, stored);
         if (field == "txtName")

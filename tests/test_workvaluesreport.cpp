@@ -3,6 +3,7 @@
 #include "fakeprinter.h"
 #include "filelimits.h"
 #include "mainwindowfixture.h"
+#include "pixels.h"
 #include "questionnaire/domains.h"
 #include "questionnaire/ranking.h"
 #include "reports/workvaluespage.h"
@@ -230,7 +231,7 @@ private slots:
         for (int n = 1; n <= 72; ++n)
             f.answer(n, knownAnswer(n));
         WorkValuesReportWindow &report = preview(Lang(lang));
-        const auto *profile = child<ChartWidget>(&report, "MSChart2");
+        auto *profile = child<ChartWidget>(&report, "MSChart2");
         const auto *low = child<ChartWidget>(&report, "MSChart1");
         QVERIFY(profile && low && profile->hasData() && low->hasData());
         // Teamwork 48 raw, shown less the correction of statements 20, 22, 56, 58.
@@ -243,6 +244,12 @@ private slots:
             QCOMPARE(low->chartData()[d].label, QString(QLatin1Char(letters[d])));
             QCOMPARE(low->chartData()[d].value, lows[d]);
         }
+        // On the score profile a total of 36 stands three quarters as high as
+        // one of 48: the axis runs to 48.
+        const QList<pixels::Bar> bars = pixels::barsIn(profile->grab().toImage(), QColor(255, 0, 0));
+        QCOMPARE(bars.size(), 6);
+        QVERIFY2(qAbs(bars[1].height() * 4 - bars[0].height() * 3) <= 6,
+                 qPrintable(QStringLiteral("%1 and %2").arg(bars[0].height()).arg(bars[1].height())));
         // Ties keep domain order: Purpose before Teamwork, Learning before Relationship.
         QCOMPARE(session().RankingIndex, rankingIndexOf(QStringLiteral("PTL"), Lang::English));
         QCOMPARE(caption(&report, "lblrank"), rankingCode(session().RankingIndex, Lang(lang)));
@@ -402,6 +409,18 @@ private slots:
         QCOMPARE(image.pixelColor(972, 350), QColor(255, 255, 255));   // the window's strip at the right
         // No button in the image: the comments box is white where Save stood.
         QCOMPARE(image.pixelColor(tw(9960) + 6, tw(9480) + 5), QColor(255, 255, 255));
+        // Nor where Close stood: nothing darker than the dotted writing line.
+        for (const QRect &button : {twRect(4920 + 5040, 8280 + 1200, 2895, 495),
+                                    twRect(4920 + 8040, 8280 + 1200, 1215, 495)})
+            QVERIFY(pixels::darkestIn(image, button) >= 180);
+        // The three 3Ranking blocks, first to third, on their own greens.
+        const std::pair<int, QColor> blocks[3] = {
+            {600, QColor(0, 255, 0)}, {2280, QColor(128, 255, 128)}, {3960, QColor(192, 255, 192)}};
+        for (const auto &[top, colour] : blocks)
+            QCOMPARE(image.pixelColor(tw(4920 + 240) + 4, tw(2160 + top + 255) + 4), colour);
+        // The image runs whole down to its bottom line: disclaimer and footer.
+        QVERIFY(pixels::inkIn(image, QRect(8, 682, 300, 14)) > 20);
+        QVERIFY(pixels::inkIn(image, QRect(760, 682, 212, 14)) > 20);
     }
 
     void failedSaveSaysSoAndKeepsTheWindow_data()
@@ -474,6 +493,71 @@ private slots:
             QVERIFY2(text.contains(piece), qPrintable(piece + QStringLiteral(" not in: ") + text));
         QVERIFY(!text.contains(noButton));
         QVERIFY(WorkValuesReportWindow::isLoaded()); // the report stays open
+    }
+
+    // The print handler scores the current answers before the page copies
+    // them: answers changed after the preview reach the paper.
+    void printScoresTheAnswersFirst()
+    {
+        FakePrinter printer;
+        printer.outputFile = m_root.filePath(QStringLiteral("page.pdf"));
+        WorkValuesReportWindow &report = preview(Lang::English);
+        const QString previewed = caption(&report, "Label14");
+        f.answerAll(1);
+        report.cmdPrint_Click();
+        QCOMPARE(printer.documents, 1);
+        const QString printed = f.caption("Label14");
+        QVERIFY(printed != previewed);
+        const QString text = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), printer.outputFile,
+                                                                   QStringLiteral("-")})
+                                 .simplified();
+        auto opening = [](const QString &band) { return band.section(QLatin1Char(' '), 0, 3); };
+        QVERIFY2(text.contains(opening(printed)), qPrintable(opening(printed) + QStringLiteral(" not in: ") + text));
+        QVERIFY(!text.contains(opening(previewed)));
+        QCOMPARE(caption(&report, "Label14"), previewed); // the open report keeps its load
+    }
+
+    // The print page is the design's landscape page, and everything on it
+    // lies inside its grey outline.
+    void printPageHoldsEverythingInItsOutline()
+    {
+        f.w().Call_Scores();
+        WorkValuesPrintPage page;
+        page.Form_Load();
+        QCOMPARE(page.size(), QSize(tw(15735), tw(11520)));
+        const QWidget *outline = child<QWidget>(&page, "Shape2");
+        QCOMPARE(outline->geometry(), twRect(480, 480, 14775, 10935));
+        QVERIFY(page.rect().contains(outline->geometry()));
+        for (const QWidget *control : page.findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (control != outline && control->isVisibleTo(&page))
+                QVERIFY2(outline->geometry().contains(control->geometry()), qPrintable(control->objectName()));
+        }
+    }
+
+    // Each chart's axis runs to its own top: the domain totals to 48, the
+    // low answers of a domain to 12.
+    void everyChartKeepsItsAxisTop_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("chart");
+        QTest::addColumn<int>("top");
+        QTest::newRow("score page") << "frmTest" << "MSChart1" << 48;
+        QTest::newRow("ranking panel, low items") << "frmTest" << "MSChart2" << 12;
+        QTest::newRow("report, score profile") << "Form2" << "MSChart2" << 48;
+        QTest::newRow("report, low items") << "Form2" << "MSChart1" << 12;
+        QTest::newRow("print page, score profile") << "Form3" << "MSChart2" << 48;
+        QTest::newRow("print page, low items") << "Form3" << "MSChart1" << 12;
+    }
+    void everyChartKeepsItsAxisTop()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, chart);
+        QFETCH(int, top);
+        WorkValuesPrintPage page;
+        QWidget *in = window == "frmTest" ? static_cast<QWidget *>(&f.w())
+                      : window == "Form2" ? static_cast<QWidget *>(&preview(Lang::English))
+                                          : &page;
+        QCOMPARE(child<ChartWidget>(in, chart)->maximum(), top);
     }
 
     void printingWithoutAPrinterSaysSo()

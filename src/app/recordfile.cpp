@@ -62,8 +62,9 @@ bool isReservedDeviceName(const QString &base)
     for (const char *name : {"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$", "CLOCK$"})
         if (stem == QLatin1String(name))
             return true;
+    // Ports: COM or LPT and one digit, the superscripts one to three included.
     if (stem.size() == 4 && (stem.startsWith(QLatin1String("COM")) || stem.startsWith(QLatin1String("LPT"))))
-        return stem.at(3).isDigit();
+        return stem.at(3).isDigit() || QStringView(u"\u00B9\u00B2\u00B3").contains(stem.at(3));
     return false;
 }
 

@@ -18,6 +18,9 @@ using namespace tav::reports::personality;
 
 namespace {
 
+// The kite's sides, in the order kiteSides() gives them.
+constexpr const char *kKiteLineNames[4] = {"Line2", "Line7", "Line10", "Line11"};
+
 const Places kPlaces{
     .domainName = {QRect(240, 120, 2775, 255), QRect(240, 720, 2775, 255), QRect(0, 1320, 3015, 255),
                    QRect(240, 1920, 2775, 255)},
@@ -32,12 +35,12 @@ const Places kPlaces{
                QRect(4080, 1920, 1140, 615)},
     .environment = {QRect(120, 480, 2160, 420), QRect(120, 3315, 2160, 420), QRect(3000, 480, 2160, 420),
                     QRect(3240, 3240, 1980, 420)},
-    .bottomTextHeight = 2745,
+    .bandTextHeight = {2475, 2475, 2745, 2775},
     .label11 = QRect(0, 5760, 9015, 255),
     .label9 = QRect(80, 6080, 8895, 1215),
     .label6 = QRect(0, 7365, 1575, 255),
-    .label5 = QRect(75, 7695, 8895, 780),
-    .label12 = QRect(75, 8475, 8895, 480),
+    .label5 = QRect(75, 7695, 8895, 795),
+    .label12 = QRect(75, 8490, 8895, 465),
     .title = QRect(600, 600, 14175, 300),
     .userName = QRect(600, 1200, 6600, 255),
     .userClass = QRect(600, 1440, 6600, 255),
@@ -76,11 +79,13 @@ PersonalityPrintLayout::PersonalityPrintLayout(QWidget *parent) : LoadOnTouch(pa
     picture1->hide();
 
     heading(this, QStringLiteral("Label17"), QRect(600, 1800, 5415, 255), 9.75);
-    QWidget *scores = whiteFrame(this, QStringLiteral("Frame1_1"), QRect(600, 2040, 5415, 2565));
-    setBackColor(scores, 0xFFF0E0);
-    buildScoreRows(scores, kPlaces);
+    buildScoreRows(whiteFrame(this, QStringLiteral("Frame1_1"), QRect(600, 2040, 5415, 2565)), kPlaces);
     heading(this, QStringLiteral("Label8"), QRect(600, 4600, 5415, 285), 9);
     rPctDraw = buildKite(whiteFrame(this, QStringLiteral("Frame3"), QRect(600, 4920, 5415, 4230)), kPlaces);
+    for (int i = 0; i < 4; ++i) {
+        kiteLines[i] = new LineControl(rPctDraw);
+        kiteLines[i]->setObjectName(QString::fromLatin1(kKiteLineNames[i]));
+    }
     heading(this, QStringLiteral("Label24"), QRect(600, 9140, 5415, 245), 9);
     buildCommentBox(this, QRect(600, 9380, 5415, 1575));
     cmdSave = child<QPushButton>(this, QStringLiteral("cmdSave"));
@@ -118,10 +123,12 @@ void PersonalityPrintLayout::Form_Load()
 
 void PersonalityPrintLayout::placeKiteLines()
 {
-    // The kite's centre is taken from the box's own place in its frame; the
-    // four lines (Line2, Line7, Line10, Line11) are drawn in red.
+    // The kite's centre is taken from the box's own place in its frame, so
+    // moving the box moves the kite within it; nothing is drawn on the box.
     const QPointF centre(kPlaces.kiteBox.x() + 2560, kPlaces.kiteBox.y() + 2080);
-    rPctDraw->drawKite(ReportScore[0], ReportScore[1], ReportScore[2], ReportScore[3], centre, 0xFF);
+    const auto sides = kiteSides(ReportScore[0], ReportScore[1], ReportScore[2], ReportScore[3], centre);
+    for (int i = 0; i < 4; ++i)
+        kiteLines[i]->setLine(sides[i], 0xFF, 2);
 }
 
 void PersonalityPrintLayout::writeOwnNames(Lang lang)

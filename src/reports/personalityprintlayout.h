@@ -12,6 +12,7 @@ class QPushButton;
 
 namespace tav::ui {
 class KiteBox;
+class LineControl;
 }
 
 // The personality report laid out as a landscape page: the same content
@@ -41,6 +42,7 @@ private:
     void writeOwnNames(tav::Lang lang);
 
     tav::ui::KiteBox *rPctDraw = nullptr;
+    std::array<tav::ui::LineControl *, 4> kiteLines{}; // Line2, Line7, Line10, Line11
     QPushButton *cmdSave = nullptr;
     QPushButton *cmdExit = nullptr;
 };

@@ -62,7 +62,6 @@ constexpr Cell kCells[4] = {
     {4485, 2760, 0xC0C000, 0xFFFF80},
 };
 constexpr int kCellWidth = 4470;
-constexpr int kCellTextHeight = 2475;
 
 QString domainNameControl(int k) { return QStringLiteral("STR") + QString::number(k + 1); }
 
@@ -93,6 +92,11 @@ QWidget *whiteFrame(QWidget *parent, const QString &name, QRect twips)
 
 void buildScoreRows(QWidget *frame, const Places &places)
 {
+    // The filled shape that covers the block, under its rows.
+    auto *shape = new QFrame(frame);
+    shape->setObjectName(QStringLiteral("Shape3"));
+    shape->setGeometry(frame->rect());
+    setBackColor(shape, 0xFFF0E0);
     for (int k = 0; k < 4; ++k) {
         // A shade under 9 points, so that the longest domain name fits its row.
         label(frame, domainNameControl(k), places.domainName[k], arialFont(8.25, true), 0x000000);
@@ -143,9 +147,9 @@ void buildDescriptorSide(QWidget *frame4, const Places &places)
         label(frame4, qs(kBandWordNames[k]), QRect(c.left + kCellWidth - 1815, c.top, 1755, 255),
               [] { QFont f = arialFont(8.25, true); f.setItalic(true); return f; }(), 0x000080,
               Qt::AlignRight | Qt::AlignVCenter);
-        const int textHeight = k >= 2 ? places.bottomTextHeight : kCellTextHeight;
         QLabel *text = label(frame4, elementName(QStringLiteral("Label3"), k),
-                             QRect(c.left, c.top + 255, kCellWidth, textHeight), arialFont(8.25, true), 0x000000,
+                             QRect(c.left, c.top + 255, kCellWidth, places.bandTextHeight[k]),
+                             arialFont(8.25, true), 0x000000,
                              Qt::AlignLeft | Qt::AlignTop);
         text->setWordWrap(true);
         text->setMargin(tw(45));

@@ -29,7 +29,7 @@ struct Places {
     QRect kiteBox;                    // rPctDraw, in Frame3
     std::array<QRect, 4> corner;      // Label70 0, 2, 4, 5, in rPctDraw
     std::array<QRect, 4> environment; // Label71 0..3
-    int bottomTextHeight;             // Label3(2), Label3(3)
+    std::array<int, 4> bandTextHeight; // Label3(k), in Frame4
     QRect label11, label9, label6, label5, label12; // in Frame4
     // On the page: title, user lines, the rule under them, footer.
     QRect title, userName, userClass, age, gender, date, time, rule, disclaimer, generated;

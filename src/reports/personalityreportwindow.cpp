@@ -29,14 +29,14 @@ const Places kPlaces{
               QRect(4320, 2400, 855, 255)},
     .kiteBox = QRect(0, 0, 5280, 4230),
     .corner = {QRect(1360, 80, 2560, 255), QRect(1540, 3900, 2200, 255), QRect(30, 1875, 1095, 615),
-               QRect(4200, 1860, 1065, 615)},
+               QRect(4245, 1860, 1035, 615)},
     .environment = {QRect(480, 480, 2040, 420), QRect(480, 3320, 2040, 420), QRect(3000, 480, 2160, 420),
                     QRect(3000, 3320, 2160, 420)},
-    .bottomTextHeight = 2745,
+    .bandTextHeight = {2475, 2475, 2745, 2745},
     .label11 = QRect(0, 5780, 9015, 255),
     .label9 = QRect(80, 6080, 8895, 1215),
     .label6 = QRect(0, 7365, 1575, 255),
-    .label5 = QRect(80, 7700, 8895, 780),
+    .label5 = QRect(80, 7700, 8895, 795),
     .label12 = QRect(80, 8500, 8895, 495),
     .title = QRect(0, 40, 14175, 300),
     .userName = QRect(120, 400, 6480, 255),
@@ -81,7 +81,6 @@ PersonalityReportWindow::PersonalityReportWindow(QWidget *parent) : LoadOnTouch(
 
     heading(Picture1, QStringLiteral("Label17"), QRect(120, 960, 5295, 255), 9);
     QWidget *scores = whiteFrame(Picture1, QStringLiteral("Frame1_1"), QRect(120, 1200, 5295, 2655));
-    setBackColor(scores, 0xFFF0E0); // the filled shape that covers the score block
     buildScoreRows(scores, kPlaces);
 
     heading(Picture1, QStringLiteral("Label8"), QRect(120, 3840, 5295, 255), 9);

@@ -10,8 +10,6 @@
 #include "ui/dialogs.h"
 
 #include <QPushButton>
-#include <QScreen>
-#include <QShowEvent>
 
 using namespace tav;
 using namespace tav::ui;
@@ -44,22 +42,6 @@ WorkValuesReportWindow::WorkValuesReportWindow(QWidget *parent) : LoadOnTouch(pa
     connect(cmdSave, &QPushButton::clicked, this, &WorkValuesReportWindow::cmdSave_Click);
     connect(cmdPrint, &QPushButton::clicked, this, &WorkValuesReportWindow::cmdPrint_Click);
     connect(cmdExit, &QPushButton::clicked, this, &WorkValuesReportWindow::cmdExit_Click);
-}
-
-void WorkValuesReportWindow::showEvent(QShowEvent *event)
-{
-    LoadOnTouch::showEvent(event);
-    // On a screen lower than the page, its bottom stays on screen: Save and
-    // Close are the window's only ways out.
-    if (event->spontaneous() || !screen())
-        return;
-    const QRect area = screen()->availableGeometry();
-    QRect frame = frameGeometry();
-    if (frame.bottom() > area.bottom())
-        frame.moveBottom(area.bottom());
-    if (frame.top() < area.top() && frame.height() <= area.height())
-        frame.moveTop(area.top());
-    move(frame.topLeft());
 }
 
 QSize WorkValuesReportWindow::imageSize() { return QSize(tw(14595), tw(10515)); }

@@ -32,7 +32,4 @@ public slots:
     void cmdSave_Click();
     void cmdPrint_Click();
     void cmdExit_Click();
-
-protected:
-    void showEvent(QShowEvent *event) override;
 };

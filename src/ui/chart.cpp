@@ -145,12 +145,17 @@ void ChartWidget::paintChart(QPainter &painter, const QRectF &rect) const
     const QFontMetricsF valueFm(valueFont, p.device());
     const QFontMetricsF labelFm(labelFont, p.device());
 
-    // Room above the plot for the value over a full-height bar.
-    const qreal plotTop = y + valueFm.height() + 2 * unit;
+    // A line marks each value with a dot; the value above it and, where a
+    // zero's dot sits on the axis, the row's letter below it keep clear of it.
+    const qreal dot = m_line ? 3 * thin : 0;
+    const qreal labelGap = dot + 3 * unit;
+
+    // Room above the plot for the value over a full-height bar or top dot.
+    const qreal plotTop = y + valueFm.height() + 2 * unit + dot;
     const qreal tickWidth = tickFm.horizontalAdvance(QString::number(top));
     const qreal plotLeft = rect.left() + pad + tickWidth + 6 * unit;
     const qreal plotRight = rect.right() - pad - 2 * unit;
-    const qreal plotBottom = rect.bottom() - pad - labelFm.height() - 3 * unit;
+    const qreal plotBottom = rect.bottom() - pad - labelFm.height() - labelGap;
     if (plotBottom - plotTop < 10 * unit || plotRight - plotLeft < 20 * unit) {
         p.restore();
         return;
@@ -195,7 +200,7 @@ void ChartWidget::paintChart(QPainter &painter, const QRectF &rect) const
                 }
                 p.setPen(Qt::NoPen);
                 p.setBrush(m_bar);
-                p.drawEllipse(point, 3 * thin, 3 * thin);
+                p.drawEllipse(point, dot, dot);
                 p.setBrush(Qt::NoBrush);
             } else if (height > 0) {
                 p.fillRect(bar, m_bar);
@@ -203,13 +208,13 @@ void ChartWidget::paintChart(QPainter &painter, const QRectF &rect) const
 
             p.setFont(valueFont);
             p.setPen(QColor(0x1F, 0x2A, 0x38));
-            p.drawText(QRectF(centre - slot / 2, bar.top() - valueFm.height() - 1 * unit, slot,
+            p.drawText(QRectF(centre - slot / 2, bar.top() - dot - valueFm.height() - 1 * unit, slot,
                               valueFm.height()),
                        Qt::AlignHCenter | Qt::AlignBottom, QString::number(row.value));
 
             p.setFont(labelFont);
             p.setPen(QColor(0x2B, 0x36, 0x45));
-            p.drawText(QRectF(centre - slot / 2, plot.bottom() + 3 * unit, slot, labelFm.height()),
+            p.drawText(QRectF(centre - slot / 2, plot.bottom() + labelGap, slot, labelFm.height()),
                        Qt::AlignHCenter | Qt::AlignTop, row.label);
         }
     }

@@ -27,6 +27,7 @@ public:
     // A line through the six values instead of bars.
     void setLineStyle(bool line);
     void setMaximum(int max); // axis top; 0 picks one from the data
+    int maximum() const { return m_max; }
 
     // Redraw (the control's Refresh).
     void Refresh() { update(); }

@@ -132,6 +132,24 @@ QFont pixelSansFont(qreal pixelSize, bool bold)
     return f;
 }
 
+namespace {
+
+// A window's frame moved onto the screen: wholly where it fits; one taller
+// than the screen keeps its bottom on it, where the report windows have
+// their only ways out (Save and Close).
+QRect keptOnScreen(QRect frame, const QRect &screen)
+{
+    const int lastLeft = std::max(screen.left(), screen.right() + 1 - frame.width());
+    frame.moveLeft(std::clamp(frame.left(), screen.left(), lastLeft));
+    if (frame.height() <= screen.height())
+        frame.moveTop(std::clamp(frame.top(), screen.top(), screen.bottom() + 1 - frame.height()));
+    else
+        frame.moveBottom(screen.bottom());
+    return frame;
+}
+
+} // namespace
+
 void centreOnMainWindow(QWidget *window)
 {
     QRect area;
@@ -148,6 +166,11 @@ void centreOnMainWindow(QWidget *window)
     }
     QRect frame = window->frameGeometry();
     frame.moveCenter(area.center());
+    const QScreen *screen = QGuiApplication::screenAt(area.center());
+    if (!screen)
+        screen = window->screen();
+    if (screen)
+        frame = keptOnScreen(frame, screen->availableGeometry());
     window->move(frame.topLeft());
 }
 

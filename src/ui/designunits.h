@@ -58,7 +58,8 @@ QFont sansSerifFont(qreal points, bool bold = false);
 QFont pixelSansFont(qreal pixelSize, bool bold = false);
 
 // Centres a window over the main window while that is on screen, else on
-// the screen; a window shown over the main window stays with it.
+// the screen, and keeps it on that screen; a window shown over the main
+// window stays with it.
 void centreOnMainWindow(QWidget *window);
 
 // A plain-text label (user text is never markup).

@@ -7,6 +7,35 @@
 
 namespace tav::ui {
 
+namespace {
+
+// A line given in twips, drawn smooth with round ends; `painter` is in pixels
+// with its origin at the twips' origin.
+void drawTwipsLine(QPainter &p, const QLineF &twips, quint32 bgr, int widthPixels)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(1.0 / kTwipsPerPixel, 1.0 / kTwipsPerPixel);
+    QPen pen(colorOf(bgr));
+    pen.setWidthF(widthPixels * kTwipsPerPixel);
+    pen.setCapStyle(Qt::RoundCap);
+    p.setPen(pen);
+    p.drawLine(twips);
+    p.restore();
+}
+
+} // namespace
+
+std::array<QLineF, 4> kiteSides(double up, double left, double right, double down, QPointF centre)
+{
+    constexpr double kTwipsPerPoint = 35 / 2.0;
+    const QPointF top(centre.x(), centre.y() - up * kTwipsPerPoint);
+    const QPointF west(centre.x() - left * kTwipsPerPoint, centre.y());
+    const QPointF east(centre.x() + right * kTwipsPerPoint, centre.y());
+    const QPointF bottom(centre.x(), centre.y() + down * kTwipsPerPoint);
+    return {QLineF(west, top), QLineF(west, bottom), QLineF(bottom, east), QLineF(east, top)};
+}
+
 KiteBox::KiteBox(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("PctDraw"));
@@ -31,15 +60,8 @@ void KiteBox::drawKite(double up, double left, double right, double down, QPoint
 {
     Cls();
     setDrawColor(bgr);
-    constexpr double kTwipsPerPoint = 35 / 2.0;
-    const QPointF top(centre.x(), centre.y() - up * kTwipsPerPoint);
-    const QPointF west(centre.x() - left * kTwipsPerPoint, centre.y());
-    const QPointF east(centre.x() + right * kTwipsPerPoint, centre.y());
-    const QPointF bottom(centre.x(), centre.y() + down * kTwipsPerPoint);
-    Line(west, top);
-    Line(west, bottom);
-    Line(bottom, east);
-    Line(east, top);
+    for (const QLineF &side : kiteSides(up, left, right, down, centre))
+        Line(side.p1(), side.p2());
 }
 
 void KiteBox::paintEvent(QPaintEvent *)
@@ -47,15 +69,32 @@ void KiteBox::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.fillRect(rect(), Qt::white);
     p.drawPixmap(0, 0, pictures::kiteGrid()); // drawn once, on first paint
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(1.0 / kTwipsPerPixel, 1.0 / kTwipsPerPixel);
-    for (int i = 0; i < m_lines.size(); ++i) {
-        QPen pen(colorOf(m_colors[i]));
-        pen.setWidthF(2.0 * kTwipsPerPixel);
-        pen.setCapStyle(Qt::RoundCap);
-        p.setPen(pen);
-        p.drawLine(m_lines[i]);
-    }
+    for (int i = 0; i < m_lines.size(); ++i)
+        drawTwipsLine(p, m_lines[i], m_colors[i], 2);
+}
+
+LineControl::LineControl(QWidget *parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void LineControl::setLine(const QLineF &twips, quint32 bgr, int widthPixels)
+{
+    m_line = twips;
+    m_color = bgr;
+    m_width = widthPixels;
+    // The control covers the line and its round ends, in pixels.
+    const qreal margin = widthPixels + 1;
+    const QRectF span = QRectF(twips.p1() / kTwipsPerPixel, twips.p2() / kTwipsPerPixel).normalized();
+    setGeometry(span.adjusted(-margin, -margin, margin, margin).toAlignedRect());
+    update();
+}
+
+void LineControl::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.translate(-pos());
+    drawTwipsLine(p, m_line, m_color, m_width);
 }
 
 } // namespace tav::ui
