@@ -236,7 +236,7 @@ void TestControlsCombo::messageListRules()
     QFETCH(int, count);
     QFETCH(QList<int>, listed);
     QFETCH(QList<int>, unlisted);
-    MessageList list;
+    MessageTable list(MessageTable::kUnlimited);
     for (int m : adds)
         list.add(m);
     for (int m : removes)
@@ -353,8 +353,8 @@ void TestControlsCombo::placesGrowOnlyWhenNoneIsFree()
     delete b;                    // a window that goes frees its place
     hooks.subclass(&a);
     QCOMPARE(hooks.places(), 2);
-    hooks.addMessages(&a, HookRegistry::After, {MessageList::kAllMessages});
-    hooks.addMessages(&c, HookRegistry::After, {MessageList::kAllMessages});
+    hooks.addMessages(&a, HookRegistry::After, {MessageTable::kAllMessages});
+    hooks.addMessages(&c, HookRegistry::After, {MessageTable::kAllMessages});
     hooks.unsubclassAll();
     QVERIFY(!hooks.isSubclassed(&a) && !hooks.isSubclassed(&c));
     sendUser(&a, 0);

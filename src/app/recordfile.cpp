@@ -76,18 +76,15 @@ QString reasonOf(const QFileDevice &file)
                : file.errorString();
 }
 
-// Something in the way that is not a plain file (a folder, a named pipe,
-// a device): writing to it could block or reach something else, so it is
-// refused before anything is opened.
+const char *const kNotAFile = "Something other than a file already has this name.";
+
+} // namespace
+
 bool isInTheWay(const QString &path)
 {
     const QFileInfo info(path);
     return info.exists() && !info.isFile();
 }
-
-const char *const kNotAFile = "Something other than a file already has this name.";
-
-} // namespace
 
 bool writeAll(QFileDevice &file, const QByteArray &content)
 {

@@ -61,6 +61,11 @@ bool isPlainBaseName(const QString &base, bool windowsNames = kWindowsNames);
 QString filePathFor(const QString &base);
 QString displayPath(const QString &path);
 
+// Something in the way that is not a plain file (a folder, a named pipe,
+// a device): writing to it could block or reach something else, so it is
+// refused before anything is opened.
+bool isInTheWay(const QString &path);
+
 // Writes everything, going on after a short write: the system's reason
 // for a failure only comes with the write that cannot go on.
 bool writeAll(QFileDevice &file, const QByteArray &content);

@@ -150,6 +150,12 @@ void ButtonControl::raiseKeyUp(const QKeyEvent *event)
     emit KeyUp(keyCode(event), shiftCode(event->modifiers()));
 }
 
+void ButtonControl::raiseMouse(MouseSignal signal, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers,
+                               QPointF pos)
+{
+    emit(this->*signal)(buttonCode(buttons), shiftCode(modifiers), float(pos.x()), float(pos.y()));
+}
+
 void ButtonControl::setAccessKey(const QString &key)
 {
     if (key == m_accessKey)

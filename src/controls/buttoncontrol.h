@@ -93,6 +93,10 @@ protected:
     // held down repeats its KeyDown and KeyPress, and raises one KeyUp.
     void raiseKeyDown(const QKeyEvent *event);
     void raiseKeyUp(const QKeyEvent *event);
+    // MouseDown, MouseMove or MouseUp in the design's codes, the position
+    // in the control's own unit.
+    using MouseSignal = void (ButtonControl::*)(short, short, float, float);
+    void raiseMouse(MouseSignal signal, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, QPointF pos);
 
     bool event(QEvent *event) override;
 

@@ -6,52 +6,6 @@
 
 namespace tav::controls {
 
-// Message lists --------------------------------------------------------------
-
-void MessageList::add(int message)
-{
-    if (message == 0)
-        return;
-    if (message == kAllMessages) {
-        m_count = kAllMessages;
-        return;
-    }
-    if (m_count == kAllMessages)
-        clear();
-    if (m_messages.contains(message))
-        return;
-    const qsizetype freePlace = m_messages.indexOf(0);
-    if (freePlace >= 0)
-        m_messages[freePlace] = message;
-    else
-        m_messages.append(message);
-    m_count = int(m_messages.size());
-}
-
-void MessageList::remove(int message)
-{
-    if (message == kAllMessages) {
-        clear();
-        return;
-    }
-    if (message == 0 || m_count == kAllMessages)
-        return;
-    const qsizetype place = m_messages.indexOf(message);
-    if (place >= 0)
-        m_messages[place] = 0;
-}
-
-bool MessageList::contains(int message) const
-{
-    return m_count == kAllMessages || (message != 0 && m_messages.contains(message));
-}
-
-void MessageList::clear()
-{
-    m_count = 0;
-    m_messages.clear();
-}
-
 // The registry ---------------------------------------------------------------
 
 HookRegistry::HookRegistry(Handler handler, QObject *parent) : QObject(parent), m_handler(std::move(handler)) {}
@@ -91,25 +45,31 @@ int HookRegistry::newestPlaceOf(const QWidget *window) const
 
 void HookRegistry::addMessages(QWidget *window, int when, const QList<int> &messages)
 {
-    editLists(window, when, messages, &MessageList::add);
+    editLists(window, when, messages, true);
 }
 
 void HookRegistry::deleteMessages(QWidget *window, int when, const QList<int> &messages)
 {
-    editLists(window, when, messages, &MessageList::remove);
+    editLists(window, when, messages, false);
 }
 
-void HookRegistry::editLists(QWidget *window, int when, const QList<int> &messages, void (MessageList::*edit)(int))
+void HookRegistry::editLists(QWidget *window, int when, const QList<int> &messages, bool add)
 {
     const int place = newestPlaceOf(window);
     if (place < 0)
         return;
     Attachment &a = *m_places[size_t(place)];
+    const auto edit = [add](MessageTable &table, int message) {
+        if (add)
+            table.add(message); // no limit: always room
+        else
+            table.remove(message);
+    };
     for (int message : messages) {
         if (when & Before)
-            (a.before.*edit)(message);
+            edit(a.before, message);
         if (when & After)
-            (a.after.*edit)(message);
+            edit(a.after, message);
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/messagetable.h"
+
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -18,28 +20,6 @@
 // the hook calls event() itself, so event filters installed on the window
 // before the hook are passed by for those messages.
 namespace tav::controls {
-
-// The messages (Qt event types) one side of an attachment wants: a list
-// that grows as needed, or every message.
-class MessageList {
-public:
-    static constexpr int kAllMessages = -1;
-
-    // A message already listed is not listed twice; a freed place is used
-    // again. A specific message turns an every-message list into a list of
-    // that one. Message 0 marks a free place and is never listed.
-    void add(int message);
-    // kAllMessages empties the list; otherwise the message's place is freed.
-    void remove(int message);
-    bool contains(int message) const;
-    // -1 for every message; otherwise the places in use or freed.
-    int count() const { return m_count; }
-    void clear();
-
-private:
-    int m_count = 0;
-    QList<int> m_messages;
-};
 
 class HookRegistry : public QObject {
     Q_OBJECT
@@ -81,15 +61,15 @@ protected:
 private:
     struct Attachment {
         QPointer<QWidget> window; // null: the place is free
-        MessageList before;
-        MessageList after;
+        MessageTable before{MessageTable::kUnlimited};
+        MessageTable after{MessageTable::kUnlimited};
         quint64 serial = 0; // later attachments sit nearer the sender
     };
     using Chain = std::vector<std::shared_ptr<Attachment>>;
 
     static bool isFree(const std::shared_ptr<Attachment> &place) { return !place || !place->window; }
     int newestPlaceOf(const QWidget *window) const;
-    void editLists(QWidget *window, int when, const QList<int> &messages, void (MessageList::*edit)(int));
+    void editLists(QWidget *window, int when, const QList<int> &messages, bool add);
     void release(int place);
     Chain chainOf(const QWidget *window) const;
     bool dispatch(const Chain &chain, size_t level, QWidget *window, QEvent *&event, bool &handledSomewhere);

@@ -445,13 +445,10 @@ void SkinButton::dispatchPointer(const QString &name)
         emit MouseExit();
 }
 
-// The pointer events carry twips.
-void SkinButton::raiseMouse(void (ButtonControl::*signal)(short, short, float, float), Qt::MouseButtons buttons,
-                            const QMouseEvent *event)
-{
-    const QPointF pos = event->position() * ui::kTwipsPerPixel;
-    emit(this->*signal)(buttonCode(buttons), shiftCode(event->modifiers()), float(pos.x()), float(pos.y()));
-}
+namespace {
+// The picture button's pointer events carry twips.
+QPointF inTwips(const QMouseEvent *event) { return event->position() * ui::kTwipsPerPixel; }
+} // namespace
 
 void SkinButton::mousePressEvent(QMouseEvent *event)
 {
@@ -459,7 +456,7 @@ void SkinButton::mousePressEvent(QMouseEvent *event)
         m_value = m_currentState == Down ? 1 : 0;
         drawButton(Down);
     }
-    raiseMouse(&ButtonControl::MouseDown, event->button(), event);
+    raiseMouse(&ButtonControl::MouseDown, event->button(), event->modifiers(), inTwips(event));
 }
 
 void SkinButton::mouseMoveEvent(QMouseEvent *event)
@@ -478,7 +475,7 @@ void SkinButton::mouseMoveEvent(QMouseEvent *event)
         drawButton(Down);
     }
     dispatchPointer(kEnter);
-    raiseMouse(&ButtonControl::MouseMove, event->buttons(), event);
+    raiseMouse(&ButtonControl::MouseMove, event->buttons(), event->modifiers(), inTwips(event));
 }
 
 void SkinButton::mouseReleaseEvent(QMouseEvent *event)
@@ -487,7 +484,7 @@ void SkinButton::mouseReleaseEvent(QMouseEvent *event)
     if (left)
         drawButton(Up);
     QPointer<SkinButton> self(this);
-    raiseMouse(&ButtonControl::MouseUp, event->button(), event);
+    raiseMouse(&ButtonControl::MouseUp, event->button(), event->modifiers(), inTwips(event));
     const QPoint pos = event->position().toPoint();
     if (self && left && rect().contains(pos) && (mask().isEmpty() || mask().contains(pos)))
         emit clicked();

@@ -247,8 +247,6 @@ private:
     void renderSurface();
     void pointerOutside();
     void dragOver(QDragMoveEvent *event, short state);
-    void raiseMouse(void (ButtonControl::*signal)(short, short, float, float), Qt::MouseButtons buttons,
-                    const QMouseEvent *event);
     void dispatchPointer(const QString &name);
     bool onSurface(QPoint pos) const;
     Picture statePicture(int state) const;

@@ -10,59 +10,6 @@
 
 namespace tav::controls {
 
-// Message tables ------------------------------------------------------------
-
-bool MessageTable::add(int message)
-{
-    if (message == kAllMessages) {
-        m_count = kAllMessages;
-        return true;
-    }
-    if (m_count == kAllMessages) {
-        m_slots.fill(0);
-        m_count = 0;
-    }
-    for (int slot = 1;; ++slot) {
-        if (slot > m_count) {
-            if (slot > kEntries)
-                return false;
-            m_slots[slot - 1] = message;
-            m_count = slot;
-            return true;
-        }
-        if (m_slots[slot - 1] == 0) {
-            m_slots[slot - 1] = message;
-            return true;
-        }
-        if (m_slots[slot - 1] == message)
-            return true;
-    }
-}
-
-void MessageTable::remove(int message)
-{
-    if (message == kAllMessages) {
-        m_count = 0;
-        return;
-    }
-    for (int slot = 0; slot < m_count; ++slot) {
-        if (m_slots[slot] == message) {
-            m_slots[slot] = 0;
-            return;
-        }
-    }
-}
-
-bool MessageTable::contains(int message) const
-{
-    if (m_count == kAllMessages)
-        return true;
-    for (int slot = 0; slot < m_count; ++slot)
-        if (m_slots[slot] == message)
-            return true;
-    return false;
-}
-
 // Attachments ----------------------------------------------------------------
 
 namespace {

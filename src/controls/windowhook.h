@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/messagetable.h"
+
 #include <QList>
 #include <QObject>
 #include <QPair>
@@ -7,7 +9,6 @@
 #include <QString>
 #include <QWidget>
 
-#include <array>
 #include <functional>
 
 // Watches the messages (Qt event types) of windows of this program for one
@@ -19,27 +20,6 @@
 // same window: the last one attached sees a message first, and its "window's
 // own handling" is the earlier ones and then the window, as in a chain.
 namespace tav::controls {
-
-// The message list of one side (before or after): 32 slots, or every
-// message.
-class MessageTable {
-public:
-    static constexpr int kEntries = 32;
-    static constexpr int kAllMessages = -1;
-
-    // False when a 33rd distinct message is refused.
-    bool add(int message);
-    // kAllMessages empties the table; otherwise the first slot holding the
-    // message is freed (the count stays).
-    void remove(int message);
-    bool contains(int message) const;
-    int count() const { return m_count; }
-    void clear() { m_count = 0; }
-
-private:
-    int m_count = 0;
-    std::array<int, kEntries> m_slots{};
-};
 
 class HookRecord;
 

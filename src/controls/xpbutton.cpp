@@ -562,7 +562,7 @@ void XpButton::press(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QP
         m_awayWhilePressed = false;
         update();
     }
-    emit MouseDown(buttonCode(button), shiftCode(modifiers), float(pos.x()), float(pos.y()));
+    raiseMouse(&ButtonControl::MouseDown, button, modifiers, pos);
 }
 
 void XpButton::release(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPointF pos)
@@ -580,7 +580,7 @@ void XpButton::release(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, 
         }
     }
     if (self)
-        emit MouseUp(buttonCode(button), shiftCode(modifiers), float(pos.x()), float(pos.y()));
+        raiseMouse(&ButtonControl::MouseUp, button, modifiers, pos);
 }
 
 void XpButton::enterEvent(QEnterEvent *event)
@@ -604,8 +604,7 @@ void XpButton::mouseMoveEvent(QMouseEvent *event)
         pointerInside(event->modifiers());
     else
         pointerLeft();
-    emit MouseMove(buttonCode(event->buttons()), shiftCode(event->modifiers()), float(event->position().x()),
-                   float(event->position().y()));
+    raiseMouse(&ButtonControl::MouseMove, event->buttons(), event->modifiers(), event->position());
 }
 
 void XpButton::mousePressEvent(QMouseEvent *event)

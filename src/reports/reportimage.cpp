@@ -179,8 +179,7 @@ std::optional<SaveFailure> writeImage(QWidget &window, const QSize &size, const 
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return SaveFailure{folderProblem(), {}};
     // A folder (or a pipe, a device) by that name is never written through.
-    const QFileInfo target(path);
-    if (target.exists() && !target.isFile())
+    if (records::isInTheWay(path))
         return SaveFailure{SaveProblem::NotAFile, {}};
 
     // Encode first, so that a failing encoder never touches the file.

@@ -56,11 +56,11 @@ void KiteBox::Line(QPointF from, QPointF to)
     update();
 }
 
-void KiteBox::drawKite(double up, double left, double right, double down, QPointF centre, quint32 bgr)
+void KiteBox::drawKite(double up, double left, double right, double down)
 {
     Cls();
-    setDrawColor(bgr);
-    for (const QLineF &side : kiteSides(up, left, right, down, centre))
+    setDrawColor(0xC0); // dark red
+    for (const QLineF &side : kiteSides(up, left, right, down, QPointF(2610, 2080)))
         Line(side.p1(), side.p2());
 }
 

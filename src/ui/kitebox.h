@@ -29,10 +29,9 @@ public:
     const QVector<QLineF> &lines() const { return m_lines; }
     const QVector<quint32> &lineColors() const { return m_colors; }
 
-    // The personality kite over a cleared box, by default in dark red about
-    // the profile page's centre (2610, 2080).
-    void drawKite(double up, double left, double right, double down, QPointF centre = {2610, 2080},
-                  quint32 bgr = 0xC0);
+    // The personality kite over a cleared box, in dark red about the
+    // profile page's centre (2610, 2080).
+    void drawKite(double up, double left, double right, double down);
 
 protected:
     void paintEvent(QPaintEvent *) override;
