@@ -13,6 +13,7 @@
 #include "fakes.h"
 #include "mainwindow/itemscoresheet.h"
 #include "mainwindow/mainwindow.h"
+#include "reports/personalityprintlayout.h"
 #include "ui/designunits.h"
 
 #include <QApplication>
@@ -131,6 +132,13 @@ void tour(const QString &language)
     for (const char *preview : {"cmdView_Click", "XpBs2_Click"}) {
         QMetaObject::invokeMethod(&w, preview);
         shotOtherWindows();
+        if (QLatin1String(preview) == QLatin1String("cmdView_Click")) {
+            // The personality report's print layout, which nothing opens.
+            PersonalityPrintLayout &print = PersonalityPrintLayout::form();
+            print.show();
+            shot(&print, print.objectName());
+            PersonalityPrintLayout::unloadForm();
+        }
         for (QWidget *top : QApplication::topLevelWidgets())
             if (top != &w && top->isVisible())
                 top->close();
