@@ -1,28 +1,63 @@
 #include "ui/lazypicture.h"
 
 #include <QAbstractButton>
-#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
+#include <QMutex>
 #include <QPainter>
-#include <QPointer>
 #include <QThreadPool>
+
+#include <deque>
 
 namespace tav::ui {
 
 namespace {
 
-// One worker draws every picture drawn ahead, in turn: on a two-core
-// machine the window's own thread keeps a core to itself. It goes with the
-// application object, which waits for the drawing under way.
-QThreadPool &pictureWorker()
-{
-    static QPointer<QThreadPool> worker;
-    if (!worker) {
-        worker = new QThreadPool(QCoreApplication::instance());
-        worker->setMaxThreadCount(1);
+// Pictures drawn ahead are drawn one at a time, so that on a two-core
+// machine the window's own thread keeps a core to itself. They are drawn on
+// a thread of Qt's shared pool: the image conversions inside a drawing then
+// run on that same thread instead of starting pool threads from a pool
+// thread, whose ending at exit races with the pool's own. The application
+// object waits for the drawing under way when it ends the shared pool.
+class PictureQueue {
+public:
+    void post(std::function<void()> job)
+    {
+        const QMutexLocker lock(&m_mutex);
+        m_jobs.push_back(std::move(job));
+        if (m_draining)
+            return;
+        m_draining = true;
+        QThreadPool::globalInstance()->start([this] { drain(); });
     }
-    return *worker;
+
+private:
+    void drain()
+    {
+        for (;;) {
+            std::function<void()> job;
+            {
+                const QMutexLocker lock(&m_mutex);
+                if (m_jobs.empty()) {
+                    m_draining = false;
+                    return;
+                }
+                job = std::move(m_jobs.front());
+                m_jobs.pop_front();
+            }
+            job();
+        }
+    }
+
+    QMutex m_mutex;
+    std::deque<std::function<void()>> m_jobs;
+    bool m_draining = false;
+};
+
+PictureQueue &pictureQueue()
+{
+    static PictureQueue queue;
+    return queue;
 }
 
 // Waits for the first Show or Paint of its widget, then draws the picture
@@ -126,7 +161,7 @@ DrawnAhead drawAhead(std::function<QImage()> draw)
     DrawnAhead drawn;
     drawn.m_drawn = task->get_future().share();
     drawn.m_wanted = std::make_shared<const bool>(true);
-    pictureWorker().start([task, wanted = std::weak_ptr<const bool>(drawn.m_wanted)] {
+    pictureQueue().post([task, wanted = std::weak_ptr<const bool>(drawn.m_wanted)] {
         if (!wanted.expired())
             (*task)();
     });
