@@ -1,12 +1,20 @@
-// The real message box with texts far longer than a screen: it stays on the
-// screen, its OK button can be reached, and the text's beginning and end
-// (where a failure's reason stands) can be read.
+// The real message box: its text is the message itself, selectable and
+// copyable as it is, wrapped within the box; texts far longer than a screen
+// keep the box on the screen, its OK button within reach, and the text's
+// beginning and end (where a failure's reason stands) readable.
 #include "modalmessagebox.h"
 #include "ui/dialogs.h"
 
-#include <QLabel>
+#include <QClipboard>
+#include <QMenu>
 #include <QScreen>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTextLayout>
 #include <QtTest>
+
+#include <memory>
 
 using namespace tav;
 
@@ -14,6 +22,21 @@ namespace {
 
 const QString kLead = QStringLiteral("Laporan tidak dapat disimpan ke: ");
 const QString kReason = QStringLiteral("\n\nNama fail terlalu panjang.");
+
+const QString kSavedPath =
+    QStringLiteral("The report is saved in: /home/counsellor/TAVRIN_StudentReport4/PC/Aminah_PC3112262359.bmp");
+
+// The box's text as it shows it.
+QTextEdit *messageText(QMessageBox &box) { return box.findChild<QTextEdit *>(QStringLiteral("messageText")); }
+
+// The whole text, and no more, lies inside the box and needs no scrolling.
+bool textFitsTheBox(QMessageBox &box)
+{
+    const QTextEdit *text = messageText(box);
+    return text && text->isVisible() && box.rect().contains(QRect(text->mapTo(&box, QPoint()), text->size()))
+        && text->verticalScrollBar()->maximum() == 0 && text->horizontalScrollBar()->maximum() == 0
+        && text->document()->size().width() <= text->viewport()->width();
+}
 
 QString lines(int count)
 {
@@ -54,19 +77,16 @@ private slots:
 
         QRect frame, okButton;
         bool textFits = false;
-        QString shown;
+        QString shown, inView;
         const bool seen = readModalMessageBox(
             [&] { ui::SystemDialogs().message(nullptr, text, QString(), ui::MsgIcon::Exclamation); },
             [&](QMessageBox &box) {
                 frame = box.frameGeometry();
                 QAbstractButton *ok = box.button(QMessageBox::Ok);
                 okButton = QRect(ok->mapToGlobal(QPoint()), ok->size());
-                // Every line of the text lies within the box.
-                const auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
-                textFits = label && box.rect().contains(QRect(label->mapTo(&box, QPoint()), label->size()))
-                    && label->minimumSizeHint().width() <= label->width()
-                    && label->heightForWidth(label->width()) <= label->height();
-                shown = box.text().remove(QChar(0x200B)); // the invisible break points
+                textFits = textFitsTheBox(box);
+                shown = box.text();
+                inView = messageText(box) ? messageText(box)->toPlainText() : QString();
             });
 
         QVERIFY(seen);
@@ -79,6 +99,108 @@ private slots:
         QVERIFY2(shown.startsWith(start), qPrintable(shown.left(200)));
         QVERIFY2(shown.endsWith(end), qPrintable(shown.right(200)));
         QVERIFY(shown.size() <= text.size());
+        QCOMPARE(inView, shown);
+    }
+
+    // What the box shows, and what a user selects and copies from it, is
+    // the message exactly: nothing is inserted to make a long word wrap.
+    void shownAndCopiedAsItIs_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("short") << QStringLiteral("Error in printing...");
+        QTest::newRow("saved path, English") << kSavedPath;
+        QTest::newRow("saved path, Malay")
+            << QStringLiteral("Laporan disimpan di: /home/counsellor/TAVRIN_StudentReport4/WV/Aminah_WV3112262359.bmp");
+        QTest::newRow("path without a blank") << QStringLiteral("/home/counsellor/").repeated(12) + "a.bmp";
+        QTest::newRow("lines, tab, no-break space")
+            << QStringLiteral("Siti\u00A0Aminah\tbt Ali\n\n/home/counsellor/TAVRIN_StudentReport4/PC/"
+                              "Siti\u00A0Aminah_PC3112262359.bmp");
+    }
+    void shownAndCopiedAsItIs()
+    {
+        QFETCH(QString, text);
+        QString boxText, selectAllCopy, menuCopy, boxCopy, clickCopy, mouseCopy;
+        bool textFits = false;
+        const bool seen = readModalMessageBox(
+            [&] { ui::SystemDialogs().message(nullptr, text, QString(), ui::MsgIcon::Information); },
+            [&](QMessageBox &box) {
+                boxText = box.text();
+                textFits = textFitsTheBox(box);
+                QTextEdit *view = messageText(box);
+                if (!view)
+                    return;
+                QClipboard *clipboard = QGuiApplication::clipboard();
+                // Ctrl+C while the OK button has the focus copies the message
+                // alone, not the box's title and button with it.
+                clipboard->clear();
+                QTest::keyClick(box.button(QMessageBox::Ok), Qt::Key_C, Qt::ControlModifier);
+                boxCopy = clipboard->text();
+                // So does Ctrl+C in the text with nothing selected.
+                QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(1, 2));
+                clipboard->clear();
+                QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+                clickCopy = clipboard->text();
+                // A drag over the text selects it; Ctrl+C copies what is selected.
+                const QRect area = view->viewport()->rect();
+                QTest::mousePress(view->viewport(), Qt::LeftButton, {}, QPoint(1, 2));
+                QTest::mouseMove(view->viewport(), area.bottomRight() - QPoint(1, 1));
+                QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, area.bottomRight() - QPoint(1, 1));
+                clipboard->clear();
+                QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+                mouseCopy = clipboard->text();
+                // Ctrl+A, Ctrl+C.
+                clipboard->clear();
+                QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+                selectAllCopy = clipboard->text();
+                // The context menu's Copy.
+                clipboard->clear();
+                const std::unique_ptr<QMenu> menu(view->createStandardContextMenu());
+                if (auto *copy = menu->findChild<QAction *>(QStringLiteral("edit-copy")))
+                    copy->trigger();
+                menuCopy = clipboard->text();
+            });
+        QVERIFY(seen);
+        QVERIFY(!text.contains(QChar(0x200B)));
+        QCOMPARE(boxText, text);
+        QVERIFY(textFits);
+        QCOMPARE(boxCopy, text);
+        QCOMPARE(clickCopy, text);
+        QVERIFY2(!mouseCopy.isEmpty() && text.startsWith(mouseCopy), qPrintable(mouseCopy));
+        QCOMPARE(selectAllCopy, text);
+        QCOMPARE(menuCopy, text);
+    }
+
+    // A message shorter than the box's widest line stays on one line; a
+    // path wider than that wraps within the box, at its separators where
+    // it can, and the box stays narrow.
+    void longPathWrapsWithinTheBox_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("wraps");
+        QTest::newRow("short") << QStringLiteral("Error in printing...") << false;
+        QTest::newRow("saved path") << kSavedPath << true;
+        QTest::newRow("path without a blank") << QStringLiteral("/home/counsellor/").repeated(12) + "a.bmp" << true;
+        QTest::newRow("no blank and no separator") << QString(300, QLatin1Char('a')) << true;
+    }
+    void longPathWrapsWithinTheBox()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, wraps);
+        int lineCount = 0, boxWidth = 0;
+        bool textFits = false;
+        const bool seen = readModalMessageBox(
+            [&] { ui::SystemDialogs().message(nullptr, text, QString(), ui::MsgIcon::Information); },
+            [&](QMessageBox &box) {
+                boxWidth = box.width();
+                textFits = textFitsTheBox(box);
+                if (QTextEdit *view = messageText(box))
+                    lineCount = view->document()->begin().layout()->lineCount();
+            });
+        QVERIFY(seen);
+        QVERIFY(textFits);
+        QCOMPARE(lineCount > 1, wraps);
+        QVERIFY(boxWidth <= 600);
     }
 };
 

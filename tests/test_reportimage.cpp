@@ -2,14 +2,20 @@
 #include "fakedialogs.h"
 #include "fakes.h"
 #include "filelimits.h"
+#include "modalmessagebox.h"
 #include "reports/reportimage.h"
 #include "text/reporttexts.h"
 
+#include <QClipboard>
 #include <QFile>
 #include <QImageReader>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTextLayout>
 #include <QtTest>
 
 #include <optional>
@@ -107,6 +113,60 @@ private slots:
         const QByteArray header = file.read(30);
         QCOMPARE(header.left(2), QByteArray("BM"));
         QCOMPARE(int(uchar(header[28])), 24); // bits per pixel
+    }
+
+    // The real message after a save: the sentence and the path exactly as
+    // they are (a long path once had invisible break points put into it),
+    // and what a user selects and copies from the box names the file.
+    void savedMessageHoldsThePathAsItIs_data()
+    {
+        QTest::addColumn<int>("lang");
+        QTest::newRow("English") << int(Lang::English);
+        QTest::newRow("Malay") << int(Lang::Malay);
+    }
+    void savedMessageHoldsThePathAsItIs()
+    {
+        QFETCH(int, lang);
+        // A home folder like /home/counsellor: the path is wider than the box.
+        tav::setRecordsRootForTests(m_root.filePath(QStringLiteral("home/counsellor")));
+        FixedClock clock(QDateTime(QDate(2026, 12, 31), QTime(23, 59)));
+        tav::setClock(&clock);
+        const auto restore = qScopeGuard([this] {
+            tav::setClock(nullptr);
+            tav::setRecordsRootForTests(m_root.path());
+            QDir(m_root.filePath(QStringLiteral("home"))).removeRecursively();
+        });
+        tav::session().IsEnglish = Lang(lang) == Lang::English;
+        tav::session().user.UserName = QStringLiteral("Aminah");
+        QWidget window;
+        window.resize(100, 100);
+        QString remembered, shown, copied;
+        int lines = 0;
+        const bool seen = readModalMessageBox(
+            [&] {
+                saveReport(window, ReportKind::Personality, {}, remembered, [&window](const QString &p, QString *reason) {
+                    return saveWindowImage(window, QSize(100, 100), p, reason);
+                });
+            },
+            [&](QMessageBox &box) {
+                shown = box.text();
+                auto *text = box.findChild<QTextEdit *>(QStringLiteral("messageText"));
+                if (!text)
+                    return;
+                lines = text->document()->begin().layout()->lineCount();
+                QGuiApplication::clipboard()->clear();
+                QTest::mouseClick(text->viewport(), Qt::LeftButton, {}, QPoint(1, 2));
+                QTest::keyClick(text, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClick(text, Qt::Key_C, Qt::ControlModifier);
+                copied = QGuiApplication::clipboard()->text();
+            });
+        QVERIFY(seen);
+        const QString prefix = qs(tav::text::kReportSaved.in(Lang(lang)));
+        QCOMPARE(remembered, m_root.filePath(QStringLiteral("home/counsellor/TAVRIN_StudentReport4/PC/Aminah_PC3112262359.bmp")));
+        QCOMPARE(shown, prefix + QDir::toNativeSeparators(remembered));
+        QVERIFY(lines > 1); // it wraps
+        QCOMPARE(copied, shown);
+        QVERIFY(QFileInfo(QDir::fromNativeSeparators(copied.mid(prefix.size()))).isFile());
     }
 
     void failedSaveLeavesTheOldFileAndSaysWhy()

@@ -1,9 +1,16 @@
 #include "ui/dialogs.h"
 
 #include <QApplication>
-#include <QFontMetrics>
+#include <QClipboard>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QScreen>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QtMath>
 
 #include <algorithm>
 
@@ -29,34 +36,45 @@ QString elideMiddle(const QString &text, qsizetype keep)
     return text.left(head) + QChar(0x2026) + text.right(tail);
 }
 
-constexpr char16_t kBreak = 0x200B; // zero-width space
-
-// A word wider than `width` (a long path, a name without blanks) gets
-// invisible break points, so that it wraps like words do: the message box
-// lays such a word out wider than itself and cuts it off.
-QString breakLongWords(const QString &paragraph, const QFontMetrics &metrics, int width)
+// A message's text is laid out wrapped at word boundaries and, where one
+// word (a path, a name without blanks) is wider than a line, anywhere in
+// it. Nothing is inserted into the text to make it wrap: what is shown,
+// selected and copied is the text itself.
+void setUpMessageLayout(QTextDocument &document, const QFont &font)
 {
-    QString out;
-    int run = 0; // width since the last blank or break
-    for (const QChar c : paragraph) {
-        if (c.isSpace()) {
-            run = 0;
-        } else {
-            run += metrics.horizontalAdvance(c);
-            if (run > width && !c.isLowSurrogate()) {
-                out += QChar(kBreak);
-                run = metrics.horizontalAdvance(c);
-            }
-        }
-        out += c;
-    }
-    return out;
+    document.setDefaultFont(font);
+    document.setDocumentMargin(0);
+    QTextOption option = document.defaultTextOption();
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    document.setDefaultTextOption(option);
 }
+
+// Sizes of a text laid out as a message lays it out.
+class TextMeasure {
+public:
+    explicit TextMeasure(const QFont &font) { setUpMessageLayout(m_document, font); }
+    int height(const QString &text, int width)
+    {
+        m_document.setPlainText(text);
+        m_document.setTextWidth(width);
+        return qCeil(m_document.size().height());
+    }
+    // The width of its widest line, unwrapped.
+    int width(const QString &text)
+    {
+        m_document.setPlainText(text);
+        m_document.setTextWidth(-1);
+        return qCeil(m_document.idealWidth());
+    }
+
+private:
+    QTextDocument m_document;
+};
 
 // The text, shortened until it takes at most `maxLines` lines when wrapped
 // at `width` pixels: too many lines lose their middle ones, then the
 // paragraph with most lines loses its middle, until it fits.
-QString fitToLines(const QString &text, const QFontMetrics &metrics, int width, int maxLines)
+QString fitToLines(const QString &text, TextMeasure &measure, int width, int maxLines)
 {
     QStringList paragraphs = text.split(QLatin1Char('\n'));
     if (paragraphs.size() > maxLines) {
@@ -65,15 +83,9 @@ QString fitToLines(const QString &text, const QFontMetrics &metrics, int width, 
         paragraphs = paragraphs.mid(0, head) + QStringList{QString(QChar(0x2026))}
             + paragraphs.mid(paragraphs.size() - tail);
     }
-    const int lineHeight = std::max(metrics.lineSpacing(), 1);
-    // Wrapped at words, a word longer than the width counts one line;
-    // wrapped anywhere, it counts all it takes: the larger count holds.
+    const int lineHeight = std::max(measure.height(QStringLiteral("x"), width), 1);
     const auto linesOf = [&](const QString &paragraph) {
-        const QRect room(0, 0, width, 1 << 24);
-        const QString shown = breakLongWords(paragraph, metrics, width);
-        const int height = std::max(metrics.boundingRect(room, Qt::TextWordWrap, shown).height(),
-                                    metrics.boundingRect(room, Qt::TextWrapAnywhere, shown).height());
-        return std::max(1, (height + lineHeight - 1) / lineHeight);
+        return std::max(1, (measure.height(paragraph, width) + lineHeight / 2) / lineHeight);
     };
     for (;;) {
         QList<int> lines;
@@ -90,10 +102,93 @@ QString fitToLines(const QString &text, const QFontMetrics &metrics, int width, 
         const qsizetype keep = paragraph.size() * keepLines / lines[longest];
         paragraph = elideMiddle(paragraph, std::min(paragraph.size() - 1, keep));
     }
-    for (QString &paragraph : paragraphs)
-        paragraph = breakLongWords(paragraph, metrics, width);
     return paragraphs.join(QLatin1Char('\n'));
 }
+
+// The message as the box shows it, in place of the box's own label (a
+// label wraps only at word boundaries, and lays a longer word out wider
+// than itself). It reads like a label: no frame, no scroll bars, the
+// window's background; it can be selected with the mouse and copied with
+// Ctrl+C or its context menu. It is as wide as its widest line, up to
+// `maxWidth`, and as high as its text at the width it gets.
+class MessageText : public QTextEdit {
+public:
+    MessageText(const QString &text, const QFont &font, int maxWidth, QWidget *parent)
+        : QTextEdit(parent), m_text(text), m_measure(font)
+    {
+        setObjectName(QStringLiteral("messageText"));
+        setFont(font);
+        setUpMessageLayout(*document(), font);
+        setFrameShape(QFrame::NoFrame);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setAutoFillBackground(false);
+        viewport()->setAutoFillBackground(false);
+        QPalette pal = palette();
+        for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            pal.setColor(group, QPalette::Text, pal.color(group, QPalette::WindowText));
+        setPalette(pal);
+        setReadOnly(true);
+        setUndoRedoEnabled(false);
+        setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        setFocusPolicy(Qt::ClickFocus); // Tab and Enter stay with the buttons
+        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
+        setPlainText(text);
+        // One pixel more than the widest line, so that rounding never
+        // wraps a line that fits.
+        m_width = std::min(m_measure.width(text) + 1, maxWidth);
+    }
+
+    QSize sizeHint() const override { return minimumSizeHint(); }
+    QSize minimumSizeHint() const override { return {m_width, heightForWidth(m_width)}; }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override { return m_measure.height(m_text, width); }
+
+    // What is selected, or without a selection the whole text, exactly.
+    QString copiedText() const
+    {
+        const QTextCursor cursor = textCursor();
+        return cursor.hasSelection() ? cursor.selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'))
+                                     : m_text;
+    }
+    void copyToClipboard() const { QGuiApplication::clipboard()->setText(copiedText()); }
+
+    // Ctrl+C anywhere in the box copies the message, not the box's own
+    // composition of title, text and buttons.
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy)) {
+            copyToClipboard();
+            return true;
+        }
+        return QTextEdit::eventFilter(watched, event);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (event->matches(QKeySequence::Copy))
+            copyToClipboard();
+        else
+            QTextEdit::keyPressEvent(event);
+    }
+    // A copy of the selection (by the context menu, a drag) holds the text
+    // as it is; the document's plain text would turn no-break spaces into
+    // blanks.
+    QMimeData *createMimeDataFromSelection() const override
+    {
+        auto *data = new QMimeData;
+        data->setText(copiedText());
+        return data;
+    }
+
+private:
+    QString m_text;
+    mutable TextMeasure m_measure;
+    int m_width;
+};
 
 // Text too long for the screen (a path of thousands of characters,
 // thousands of lines) is cut in the middle of what is longest, so that its
@@ -116,8 +211,24 @@ std::unique_ptr<QMessageBox> messageBox(QWidget *parent, const QString &text, co
     const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 600);
     const int width = std::max(std::min(area.width() / 2, 500) - 100, 100);
-    const QFontMetrics metrics(box->font());
-    box->setText(fitToLines(text, metrics, width, std::max(area.height() / 2 / metrics.lineSpacing(), 3)));
+    auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    const QFont font = label ? label->font() : box->font();
+    TextMeasure measure(font);
+    const int lineHeight = std::max(measure.height(QStringLiteral("x"), width), 1);
+    const QString shown = fitToLines(text, measure, width, std::max(area.height() / 2 / lineHeight, 3));
+    box->setText(shown); // what text() gives
+
+    auto *grid = qobject_cast<QGridLayout *>(box->layout());
+    if (label && grid) {
+        auto *view = new MessageText(shown, font, width, box.get());
+        if (QLayoutItem *old = grid->replaceWidget(label, view)) {
+            delete old;
+            label->hide();
+            box->installEventFilter(view);
+        } else {
+            delete view;
+        }
+    }
     return box;
 }
 

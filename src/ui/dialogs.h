@@ -16,8 +16,10 @@ class Dialogs {
 public:
     virtual ~Dialogs() = default;
     // A modal message box with one OK button. An empty title gives the
-    // program's own title. Text too long for the screen is shown cut in its
-    // middle, so that the box and its OK button stay on the screen.
+    // program's own title. The text is shown exactly as it is (a path in it
+    // can be selected and copied), wrapped within the box; text too long
+    // for the screen is shown cut in its middle, so that the box and its OK
+    // button stay on the screen.
     virtual void message(QWidget *parent, const QString &text, const QString &title,
                          MsgIcon icon) = 0;
     // Shows a dialog modally and returns its result when it has closed.
