@@ -305,20 +305,22 @@ private slots:
     // --- The name and the report file names ------------------------------
 
     // A report file name is the name as it stands in a file name, "_PC" or
-    // "_WV", a stamp of up to ten digits and ".bmp": 255 on disk (UTF-8
-    // bytes here, UTF-16 units on Windows) leaves 238 for the name. The box
-    // takes letters up to that and refuses the next, and that longest name
-    // saves both reports at the hour of the longest stamp.
+    // "_WV", a stamp of up to ten digits and ".bmp"; a save that replaces
+    // one writes to that name plus seven characters first. 255 on disk
+    // (UTF-8 bytes here, UTF-16 units on Windows) leaves 231 for the name.
+    // The box takes letters up to that and refuses the next, and that
+    // longest name saves both reports twice in the minute of the longest
+    // stamp.
     void nameBoxTakesWhatEveryReportFileNameHolds_data()
     {
         QTest::addColumn<QString>("letter");
         QTest::addColumn<int>("fitsUtf8");
         QTest::addColumn<int>("fitsUtf16");
-        QTest::newRow("ASCII") << "a" << 238 << 238;
-        QTest::newRow("two-byte letters") << "\u00E9" << 119 << 238;
-        QTest::newRow("three-byte letters") << "\u4E2D" << 79 << 238;
-        QTest::newRow("outside the BMP, typed as one") << "\U0001D11E" << 59 << 119;
-        QTest::newRow("unsafe in a file name: one '_' each") << "?" << 238 << 238;
+        QTest::newRow("ASCII") << "a" << 231 << 231;
+        QTest::newRow("two-byte letters") << "\u00E9" << 115 << 231;
+        QTest::newRow("three-byte letters") << "\u4E2D" << 77 << 231;
+        QTest::newRow("outside the BMP, typed as one") << "\U0001D11E" << 57 << 115;
+        QTest::newRow("unsafe in a file name: one '_' each") << "?" << 231 << 231;
     }
     void nameBoxTakesWhatEveryReportFileNameHolds()
     {
@@ -341,19 +343,23 @@ private slots:
         const auto restoreClock = qScopeGuard([] { tav::setClock(nullptr); });
         clickContinue();
         QCOMPARE(session().user.UserName, letter.repeated(fits));
-        // One letter more and no report could be saved: the limit is no
-        // tighter than it must be.
+        // One letter more and the second save of the minute, which replaces
+        // the first, fails: the limit is no tighter than it must be.
         for (const QString &userName : {letter.repeated(fits), letter.repeated(fits + 1)}) {
             session().user.UserName = userName;
-            main->cmdView_Click();
-            in<QPushButton>(PersonalityReportWindow::form(), "cmdSave")->click();
-            main->XpBs2_Click();
-            in<QPushButton>(WorkValuesReportWindow::form(), "cmdSave")->click();
-            const bool saved = !PersonalityReportWindow::isLoaded() && !WorkValuesReportWindow::isLoaded();
-            PersonalityReportWindow::unloadForm();
-            WorkValuesReportWindow::unloadForm();
-            flushDeletes();
-            QVERIFY2(saved == (userName == letter.repeated(fits)),
+            bool savedEachTime = true;
+            for (int save = 0; save < 2; ++save) {
+                main->cmdView_Click();
+                in<QPushButton>(PersonalityReportWindow::form(), "cmdSave")->click();
+                main->XpBs2_Click();
+                in<QPushButton>(WorkValuesReportWindow::form(), "cmdSave")->click();
+                savedEachTime = savedEachTime && !PersonalityReportWindow::isLoaded()
+                    && !WorkValuesReportWindow::isLoaded();
+                PersonalityReportWindow::unloadForm();
+                WorkValuesReportWindow::unloadForm();
+                flushDeletes();
+            }
+            QVERIFY2(savedEachTime == (userName == letter.repeated(fits)),
                      qPrintable(QString::number(userName.size()) + ": " + fake->lastMessage()));
         }
     }
@@ -364,8 +370,8 @@ private slots:
     {
         QTest::addColumn<int>("pasted");
         QTest::addColumn<QString>("kept");
-        QTest::newRow("up to the limit") << 232 << QString("Aminah" + QString(232, 'b'));
-        QTest::newRow("one beyond") << 233 << QString("Aminah");
+        QTest::newRow("up to the limit") << 225 << QString("Aminah" + QString(225, 'b'));
+        QTest::newRow("one beyond") << 226 << QString("Aminah");
         QTest::newRow("far beyond") << 5000 << QString("Aminah");
     }
     void nameBoxRefusesAPasteBeyondTheLimit()

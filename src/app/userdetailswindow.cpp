@@ -59,6 +59,11 @@ QString singleLine(const QString &text)
 // The longest file name the disk takes, measured as the disk measures it:
 // UTF-16 units on Windows, bytes of the encoded name elsewhere.
 constexpr int kLongestFileName = 255;
+// A report is written to a temporary file beside it first (QSaveFile),
+// named as the report plus "." and six random characters, then renamed
+// over it. On Linux that name is needed when an earlier save of the same
+// minute is replaced, on Windows always; it must fit the disk too.
+constexpr int kTemporaryNameSuffix = 7;
 
 int lengthOnDisk(const QString &fileName)
 {
@@ -69,15 +74,16 @@ int lengthOnDisk(const QString &fileName)
 #endif
 }
 
-// Whether every report of this person can be saved: the name as it stands
-// in a report file name, with either report's suffix and the longest stamp
-// (a two-digit hour), still makes a file name the disk takes.
+// Whether every report of this person can be saved, again and again: the
+// name as it stands in a report file name, with either report's suffix and
+// the longest stamp (a two-digit hour), still makes a file name the disk
+// takes, and so does the temporary name of a save that replaces it.
 bool fitsReportFileName(const QString &name)
 {
     const QDateTime longestStamp(QDate(2000, 12, 31), QTime(23, 59));
     for (reports::ReportKind kind : {reports::ReportKind::Personality, reports::ReportKind::WorkValues}) {
         const QString path = reports::reportImagePath(kind, name, longestStamp);
-        if (lengthOnDisk(QFileInfo(path).fileName()) > kLongestFileName)
+        if (lengthOnDisk(QFileInfo(path).fileName()) + kTemporaryNameSuffix > kLongestFileName)
             return false;
     }
     return true;
