@@ -1,6 +1,6 @@
 // The report windows on screens lower than they are tall or than their
 // placing over the main window needs: 1280 x 720 and the least screen the
-// program runs on, 1024 x 600.
+// program runs on, 1024 x 600; and the questions on two screens.
 #include "fakes.h"
 #include "mainwindowfixture.h"
 #include "reports/personalityreportwindow.h"
@@ -112,6 +112,40 @@ private slots:
             QVERIFY2(area.contains(onScreen(button)), name);
         }
         QVERIFY(shownWhole(child<QWidget>(&report, "Label34")));
+    }
+
+    // The yes/no questions open centred on the screen the main window is
+    // on, whichever of the two that is (the first is the primary one).
+    void questionsOpenOnTheMainWindowsScreen_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("dialog");
+        for (QSize screen : {QSize(1280, 720), QSize(1024, 600)})
+            for (auto [button, dialog] : {std::pair{"ButtonEx15", "frmQuestion_exit"},
+                                          std::pair{"XpBs5", "frmQuestion_Reset"},
+                                          std::pair{"cmdRST", "frmQuestion_Reset"}})
+                QTest::addRow("%d x %d, %s", screen.width(), screen.height(), button)
+                    << screen << QString::fromLatin1(button) << QString::fromLatin1(dialog);
+    }
+    void questionsOpenOnTheMainWindowsScreen()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(QString, button);
+        QFETCH(QString, dialog);
+        const QRect area = screenOfSize(screen)->availableGeometry();
+        f.w().move(area.topLeft());
+        f.w().show();
+        QRect shownAt;
+        f.dialogs->scripts = {[&](QDialog &d) {
+            QCOMPARE(d.objectName(), dialog);
+            shownAt = d.frameGeometry();
+            child<QPushButton>(&d, "btnExNo")->click();
+        }};
+        QVERIFY(QMetaObject::invokeMethod(f.button(button), "click"));
+        QVERIFY(f.dialogs->scripts.isEmpty());
+        QVERIFY2(area.contains(shownAt), qPrintable(QStringLiteral("shown at %1,%2").arg(shownAt.x()).arg(shownAt.y())));
+        QVERIFY((shownAt.center() - area.center()).manhattanLength() <= 2);
     }
 };
 

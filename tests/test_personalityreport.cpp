@@ -396,15 +396,19 @@ private slots:
 
     void viewShowsOneReportAndOnlyRaisesIt()
     {
-        PersonalityReportWindow &w = view({"72", "60", "84", "50"});
+        f.answerAll(3);
+        f.w().cmdView_Click();
+        PersonalityReportWindow &w = PersonalityReportWindow::form();
         QVERIFY(w.isVisible());
         QVERIFY(!w.isModal());
-        // While it is open, new totals or a language switch do not reach it.
-        setTotals({"90", "90", "90", "90"});
+        const QString first = captionOf(&w, "Label2_0");
+        QCOMPARE(first, f.caption("Label69", 0));
+        // While it is open with the totals of the answers, a language
+        // switch does not reach it: it is only raised.
         setLanguage(false);
         f.w().cmdView_Click();
         QCOMPARE(&PersonalityReportWindow::form(), &w);
-        QCOMPARE(captionOf(&w, "Label2_0"), QStringLiteral("72"));
+        QCOMPARE(captionOf(&w, "Label2_0"), first);
         QCOMPARE(captionOf(&w, "cmdSave"), QStringLiteral("Save"));
         // Closed, the next view loads it afresh.
         child<QPushButton>(&w, "cmdExit")->click();

@@ -4,9 +4,11 @@
 // the open report windows saved, printed, closed or clicked at random, and
 // the record file written. After every step the answered count, the domain
 // totals and the checked answer buttons must agree, an open report shows
-// the person of the session, and a report saved in that step is named for
-// the person it shows. Set TAVRIN_RANDOM_SEED and TAVRIN_RANDOM_STEPS for a
-// longer run with another seed.
+// the person of the session with the totals of the answers at its preview
+// (a preview shows the current ones), and a report saved in that step is
+// named for the person it shows. Set TAVRIN_RANDOM_SEED and
+// TAVRIN_RANDOM_STEPS for a longer run with another seed.
+#include "answersets.h"
 #include "mainwindowfixture.h"
 
 #include "app/accesskey.h"
@@ -15,11 +17,13 @@
 #include "fakeprinter.h"
 #include "reportwindows.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QHash>
 #include <QLineEdit>
+#include <QMap>
 #include <QPointer>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -72,6 +76,12 @@ public:
 using tav::reports::ReportKind;
 constexpr ReportKind kReportKinds[] = {ReportKind::Personality, ReportKind::WorkValues};
 
+// The people who sit the questionnaire, a long Malay name among them.
+const char *const kPersonNames[] = {
+    "Aminah", "Budi", "Siti Nur Aisyah Nabilah binti Muhammad Fadzil Hakim Abdullah", "O\"Brien, Jr.",
+    "<b>Lee</b> Mei Ling", "Arjun a/l Subramaniam",
+};
+
 // Base names for the record file, plain and not.
 const char *const kRecordNames[] = {"records", "Aminah list", "80763", "..", "a/b", "CON", " ", ""};
 
@@ -97,14 +107,16 @@ public:
     // One step; returns what was done, for the log.
     QString step()
     {
+        // Reports and the record file take a steady share: a run that never
+        // saves, prints or writes tests little of what users do most.
         const quint32 roll = rng.bounded(100);
         if (roll < 4)
             return switchLanguage();
         if (roll < 12)
             return answerVisibleDesktop();
-        if (roll < 30)
+        if (roll < 42)
             return useReport();
-        if (roll < 33)
+        if (roll < 48)
             return writeRecord();
         return act(f.w());
     }
@@ -263,26 +275,17 @@ private:
         for (ReportKind kind : kReportKinds)
             if (reportLoaded(kind) && reportForm(kind).isVisible())
                 open << &reportForm(kind);
-        if (open.isEmpty()) {
-            // A preview button on show, else a menu entry to a report page.
-            for (const QStringList &names : {QStringList{"cmdView", "XpBs2"}, QStringList{"XpBs1_4", "XpBs1_11"}}) {
-                QList<QWidget *> buttons;
-                for (const QString &name : names)
-                    if (QWidget *b = f.button(name); b->isVisible() && b->isEnabled())
-                        buttons << b;
-                if (!buttons.isEmpty())
-                    return click(pick(buttons));
-            }
-            return act(f.w());
-        }
+        if (open.isEmpty() || rng.bounded(8u) == 0)
+            return towardsAReport();
         QWidget &report = *open.at(int(rng.bounded(quint32(open.size()))));
         const bool personality = report.objectName() == QLatin1String("PR_report");
-        switch (rng.bounded(6u)) {
+        switch (rng.bounded(8u)) {
         case 0:
-            return click(child<QWidget>(&report, "cmdSave"));
         case 1:
+            return click(child<QWidget>(&report, "cmdSave"));
+        case 2:
             return click(child<QWidget>(&report, "cmdExit"));
-        case 2: {
+        case 3: {
             const QString name = report.objectName();
             QPointer<QWidget> guard(&report);
             QTest::keyClick(&report, Qt::Key_Escape);
@@ -290,15 +293,56 @@ private:
                 fault = "Escape closed " + name;
             return "Escape in " + name;
         }
-        case 3:
+        case 4:
+        case 5:
             if (personality)
-                return click(child<QWidget>(&report, "Label13"));
+                return rng.bounded(2u) ? click(child<QWidget>(&report, "Label13")) : act(report);
             // The print handler, which no visible control starts.
             QMetaObject::invokeMethod(&report, "cmdPrint_Click");
             return QStringLiteral("print Form2");
         default:
             return act(report);
         }
+    }
+
+    // One step on the way to a report, as a user goes: a preview button
+    // on show, else a menu entry to a report page, else on through the
+    // questionnaire (the desktop on show answered, then Next), past the
+    // score page, or from anywhere else to the first desktop.
+    QString towardsAReport()
+    {
+        // Without a person's details nothing goes on; now and then the
+        // next person comes, details entered whole.
+        if (session().user.UserName.isEmpty() || rng.bounded(12u) == 0) {
+            const QString name = QString::fromUtf8(kPersonNames[rng.bounded(quint32(std::size(kPersonNames)))]);
+            dialogs.planned = {[name](QDialog &d) {
+                child<QLineEdit>(&d, "txtNRIC")->setText(QStringLiteral("900101-14-5566"));
+                child<QLineEdit>(&d, "txtName")->setText(name);
+                for (const char *list : {"FOCC", "MOCC", "optForm"})
+                    child<QComboBox>(&d, list)->setCurrentIndex(1);
+                child<QLineEdit>(&d, "txtclass")->setText(QStringLiteral("4 Sains"));
+                child<QComboBox>(&d, "txtAge")->setEditText(QStringLiteral(" 15"));
+                child<QAbstractButton>(&d, "optFemale")->click();
+                child<QAbstractButton>(&d, "optChinese")->click();
+                QMetaObject::invokeMethod(child<QWidget>(&d, "cmdC2"), "click");
+            }};
+            return click(f.button(QStringLiteral("ButtonEx23"))) + " for " + name;
+        }
+        for (const QStringList &names : {QStringList{"cmdView", "XpBs2"}, QStringList{"XpBs1_4", "XpBs1_11"},
+                                         QStringList{"ButtonEx16"}}) {
+            QList<QWidget *> buttons;
+            for (const QString &name : names)
+                if (QWidget *b = f.button(name); b->isVisible() && b->isEnabled())
+                    buttons << b;
+            if (!buttons.isEmpty())
+                return click(pick(buttons));
+        }
+        if (const QString answered = answerVisibleDesktop(true); answered != QLatin1String("nothing"))
+            return answered;
+        for (const char *entry : {"XpBs1_1", "XpBs1_7"})
+            if (QWidget *b = f.button(QString::fromLatin1(entry)); b->isVisible() && b->isEnabled())
+                return click(b);
+        return act(f.w());
     }
 
     // Through the click area and the access key to the record window: a
@@ -338,7 +382,7 @@ private:
 
     // Progress through the questionnaire now and then: every statement of
     // the desktop on show answered at random.
-    QString answerVisibleDesktop()
+    QString answerVisibleDesktop(bool next = false)
     {
         const int page = f.w().visiblePage();
         static constexpr int kDesktops[6] = {MainWindow::Q1, MainWindow::Q2, MainWindow::Q3,
@@ -349,7 +393,7 @@ private:
             if (kDesktops[d] == page) {
                 for (int p = 12 * d; p < 12 * d + 12; ++p)
                     f.option(answerButtonIndex(p, int(rng.bounded(4u)) + 1))->setChecked(true);
-                if (rng.bounded(2u) == 0)
+                if (!next && rng.bounded(2u) == 0)
                     return "answer desktop " + QString::number(d + 1);
                 f.click(QString::fromLatin1(kNextButtons[d]));
                 return "answer desktop " + QString::number(d + 1) + ", Next";
@@ -375,6 +419,64 @@ class TestRandomActions : public QObject {
         QString path;
     };
     std::array<ReportSeen, 2> seen;
+    // Per report kind: the totals the answers gave at its last preview.
+    std::array<QStringList, 2> previewed;
+
+    static QStringList totalsShownBy(ReportKind kind)
+    {
+        QWidget &report = reportForm(kind);
+        QStringList shown;
+        if (kind == ReportKind::Personality) {
+            for (int k = 0; k < 4; ++k)
+                shown << child<QLabel>(&report, QStringLiteral("Label2"), k)->text();
+        } else {
+            for (const char *name : {"Tscore_PR", "Tscore_LN", "Tscore_AP", "Tscore_TW", "Tscore_EP", "Tscore_RA"})
+                shown << child<QLabel>(&report, QString::fromLatin1(name))->text();
+        }
+        return shown;
+    }
+    // The personality totals as the checked buttons give them; the domain
+    // totals as the main window shows them (which answersDisagree holds to
+    // the buttons).
+    QStringList currentTotals(ReportKind kind)
+    {
+        QStringList totals;
+        if (kind == ReportKind::Personality) {
+            Answers answers{};
+            for (int p = 0; p < 72; ++p)
+                for (int v = 1; v <= 4; ++v)
+                    if (f.option(answerButtonIndex(p, v))->isChecked())
+                        answers[p] = v;
+            FiveTotals five;
+            scoreAll(answers, session().StatementOrder, &five);
+            for (int total : five.personality)
+                totals << QString::number(total);
+        } else {
+            for (const char *name : {"Tscore_purpose", "Tscore_learning", "Tscore_aptitute", "Tscore_teamwork",
+                                     "Tscore_ethical", "Tscore_relationship"})
+                totals << f.caption(QString::fromLatin1(name));
+        }
+        return totals;
+    }
+
+    // Empty when a preview in this step shows the totals of the answers and
+    // every open report still shows those of its preview.
+    QString reportTotalsDisagree(const QString &step)
+    {
+        for (ReportKind kind : kReportKinds) {
+            const bool personality = kind == ReportKind::Personality;
+            if (step == (personality ? QLatin1String("click frmTest/cmdView") : QLatin1String("click frmTest/XpBs2"))) {
+                previewed[int(kind)] = currentTotals(kind);
+                if (!reportLoaded(kind) || !reportForm(kind).isVisible())
+                    return step + " showed no report";
+            }
+            if (reportLoaded(kind) && totalsShownBy(kind) != previewed[int(kind)])
+                return QStringLiteral("%1 shows the totals %2, the answers at its preview gave %3")
+                    .arg(reportForm(kind).objectName(), totalsShownBy(kind).join(' '),
+                         previewed[int(kind)].join(' '));
+        }
+        return QString();
+    }
 
     // Empty when every open report shows the person of the session and a
     // report saved in the last step is named for the person it showed;
@@ -498,6 +600,7 @@ private slots:
         printer = std::make_unique<FakePrinter>();
         printer->outputFile = home.filePath("printed.pdf");
         seen = {};
+        previewed = {};
         f.w().show();
     }
     void cleanup()
@@ -523,9 +626,19 @@ private slots:
         RandomDialogs &dialogs = *this->dialogs;
         Driver driver(f, dialogs, *desktop, home.path(), seed);
         QStringList log;
+        QMap<QString, int> tally; // what the run reached, for its summary
+        const bool trace = qEnvironmentVariableIsSet("TAVRIN_RANDOM_TRACE");
         for (int i = 0; i < steps; ++i) {
             f.clock.at = f.clock.at.addSecs(60);
             log << driver.step();
+            if (trace) {
+                qInfo("%d: %s; dialogs: %s", i, qPrintable(log.last()), qPrintable(dialogs.shown.join(' ')));
+                for (const FakeDialogs::Message &m : dialogs.messages)
+                    qInfo("    message: %s", qPrintable(m.text));
+            }
+            for (const char *what : {"cmdSave", "print Form2", "record ", "cmdView", "XpBs2"})
+                if (log.last().contains(QLatin1String(what)))
+                    ++tally[QString::fromLatin1(what).trimmed()];
             if (log.size() > 12)
                 log.removeFirst();
             flushDeletes();
@@ -537,6 +650,8 @@ private slots:
             if (fault.isEmpty())
                 fault = reportsDisagree();
             if (fault.isEmpty())
+                fault = reportTotalsDisagree(log.last());
+            if (fault.isEmpty())
                 fault = answersDisagree();
             if (!fault.isEmpty())
                 QFAIL(qPrintable(QStringLiteral("seed %1, step %2: %3\nlast steps:\n  %4")
@@ -544,6 +659,10 @@ private slots:
                                      .arg(i)
                                      .arg(fault, log.join("\n  "))));
         }
+        QStringList summary;
+        for (auto [what, count] : tally.asKeyValueRange())
+            summary << QStringLiteral("%1 %2").arg(what).arg(count);
+        qInfo("seed %u, %d steps: %s", seed, steps, qPrintable(summary.join(", ")));
     }
 };
 

@@ -12,7 +12,9 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QPointer>
 
 using namespace tav;
 using namespace tav::ui;
@@ -65,6 +67,32 @@ class TestSessionReports : public QObject {
                 shown << w->objectName();
         shown.sort();
         return shown;
+    }
+    // The totals a report shows, and those of the main window it copies.
+    static QStringList totalsShownBy(QWidget &report)
+    {
+        QStringList shown;
+        if (report.objectName() == QLatin1String("PR_report")) {
+            for (int k = 0; k < 4; ++k)
+                shown << child<QLabel>(&report, "Label2", k)->text();
+        } else {
+            for (const char *name : {"Tscore_PR", "Tscore_LN", "Tscore_AP", "Tscore_TW", "Tscore_EP", "Tscore_RA"})
+                shown << child<QLabel>(&report, name)->text();
+        }
+        return shown;
+    }
+    QStringList mainTotals(ReportKind kind)
+    {
+        QStringList totals;
+        if (kind == ReportKind::Personality) {
+            for (int k = 0; k < 4; ++k)
+                totals << f.caption("Label69", k);
+        } else {
+            for (const char *name : {"Tscore_purpose", "Tscore_learning", "Tscore_aptitute", "Tscore_teamwork",
+                                     "Tscore_ethical", "Tscore_relationship"})
+                totals << f.caption(name);
+        }
+        return totals;
     }
     static QStringList savedFiles(ReportKind kind)
     {
@@ -181,7 +209,104 @@ private slots:
         QVERIFY2(savedReportPath(kind).endsWith(file), qPrintable(savedReportPath(kind)));
     }
 
+    // Aminah saves both reports; what the counsellor does next decides
+    // whether the main window's open-report buttons still open her
+    // pictures. New details and a new session forget them (the files
+    // stay); the reset and the details window left by Exit keep them.
+    void savedPicturesStayWithTheirPerson_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("forgotten");
+        QTest::newRow("new details") << "ButtonEx23" << "Budi" << true;
+        QTest::newRow("same person's details again") << "ButtonEx23" << "Aminah" << true;
+        QTest::newRow("details window left by Exit") << "ButtonEx23" << "Exit" << false;
+        QTest::newRow("start a new session") << "XpBs5" << "Yes" << true;
+        QTest::newRow("start a new session, answered No") << "XpBs5" << "No" << false;
+        QTest::newRow("reset") << "cmdRST" << "Yes" << false;
+    }
+    void savedPicturesStayWithTheirPerson()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, answer);
+        QFETCH(bool, forgotten);
+        QStringList saved;
+        for (ReportKind kind : {ReportKind::Personality, ReportKind::WorkValues}) {
+            QMetaObject::invokeMethod(child<QPushButton>(&preview(kind), "cmdSave"), "click");
+            flushDeletes();
+            saved << savedReportPath(kind);
+            QVERIFY2(QFileInfo::exists(saved.last()), qPrintable(saved.last()));
+        }
+
+        if (answer == "Yes")
+            f.dialogs->scripts = {answerYes};
+        else if (answer == "No")
+            f.dialogs->scripts = {answerNo};
+        else if (answer == "Exit")
+            f.dialogs->scripts = {[](QDialog &d) { child<QPushButton>(&d, "cmdC1")->click(); }};
+        else
+            f.dialogs->scripts = {enterDetails(answer)};
+        f.click(button);
+        QVERIFY(f.dialogs->scripts.isEmpty());
+
+        f.dialogs->messages.clear();
+        f.w().cmdREP_Click();
+        f.w().XpBs4_Click();
+        if (forgotten) {
+            QCOMPARE(m_desktop->openedFiles, QStringList());
+            QCOMPARE(f.dialogs->messages.size(), 2);
+            QCOMPARE(f.dialogs->messages[0].text, QString::fromUtf8(text::kNoPersonalityReport.english));
+            QCOMPARE(f.dialogs->messages[1].text, QString::fromUtf8(text::kNoWorkValuesReport.english));
+        } else {
+            QCOMPARE(m_desktop->openedFiles, saved);
+            QCOMPARE(f.dialogs->messages.size(), 0);
+        }
+        for (const QString &path : saved)
+            QVERIFY2(QFileInfo::exists(path), qPrintable(path)); // forgetting deletes nothing
+    }
+
     // ---- A preview shows the answers as they are ----
+
+    // Budi answers 60 statements and previews a report, leaves it open,
+    // answers the rest and previews again: the open report is loaded
+    // afresh with the new totals, and its Save writes those. Previewed
+    // again with the same totals, it is only raised.
+    void previewAfterNewAnswersShowsTheNewTotals_data()
+    {
+        QTest::addColumn<ReportKind>("kind");
+        QTest::newRow("personality") << ReportKind::Personality;
+        QTest::newRow("work values") << ReportKind::WorkValues;
+    }
+    void previewAfterNewAnswersShowsTheNewTotals()
+    {
+        QFETCH(ReportKind, kind);
+        f.dialogs->scripts = {enterDetails("Budi")};
+        f.click("ButtonEx23");
+        for (int n = 1; n <= 60; ++n)
+            f.answer(n, n % 4 + 1);
+        QPointer<QWidget> first = &preview(kind);
+        const QStringList before = totalsShownBy(*first);
+        QCOMPARE(before, mainTotals(kind));
+
+        // Nothing changed: the same window, only raised.
+        QCOMPARE(&preview(kind), first.data());
+
+        for (int n = 61; n <= 72; ++n)
+            f.answer(n, 4);
+        QWidget &second = preview(kind);
+        flushDeletes();
+        QVERIFY(!first); // the old one is gone, not left behind the new one
+        QCOMPARE(reportsOnScreen(), QStringList{second.objectName()});
+        QCOMPARE(totalsShownBy(second), mainTotals(kind));
+        QVERIFY(totalsShownBy(second) != before);
+        QCOMPARE(nameShownBy(second), QStringLiteral("Budi"));
+
+        // Its Save writes the report with these totals and closes it.
+        QMetaObject::invokeMethod(child<QPushButton>(&second, "cmdSave"), "click");
+        flushDeletes();
+        QVERIFY(!reportLoaded(kind));
+        QVERIFY(QFileInfo::exists(savedReportPath(kind)));
+    }
 
     // After new details over a finished session the menu's result entries
     // stay open, and the reset has emptied the personality totals on the

@@ -9,11 +9,9 @@
 
 #include <QBrush>
 #include <QFont>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
 
 using namespace tav::ui;
@@ -156,11 +154,8 @@ template <class W> void QuestionDialog<W>::showEvent(QShowEvent *event)
     // The dialog may have been loaded some time before it is shown, and the
     // answer is shared with the other dialog: start this showing afresh.
     tav::session().DialogAnswer = 0;
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        QRect frame = this->frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        this->move(frame.topLeft());
-    }
+    // Centred on the screen, the one where the user is working.
+    tav::ui::centreOnMainWindowScreen(this);
     btnExNo->setFocus();
 }
 

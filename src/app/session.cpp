@@ -10,6 +10,12 @@ SessionState &session()
     return state;
 }
 
+void forgetSavedReports()
+{
+    session().WorkValuesReportPath.clear();
+    session().PersonalityReportPath.clear();
+}
+
 void genderToMalay(UserDetails &user)
 {
     for (const text::Bilingual &word : {text::kMaleWord, text::kFemaleWord})

@@ -38,6 +38,11 @@ struct SessionState {
 
 SessionState &session();
 
+// The saved report pictures belong to the person who saved them: the
+// open-report buttons forget them (the files stay) when the session closes
+// or a new person's details are stored.
+void forgetSavedReports();
+
 // Malay reports and the Malay record window rewrite an English gender word
 // to its Malay word in the session itself, where it stays.
 void genderToMalay(UserDetails &user);

@@ -424,6 +424,7 @@ void UserDetailsWindow::cmdC2_Click()
             greeting->setText(qs(txt::kWelcomePrefix.in(lang)) + txtName->text());
     }
     storeDetails();
+    forgetSavedReports(); // the last person's pictures are not this one's
     if (main) {
         main->page(MainWindow::Intro)->setVisible(true);
         for (int page : {MainWindow::Q1, MainWindow::Q2, MainWindow::Q3, MainWindow::Q4, MainWindow::Q5,

@@ -12,9 +12,14 @@
 namespace {
 
 // A report window is loaded and filled the first time; an open one is only
-// raised, keeping the content of its load.
-void showReport(QWidget &report)
+// raised, keeping the content of its load, unless the answers have changed
+// its totals since: then it is loaded afresh, so that a preview never shows
+// (nor saves) older totals than the main window's.
+template <class Report> void showReport()
 {
+    if (Report::isLoaded() && !Report::form().showsCurrentTotals())
+        Report::unloadForm();
+    Report &report = Report::form();
     report.show();
     report.raise();
     report.activateWindow();
@@ -51,7 +56,7 @@ void MainWindow::cmdView_Click()
     // The report reads the totals from their captions, which a reset
     // empties: write them as these answers give them.
     showPersonalityTotals();
-    showReport(PersonalityReportWindow::form());
+    showReport<PersonalityReportWindow>();
 }
 
 void MainWindow::cmdREP_Click()
@@ -74,7 +79,7 @@ void MainWindow::cmdRST_Click()
 void MainWindow::XpBs2_Click()
 {
     Call_Scores();
-    showReport(WorkValuesReportWindow::form());
+    showReport<WorkValuesReportWindow>();
 }
 
 void MainWindow::XpBs4_Click()

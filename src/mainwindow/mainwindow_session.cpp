@@ -26,8 +26,7 @@ void MainWindow::XpBs5_Click()
     setMenuEnabled({Score, Itemscore, Report_WV, Frame6, Frame2, Report}, false);
     m_markers[Report]->hide();
     resetSession();
-    session().WorkValuesReportPath.clear();
-    session().PersonalityReportPath.clear();
+    forgetSavedReports();
 }
 
 void MainWindow::resetSession()

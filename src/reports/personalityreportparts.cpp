@@ -211,13 +211,19 @@ void buildHeaderAndFooter(QWidget *parent, const Places &places)
           Qt::AlignRight | Qt::AlignVCenter);
 }
 
-std::array<int, 4> readScores(QWidget *window)
+std::array<int, 4> mainScores()
 {
     std::array<int, 4> scores{};
-    for (int k = 0; k < 4; ++k) {
+    for (int k = 0; k < 4; ++k)
         scores[k] = reportScore(mainCaption(elementName(QStringLiteral("Label69"), k)).value_or(QString()));
+    return scores;
+}
+
+std::array<int, 4> readScores(QWidget *window)
+{
+    const std::array<int, 4> scores = mainScores();
+    for (int k = 0; k < 4; ++k)
         named(window, "Label2", k)->setText(QString::number(scores[k]));
-    }
     return scores;
 }
 

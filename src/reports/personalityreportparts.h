@@ -52,6 +52,8 @@ QWidget *buildCommentBox(QWidget *parent, QRect twips);
 // Title label, user lines, rule and footer labels.
 void buildHeaderAndFooter(QWidget *parent, const Places &places);
 
+// The four totals as the main window's Label69 captions give them now.
+std::array<int, 4> mainScores();
 // Reads the four totals from the main window's Label69 captions into
 // Label2(k); returns them.
 std::array<int, 4> readScores(QWidget *window);

@@ -131,6 +131,8 @@ void PersonalityReportWindow::Form_Load()
         Descriptor_BM();
 }
 
+bool PersonalityReportWindow::showsCurrentTotals() const { return ReportScore == mainScores(); }
+
 void PersonalityReportWindow::drawKite()
 {
     rPctDraw->drawKite(ReportScore[0], ReportScore[1], ReportScore[2], ReportScore[3]);

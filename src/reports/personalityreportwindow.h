@@ -31,6 +31,9 @@ public:
     std::array<int, 4> DescriptorInput{};
     QString DescriptorPattern;
 
+    // Whether the window shows the totals the main window shows now.
+    bool showsCurrentTotals() const;
+
 public slots:
     void Form_Load();
     void fixprintarea();

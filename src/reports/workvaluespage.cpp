@@ -466,6 +466,16 @@ void RankDescriptor_BM(QWidget *root)
         writeRankingEntry(root, Lang::Malay);
 }
 
+Totals mainTotals()
+{
+    Totals totals;
+    for (int d = 0; d < 6; ++d) {
+        totals[d] = mainCaption(kScoreRows[d].mainTotal);
+        totals[6 + d] = mainCaption("Label58", d);
+    }
+    return totals;
+}
+
 void fillPage(QWidget *root, Layout layout)
 {
     copyResults(root);

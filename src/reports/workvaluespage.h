@@ -1,5 +1,10 @@
 #pragma once
 
+#include <QString>
+
+#include <array>
+#include <optional>
+
 class QWidget;
 
 // The Work Values report page, shared by the report window and its print
@@ -27,5 +32,10 @@ void RankDescriptor_BM(QWidget *root);
 
 // All of the above in the load handler's order.
 void fillPage(QWidget *root, Layout layout);
+
+// What the page's totals and charts are filled from, as the main window
+// shows it now: the six domain totals, then the six low-answer counts.
+using Totals = std::array<std::optional<QString>, 12>;
+Totals mainTotals();
 
 } // namespace tav::reports::workvalues

@@ -49,8 +49,11 @@ QSize WorkValuesReportWindow::imageSize() { return QSize(tw(14595), tw(10515)); 
 void WorkValuesReportWindow::Form_Load()
 {
     fixprintarea();
+    m_loadedTotals = wv::mainTotals();
     wv::fillPage(this, wv::Layout::ReportWindow);
 }
+
+bool WorkValuesReportWindow::showsCurrentTotals() const { return m_loadedTotals == wv::mainTotals(); }
 
 void WorkValuesReportWindow::fixprintarea() { reports::fixPrintArea(*this, *Picture1, *Picture2); }
 

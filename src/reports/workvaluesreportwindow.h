@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reports/workvaluespage.h"
 #include "ui/form.h"
 
 #include <QSize>
@@ -24,6 +25,9 @@ public:
     QPushButton *cmdPrint = nullptr; // stored hidden; nothing shows it
     QPushButton *cmdExit = nullptr;
 
+    // Whether the window shows the totals the main window shows now.
+    bool showsCurrentTotals() const;
+
 public slots:
     void Form_Load();
     void fixprintarea();
@@ -32,4 +36,7 @@ public slots:
     void cmdSave_Click();
     void cmdPrint_Click();
     void cmdExit_Click();
+
+private:
+    tav::reports::workvalues::Totals m_loadedTotals;
 };

@@ -79,7 +79,7 @@ const std::array<std::array<Bilingual, 4>, 4> kPersonalityBandTexts{{
          "decide.  Guidance is needed to build confidence and a sense of direction.",
          "Individu seperti ini kurang mempunyai pandangan ke hadapan. Ini boleh menjejaskan perkembangan "
          "diri mereka. Mereka sukar melihat lebih jauh daripada tugas semasa, mengelak tanggungjawab dan "
-         "bergantung kepada orang lain untuk membuat keputusan. Bimbingan rapat diperlukan untuk membina "
+         "terlalu bergantung pada orang lain untuk membuat keputusan. Bimbingan diperlukan untuk membina "
          "keyakinan diri dan hala tuju."},
     }},
     // Working dexterity
@@ -94,8 +94,8 @@ const std::array<std::array<Bilingual, 4>, 4> kPersonalityBandTexts{{
          "Skor tinggi dalam sub skala ini memberi petunjuk penguasaan kemahiran dan pengetahuan yang "
          "diperlukan dalam tugas. Individu seperti ini rajin, praktikal dan teliti, serta berbangga dapat "
          "menyiapkan tugas dengan baik dan menepati masa. Mereka cepat belajar daripada pengalaman, "
-         "sentiasa mencari cara kerja yang lebih baik dan sanggup menggunakan kaedah baharu serta suka "
-         "menyelesaikan masalah praktikal. Mereka gigih dan tidak mudah berputus asa apabila tugas "
+         "sentiasa mencari cara kerja yang lebih baik, segera menggunakan kaedah baharu dan suka "
+         "menyelesaikan masalah praktikal. Mereka berorientasikan tindakan dan tetap gigih apabila tugas "
          "menjadi sukar. Komitmen dan kecekapan mereka menjadikan mereka ahli pasukan yang boleh diharap."},
         // Moderate
         {"The learning process is continuous.  These individuals are capable of doing their work well and "
@@ -118,10 +118,10 @@ const std::array<std::array<Bilingual, 4>, 4> kPersonalityBandTexts{{
         {"Individuals in this category lacks the commitment of completing tasks.  They show little "
          "interest in learning new skills, easily give up when faced with difficulty and depend on others "
          "to finish the work.  Close supervision and clear targets are needed.",
-         "Individu dalam kategori ini mempunyai komitmen yang berkurangan untuk menyiapkan tugas pada "
-         "masanya. Mereka kurang berminat mempelajari kemahiran baharu, mudah berputus asa apabila "
-         "menghadapi kesukaran dan bergantung kepada orang lain untuk menyelesaikan kerja. Penyeliaan "
-         "rapat dan sasaran yang jelas amat diperlukan bagi mereka."},
+         "Individu dalam kategori ini mempunyai komitmen yang berkurangan untuk menyiapkan tugas. Mereka "
+         "kurang berminat mempelajari kemahiran baharu, mudah berputus asa apabila menghadapi kesukaran "
+         "dan bergantung kepada orang lain untuk menyelesaikan kerja mereka. Penyeliaan rapat serta "
+         "sasaran yang jelas diperlukan bagi membantu mereka."},
     }},
     // Ethical principles advocate
     {{
@@ -162,10 +162,11 @@ const std::array<std::array<Bilingual, 4>, 4> kPersonalityBandTexts{{
          "always be open about the truth and can be careless with confidential matters.  Close guidance "
          "and counselling on values are strongly recommended.",
          "Mereka yang mendapat skor sangat rendah merupakan individu yang sangat mementingkan diri dan "
-         "mungkin sukar untuk menghormati peraturan, keadilan serta hak orang lain. Mereka cenderung "
-         "mendahulukan kepentingan sendiri, mungkin tidak sentiasa berterus terang tentang kebenaran dan "
-         "kurang berhati-hati dalam menjaga maklumat sulit. Bimbingan rapat serta kaunseling mengenai nilai "
-         "amat disarankan supaya mereka memahami kesan tindakan mereka terhadap orang lain."},
+         "mungkin sukar menghormati peraturan, keadilan serta hak orang lain. Mereka cenderung "
+         "mendahulukan kepentingan sendiri, mungkin tidak sentiasa berterus terang tentang perkara "
+         "sebenar dan kurang berhati-hati dalam menjaga maklumat sulit. Bimbingan rapat serta kaunseling "
+         "mengenai nilai amat disarankan supaya mereka memahami kesan tindakan mereka terhadap orang "
+         "lain."},
     }},
     // Relationship acumen
     {{
@@ -234,9 +235,9 @@ const std::array<Bilingual, 11> kCompositeTexts{{
      "identify strengths that can be developed step by step through training.  Regular follow-up is "
      "advised.",
      "Kombinasi skor rendah memberi petunjuk tentang tidak kepastian individu terhadap matlamat, "
-     "tabiat kerja, nilai dan hubungan dengan orang lain. Bimbingan diperlukan bagi membina "
-     "keyakinan diri dan mengenal pasti kekuatan yang boleh dikembangkan sedikit demi sedikit "
-     "melalui latihan. Sesi susulan yang berkala amat disarankan."},
+     "tabiat kerja, nilai dan hubungan dengan orang lain. Bimbingan diperlukan bagi membina keyakinan "
+     "diri dan mengenal pasti kekuatan yang boleh dikembangkan sedikit demi sedikit melalui latihan. "
+     "Sesi susulan yang berkala juga disarankan."},
     // all very low
     {"A very low scorer reflects uncertainty in personal direction, commitment to work, values and "
      "relationships.  Close counselling and support are strongly advised before a placement is "
@@ -249,9 +250,9 @@ const std::array<Bilingual, 11> kCompositeTexts{{
     {"The combination of the score indicators reflects a capable individual with clear strengths and "
      "some areas that are still developing.  Strengthening the moderate areas through training and "
      "responsibility will help the individual to reach a high, well-balanced profile.",
-     "Kombinasi skor seperti ini memberi petunjuk individu yang berkebolehan dengan kekuatan yang jelas "
-     "dan beberapa bidang yang masih berkembang. Memperkukuh bidang sederhana melalui latihan dan "
-     "tanggungjawab membantu individu mencapai tahap tinggi yang konsisten."},
+     "Kombinasi skor seperti ini memberi petunjuk individu yang berkebolehan dengan kekuatan yang "
+     "jelas dan beberapa bidang yang masih berkembang. Memperkukuh bidang sederhana melalui latihan "
+     "dan tanggungjawab membantu individu mencapai profil tinggi yang seimbang."},
     // high and low
     {"The combination of high and low scores of this pattern reflects an individual with marked "
      "strengths and clear limitations that need attention.  The strengths should be used fully, while "
@@ -266,8 +267,8 @@ const std::array<Bilingual, 11> kCompositeTexts{{
      "some areas but is much less developed in others, a gap that calls for careful counselling.  The "
      "strengths can support the weaker areas.",
      "Gabungan skor tinggi dan sangat rendah memberi petunjuk profil yang tidak sekata. Individu ini "
-     "cemerlang dalam sesetengah bidang tetapi sangat lemah dalam bidang lain. Kaunseling rapi "
-     "diperlukan. Kekuatannya boleh membantu memperbaiki bidang yang lemah."},
+     "cemerlang dalam sesetengah bidang namun kurang berkembang dalam bidang lain. Kaunseling yang "
+     "teliti diperlukan. Kekuatannya boleh menyokong bidang yang lemah."},
     // moderate and low
     {"The combination of scores reflects some underpinnings about self-confidence and commitment.  "
      "The individual is able to perform routine tasks and get along with others, but tends to hold "
@@ -283,9 +284,9 @@ const std::array<Bilingual, 11> kCompositeTexts{{
      "people.  Some areas are sound, but the very low areas need close attention, counselling and "
      "support.  The individual may also avoid risk and new challenges.",
      "Kombinasi skor seperti ini menggambarkan tindakan berwaspada, dan sikap berhati-hati terhadap "
-     "kerja dan orang lain. Sesetengah bidang memadai, tetapi skor yang sangat rendah memerlukan "
-     "perhatian, kaunseling dan bimbingan yang rapat. Individu ini mungkin mengelak risiko dan "
-     "cabaran."},
+     "kerja dan orang lain. Beberapa bidang memadai, tetapi bidang yang sangat rendah memerlukan "
+     "perhatian, kaunseling dan sokongan rapat. Mereka juga mungkin mengelak risiko dan cabaran "
+     "baharu."},
     // diversity
     {"The diversity of scores reflects an individual with an uneven mix of strengths and limitations "
      "across the personality subscales.  Performance might differ greatly from one situation to "
@@ -311,12 +312,12 @@ const std::array<Bilingual, 11> kCompositeTexts{{
 
 const char *const kPrintEthicalHighMalay =
     "Skor tinggi dalam sub skala ini memberi petunjuk keprihatinan yang tinggi terhadap keadilan, "
-    "kesaksamaan dan hak orang lain. Individu seperti ini berpegang teguh kepada prinsip, jujur dalam "
-    "kata-kata dan perbuatan, dan mengharapkan sikap yang sama daripada rakan sekerja. Mereka boleh "
-    "dipercayai untuk menyimpan perkara sulit dan mematuhi peraturan serta prosedur walaupun tidak "
-    "diawasi. Mereka berani menegur perbuatan salah, melayan semua rakan sekerja dengan adil dan "
-    "menjaga nama baik organisasi. Standard moral yang tinggi menjadikan mereka teladan kepada orang "
-    "lain dan sumber rujukan dalam soal etika di tempat kerja.";
+    "kesaksamaan serta hak dan kebajikan orang lain. Individu seperti ini berpegang teguh kepada "
+    "prinsip, jujur dalam kata-kata dan perbuatan, dan mengharapkan sikap yang sama daripada rakan "
+    "sekerja. Mereka amanah dalam menyimpan perkara sulit dan tetap mematuhi peraturan serta "
+    "prosedur walaupun tidak diawasi. Mereka berani menegur perbuatan salah, melayan semua rakan "
+    "sekerja dengan adil dan memelihara nama baik organisasi mereka. Integriti mereka menjadikan "
+    "mereka teladan yang baik untuk dicontohi oleh orang lain di tempat kerja.";
 
 const std::array<Bilingual, 4> kPrintDomainNames{{
     {"PERSONAL ORIENTATION    ", "ORIENTASI PERSONAL   "},

@@ -150,17 +150,32 @@ QRect keptOnScreen(QRect frame, const QRect &screen)
 
 } // namespace
 
+namespace {
+
+const QWidget *shownMainWindow()
+{
+    for (const QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("frmTest") && w->isVisible())
+            return w;
+    return nullptr;
+}
+
+// A window shown over the main window stays with it.
+void keepWithMainWindow(QWidget *window, const QWidget *main)
+{
+    if (window->windowHandle() && main->windowHandle())
+        window->windowHandle()->setTransientParent(main->windowHandle());
+}
+
+} // namespace
+
 void centreOnMainWindow(QWidget *window)
 {
     QRect area;
-    const QWidget *main = nullptr;
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String("frmTest") && w->isVisible())
-            main = w;
+    const QWidget *main = shownMainWindow();
     if (main) {
         area = main->frameGeometry();
-        if (window->windowHandle() && main->windowHandle())
-            window->windowHandle()->setTransientParent(main->windowHandle());
+        keepWithMainWindow(window, main);
     } else if (const QScreen *s = window->screen()) {
         area = s->availableGeometry();
     }
@@ -172,6 +187,22 @@ void centreOnMainWindow(QWidget *window)
     if (screen)
         frame = keptOnScreen(frame, screen->availableGeometry());
     window->move(frame.topLeft());
+}
+
+void centreOnMainWindowScreen(QWidget *window)
+{
+    const QWidget *main = shownMainWindow();
+    if (main)
+        keepWithMainWindow(window, main);
+    // The screen that holds the main window's centre, as the user sees it.
+    const QScreen *screen = main ? QGuiApplication::screenAt(main->frameGeometry().center()) : nullptr;
+    if (!screen)
+        screen = main ? main->screen() : window->screen();
+    if (!screen)
+        return;
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    window->move(keptOnScreen(frame, screen->availableGeometry()).topLeft());
 }
 
 void setCaption(QWidget *w, const QString &caption)

@@ -61,6 +61,9 @@ QFont pixelSansFont(qreal pixelSize, bool bold = false);
 // the screen, and keeps it on that screen; a window shown over the main
 // window stays with it.
 void centreOnMainWindow(QWidget *window);
+// Centres a window on the screen the main window is on (the window's own
+// screen while the main window is not shown).
+void centreOnMainWindowScreen(QWidget *window);
 
 // A plain-text label (user text is never markup).
 QLabel *makeLabel(QWidget *parent, const QString &name, const QString &caption, int left, int top,
