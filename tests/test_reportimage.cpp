@@ -20,6 +20,12 @@
 
 #include <optional>
 
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+#else
+#include <cerrno>
+#endif
+
 using namespace tav::reports;
 using tav::Lang;
 using tav::text::SaveProblem;
@@ -274,6 +280,67 @@ private slots:
     }
 
 #endif
+
+    // Each system error a user can act on gives its own reason; any other
+    // gives the plain sentence with the system's words, and a failure that
+    // reports no error at all the plain sentence alone.
+    void systemErrorGivesItsReason_data()
+    {
+        QTest::addColumn<int>("lang");
+        QTest::addColumn<qlonglong>("code");
+        QTest::addColumn<QString>("words");
+        QTest::addColumn<QString>("expected");
+        const struct {
+            const char *name;
+            long code;
+            const char *words;
+            SaveProblem problem;
+            bool wordsShown;
+        } rows[] = {
+#ifdef Q_OS_WIN
+            {"access denied", ERROR_ACCESS_DENIED, "Access is denied.", SaveProblem::NoPermission, false},
+            {"disk full", ERROR_DISK_FULL, "There is not enough space on the disk.", SaveProblem::NoSpace, false},
+            {"handle disk full", ERROR_HANDLE_DISK_FULL, "The disk is full.", SaveProblem::NoSpace, false},
+            {"name too long", ERROR_FILENAME_EXCED_RANGE, "The filename or extension is too long.",
+             SaveProblem::NameTooLong, false},
+            {"write protected", ERROR_WRITE_PROTECT, "The media is write protected.", SaveProblem::ReadOnlyDisk,
+             false},
+            {"other: the system's words", ERROR_CRC, "Data error (cyclic redundancy check).", SaveProblem::Other,
+             true},
+#else
+            {"EACCES", EACCES, "Permission denied", SaveProblem::NoPermission, false},
+            {"EPERM", EPERM, "Operation not permitted", SaveProblem::NoPermission, false},
+            {"ENOSPC", ENOSPC, "No space left on device", SaveProblem::NoSpace, false},
+#ifdef EDQUOT
+            {"EDQUOT", EDQUOT, "Disk quota exceeded", SaveProblem::NoSpace, false},
+#endif
+            {"EFBIG", EFBIG, "File too large", SaveProblem::NoSpace, false},
+            {"EROFS", EROFS, "Read-only file system", SaveProblem::ReadOnlyDisk, false},
+            {"ENAMETOOLONG", ENAMETOOLONG, "File name too long", SaveProblem::NameTooLong, false},
+            {"EISDIR", EISDIR, "Is a directory", SaveProblem::NotAFile, false},
+            {"other: the system's words", EIO, "Input/output error", SaveProblem::Other, true},
+#endif
+            {"other without words", 9999, "", SaveProblem::Other, false},
+            {"no error, not \"Unknown error\"", 0, "Unknown error", SaveProblem::Other, false},
+            {"no error, no words", 0, "", SaveProblem::Other, false},
+        };
+        for (const auto &row : rows)
+            for (const Lang lang : {Lang::English, Lang::Malay}) {
+                QString expected = reasonText(row.problem, lang);
+                if (row.wordsShown)
+                    expected += QLatin1Char('\n') + qs(row.words);
+                QTest::addRow("%s, %s", row.name, lang == Lang::English ? "English" : "Malay")
+                    << int(lang) << qlonglong(row.code) << qs(row.words) << expected;
+            }
+    }
+    void systemErrorGivesItsReason()
+    {
+        QFETCH(int, lang);
+        QFETCH(qlonglong, code);
+        QFETCH(QString, words);
+        QFETCH(QString, expected);
+        QCOMPARE(writeFailureReason(Lang(lang), long(code), words), expected);
+    }
 
     // Without a file name nothing is tried, and the reason says so.
     void noFileNameIsSaidInItsLanguage_data()

@@ -134,17 +134,28 @@ void clearSystemError()
 #endif
 }
 
-SaveProblem problemOfSystemError()
+long systemError()
 {
 #ifdef Q_OS_WIN
-    const long code = long(GetLastError());
+    return long(GetLastError());
 #else
-    const long code = errno;
+    return errno;
 #endif
+}
+
+SaveProblem problemOf(long code)
+{
     for (const SystemReason &reason : kSystemReasons)
         if (reason.code == code)
             return reason.problem;
     return SaveProblem::Other;
+}
+
+// Without a code the system said nothing: Qt's words would only be
+// "Unknown error".
+SaveFailure systemFailure(long code, const QString &systemWords)
+{
+    return {problemOf(code), code != 0 ? systemWords : QString()};
 }
 
 // Why the report folder could not be made: the system's reason where it is
@@ -152,7 +163,7 @@ SaveProblem problemOfSystemError()
 // standing where a folder should be, for one).
 SaveProblem folderProblem()
 {
-    const SaveProblem problem = problemOfSystemError();
+    const SaveProblem problem = problemOf(systemError());
     switch (problem) {
     case SaveProblem::NoPermission:
     case SaveProblem::NoSpace:
@@ -164,7 +175,7 @@ SaveProblem folderProblem()
     }
 }
 
-SaveFailure fileFailure(const QFileDevice &file) { return {problemOfSystemError(), file.errorString()}; }
+SaveFailure fileFailure(const QFileDevice &file) { return systemFailure(systemError(), file.errorString()); }
 
 std::optional<SaveFailure> writeImage(QWidget &window, const QSize &size, const QString &path)
 {
@@ -218,6 +229,11 @@ QString problemText(Lang lang, const SaveFailure &failure)
 }
 
 } // namespace
+
+QString writeFailureReason(Lang lang, long systemError, const QString &systemWords)
+{
+    return problemText(lang, systemFailure(systemError, systemWords));
+}
 
 bool saveWindowImage(QWidget &window, const QSize &size, const QString &path, QString *reason)
 {
