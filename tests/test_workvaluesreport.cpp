@@ -180,20 +180,25 @@ private slots:
         QVERIFY(report.cmdSave->isVisible() && report.cmdExit->isVisible());
         QCOMPARE(report.windowFlags() & Qt::FramelessWindowHint, Qt::FramelessWindowHint);
 
-        // A later press keeps the first load's content: time, language, results.
+        // A later press with the same results keeps the first load's
+        // content: its time and language.
         f.clock.at = f.clock.at.addSecs(600);
-        f.answerAll(1);
         choose(Lang::Malay);
         f.w().XpBs2_Click();
         QCOMPARE(&WorkValuesReportWindow::form(), &report);
         QCOMPARE(caption(&report, "Label22"), QStringLiteral("Time :09:05:07"));
         QCOMPARE(caption(&report, "Tscore_PR"), QStringLiteral("36"));
 
-        report.cmdExit->click();
-        QVERIFY(!WorkValuesReportWindow::isLoaded());
+        // Other answers give other totals: the report is loaded afresh.
+        f.answerAll(1);
         f.w().XpBs2_Click();
         QCOMPARE(caption(&WorkValuesReportWindow::form(), "Tscore_PR"), QStringLiteral("12"));
         QCOMPARE(caption(&WorkValuesReportWindow::form(), "Label22"), QStringLiteral("Masa:09:15:07"));
+
+        WorkValuesReportWindow::form().cmdExit->click();
+        QVERIFY(!WorkValuesReportWindow::isLoaded());
+        f.w().XpBs2_Click();
+        QVERIFY(WorkValuesReportWindow::form().isVisible());
     }
 
     void longTextsFitTheirBoxes_data()
