@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev libgl-dev
-          fonts-liberation xvfb xauth poppler-utils)
+          fonts-liberation xvfb xauth poppler-utils openssl)
 
 missing=()
 for p in "${packages[@]}"; do

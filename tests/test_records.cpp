@@ -14,7 +14,9 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QLineEdit>
+#include <QProcess>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -219,6 +221,12 @@ private slots:
     void keyBoxShowsStars();
     void keyBoxTakesAtMost64Characters();
     void keySettingHoldsOnlyASaltedHash();
+    void storedKeyIsReadStrictly_data();
+    void storedKeyIsReadStrictly();
+#ifdef Q_OS_UNIX
+    void keySetByTheScript_data();
+    void keySetByTheScript();
+#endif
     void recordThroughKeyDialog();
 };
 
@@ -1016,6 +1024,98 @@ void TestRecords::keySettingHoldsOnlyASaltedHash()
     accesskey::resetAccessKey();
     QVERIFY(accesskey::isAccessKey("80763"));
 }
+
+// An entry opens the window only when every part of it reads; a damaged
+// one refuses every key, the default included.
+void TestRecords::storedKeyIsReadStrictly_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<bool>("opens"); // with "Kunci9"
+    const QString salt = "00112233445566778899aabbccddeeff";
+    const QString hash = accesskey::hashedKey("Kunci9", QByteArray::fromHex(salt.toLatin1()), 1000)
+                             .section('$', 3);
+    const auto entry = [&](const QString &method, const QString &rounds, const QString &s, const QString &h) {
+        return QStringList{method, rounds, s, h}.join('$');
+    };
+    QTest::newRow("as written") << entry("pbkdf2-sha256", "1000", salt, hash) << true;
+    QTest::newRow("capital hex digits") << entry("pbkdf2-sha256", "1000", salt.toUpper(), hash.toUpper()) << true;
+    QTest::newRow("other rounds") << entry("pbkdf2-sha256", "1001", salt, hash) << false;
+    QTest::newRow("other method") << entry("pbkdf2-sha1", "1000", salt, hash) << false;
+    QTest::newRow("no rounds") << entry("pbkdf2-sha256", "0", salt, hash) << false;
+    QTest::newRow("rounds not a number") << entry("pbkdf2-sha256", "1e3", salt, hash) << false;
+    QTest::newRow("too many rounds")
+        << entry("pbkdf2-sha256", QString::number(accesskey::kMaxRounds + 1), salt, hash) << false;
+    QTest::newRow("no salt") << entry("pbkdf2-sha256", "1000", "", hash) << false;
+    QTest::newRow("salt not hex") << entry("pbkdf2-sha256", "1000", "zz" + salt.mid(2), hash) << false;
+    QTest::newRow("hash an odd digit short") << entry("pbkdf2-sha256", "1000", salt, hash.chopped(1)) << false;
+    QTest::newRow("hash a byte short") << entry("pbkdf2-sha256", "1000", salt, hash.chopped(2)) << false;
+    QTest::newRow("hash with colons") << entry("pbkdf2-sha256", "1000", salt, hash.left(2) + ':' + hash.mid(2))
+                                      << false;
+    QTest::newRow("a part more") << entry("pbkdf2-sha256", "1000", salt, hash) + "$" << false;
+    QTest::newRow("salt and hash only") << salt + '$' + hash << false;
+}
+
+void TestRecords::storedKeyIsReadStrictly()
+{
+    QFETCH(QString, entry);
+    QFETCH(bool, opens);
+    QSettings(settingsDir.filePath("tavrin.ini"), QSettings::IniFormat).setValue("Records/AccessKey", entry);
+    QCOMPARE(accesskey::isAccessKey("Kunci9"), opens);
+    QVERIFY(!accesskey::isAccessKey("80763"));
+    QVERIFY(!accesskey::isAccessKey("Kunci"));
+}
+
+#ifdef Q_OS_UNIX
+// The README's way for an administrator to set a key: the script writes
+// the entry where the program looks for it, and the program then takes
+// that key and no other.
+void TestRecords::keySetByTheScript_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("xdgConfigHome"); // set, or the home folder's .config
+    QTest::newRow("letters and digits") << "Kunci9" << false;
+    QTest::newRow("under XDG_CONFIG_HOME") << "Kunci9" << true;
+    QTest::newRow("blanks, signs, accents")
+        << QString(" kata: laluan $1 \\ \"x\" -e \u00E9 ") << false;
+    QTest::newRow("64 characters") << QString(64, 'k') << true;
+}
+
+void TestRecords::keySetByTheScript()
+{
+    QFETCH(QString, key);
+    QFETCH(bool, xdgConfigHome);
+    // Where the program reads its settings, below the configuration folder.
+    const QString inConfig = QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+                                 .relativeFilePath(QSettings(QSettings::NativeFormat, QSettings::UserScope,
+                                                             "TAVRIN", "tavrin").fileName());
+    QCOMPARE(inConfig, QString("TAVRIN/tavrin.conf"));
+
+    QTemporaryDir home;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", home.path());
+    env.remove("XDG_CONFIG_HOME");
+    const QString config = home.filePath(xdgConfigHome ? "settings" : ".config");
+    if (xdgConfigHome)
+        env.insert("XDG_CONFIG_HOME", config);
+    QProcess script;
+    script.setProcessEnvironment(env);
+    script.start("bash", {qEnvironmentVariable("TAVRIN_TEST_DATA") + "/../scripts/set-access-key.sh"});
+    script.write(key.toUtf8() + '\n');
+    script.closeWriteChannel();
+    QVERIFY(script.waitForFinished(30000));
+    QVERIFY2(script.exitStatus() == QProcess::NormalExit && script.exitCode() == 0,
+             script.readAllStandardError().constData());
+
+    const QString written = config + '/' + inConfig;
+    QVERIFY2(QFileInfo(written).isFile(), qPrintable(written));
+    QVERIFY(!contentOf(written).contains(key.trimmed().toUtf8()));
+    accesskey::setSettingsFileForTests(written);
+    QVERIFY(accesskey::isAccessKey(key));
+    QVERIFY(!accesskey::isAccessKey(key + 'x'));
+    QVERIFY(!accesskey::isAccessKey(key.chopped(1)));
+    QVERIFY(!accesskey::isAccessKey("80763"));
+}
+#endif
 
 void TestRecords::recordThroughKeyDialog()
 {

@@ -1,6 +1,7 @@
 #include "app/accesskey.h"
 
 #include <QCryptographicHash>
+#include <QMessageAuthenticationCode>
 #include <QRandomGenerator>
 #include <QSettings>
 
@@ -11,13 +12,13 @@ namespace tav::accesskey {
 namespace {
 
 const char *const kSettingName = "Records/AccessKey";
+const char *const kMethod = "pbkdf2-sha256";
 // The default key, hashed the same way as a stored one.
 const char *const kDefaultHashedKey =
-    "e9c2a4d155f518d1225297e8aad96641$"
-    "2ce41558dac32d7600097451409c12914a00199167f859f27d21d6b9ff11458a";
-// Many rounds make trying every short key from a copied setting slow.
-constexpr int kRounds = 20000;
+    "pbkdf2-sha256$20000$31500c1c8c89f099c29f05a1d89b1c97$"
+    "2fa2624ab0623576a0299e1476bd2af1378d1b09c47263d0cfcebc9c4fe3d092";
 constexpr int kSaltBytes = 16;
+constexpr int kKeyBytes = 32;
 
 QString &settingsFile()
 {
@@ -33,12 +34,35 @@ std::unique_ptr<QSettings> openSettings()
                                        QStringLiteral("TAVRIN"), QStringLiteral("tavrin"));
 }
 
-QByteArray digest(const QByteArray &key, const QByteArray &salt)
+// PBKDF2 (RFC 8018) with HMAC-SHA256, one block: what "openssl kdf ...
+// PBKDF2" gives, so that an administrator can make an entry by hand.
+QByteArray digest(const QByteArray &key, const QByteArray &salt, int rounds)
 {
-    QByteArray h = QCryptographicHash::hash(salt + key, QCryptographicHash::Sha256);
-    for (int i = 1; i < kRounds; ++i)
-        h = QCryptographicHash::hash(h + salt + key, QCryptographicHash::Sha256);
-    return h;
+    QMessageAuthenticationCode mac(QCryptographicHash::Sha256, key);
+    mac.addData(salt + QByteArray("\0\0\0\1", 4));
+    QByteArray u = mac.result();
+    QByteArray sum = u;
+    for (int i = 1; i < rounds; ++i) {
+        mac.reset();
+        mac.addData(u);
+        u = mac.result();
+        for (qsizetype j = 0; j < sum.size(); ++j)
+            sum[j] = char(sum.at(j) ^ u.at(j));
+    }
+    return sum;
+}
+
+// Hex digits only, in pairs; anything else reads as nothing.
+QByteArray fromHex(const QString &text)
+{
+    if (text.size() % 2 != 0)
+        return {};
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        if (!((u >= '0' && u <= '9') || (u >= 'a' && u <= 'f') || (u >= 'A' && u <= 'F')))
+            return {};
+    }
+    return QByteArray::fromHex(text.toLatin1());
 }
 
 // Every byte is looked at, whatever the first difference.
@@ -54,23 +78,27 @@ bool sameBytes(const QByteArray &a, const QByteArray &b)
 
 } // namespace
 
-QString hashedKey(const QString &key, const QByteArray &salt)
+QString hashedKey(const QString &key, const QByteArray &salt, int rounds)
 {
-    return QString::fromLatin1(salt.toHex() + '$' + digest(key.toUtf8(), salt).toHex());
+    return QStringLiteral("%1$%2$%3$%4")
+        .arg(QLatin1String(kMethod), QString::number(rounds), QString::fromLatin1(salt.toHex()),
+             QString::fromLatin1(digest(key.toUtf8(), salt, rounds).toHex()));
 }
 
 bool isAccessKey(const QString &typed)
 {
     const QString stored =
         openSettings()->value(QLatin1String(kSettingName), QLatin1String(kDefaultHashedKey)).toString();
-    const QStringList parts = stored.split(QLatin1Char('$'));
-    if (parts.size() != 2)
+    const QStringList parts = stored.trimmed().split(QLatin1Char('$'));
+    if (parts.size() != 4 || parts[0] != QLatin1String(kMethod))
         return false;
-    const QByteArray salt = QByteArray::fromHex(parts[0].toLatin1());
-    const QByteArray expected = QByteArray::fromHex(parts[1].toLatin1());
-    if (salt.isEmpty() || expected.size() != QCryptographicHash::hashLength(QCryptographicHash::Sha256))
+    bool isNumber = false;
+    const int rounds = parts[1].toInt(&isNumber);
+    const QByteArray salt = fromHex(parts[2]);
+    const QByteArray expected = fromHex(parts[3]);
+    if (!isNumber || rounds < 1 || rounds > kMaxRounds || salt.isEmpty() || expected.size() != kKeyBytes)
         return false;
-    return sameBytes(digest(typed.toUtf8(), salt), expected);
+    return sameBytes(digest(typed.toUtf8(), salt, rounds), expected);
 }
 
 void setAccessKey(const QString &key)
@@ -78,7 +106,7 @@ void setAccessKey(const QString &key)
     QByteArray salt(kSaltBytes, '\0');
     QRandomGenerator::system()->fillRange(reinterpret_cast<quint32 *>(salt.data()),
                                           kSaltBytes / int(sizeof(quint32)));
-    openSettings()->setValue(QLatin1String(kSettingName), hashedKey(key, salt));
+    openSettings()->setValue(QLatin1String(kSettingName), hashedKey(key, salt, kRounds));
 }
 
 void resetAccessKey() { openSettings()->remove(QLatin1String(kSettingName)); }
