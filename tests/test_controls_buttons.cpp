@@ -107,6 +107,10 @@ private slots:
     void controlTakesItsSkinsSize_data();
     void controlTakesItsSkinsSize();
     void seeThroughPixelsAreNotClickable();
+    void headerButtonTakesClicksOnEveryPixel_data();
+    void headerButtonTakesClicksOnEveryPixel();
+    void overLookLastsUntilThePointerLeavesTheRectangle_data();
+    void overLookLastsUntilThePointerLeavesTheRectangle();
     void heldAndDraggedOutShowsUpUntilBackInside();
     void toggleStaysDownAfterRelease();
     void skinsAreDrawnOnlyWhenShown();
@@ -384,6 +388,7 @@ void TestControlsButtons::menuEntryKeepsOnlyItsStoredValues()
 void TestControlsButtons::skinFollowsTheState()
 {
     QWidget window;
+    window.resize(200, 100);
     SkinButton *exit = inst::pictureButton(&window, QStringLiteral("ButtonEx15"), inst::PictureButton::Exit);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -406,6 +411,7 @@ void TestControlsButtons::skinFollowsTheState()
     QCOMPARE(exit->currentState(), int(SkinButton::Up));
     moveTo(exit, {7, 5});
     QCOMPARE(exit->shownSkin(), over);
+    QCursor::setPos(window.mapToGlobal(QPoint(150, 80))); // the pointer goes off the button
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(exit, &leave);
     QCOMPARE(exit->currentState(), int(SkinButton::Up));
@@ -450,25 +456,35 @@ void TestControlsButtons::controlTakesItsSkinsSize_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QSize>("size");
-    QTest::newRow("next") << int(inst::PictureButton::Next) << QSize(33, 32);
-    QTest::newRow("report back") << int(inst::PictureButton::ReportBack) << QSize(97, 94);
-    QTest::newRow("panel close") << int(inst::PictureButton::PanelClose) << QSize(24, 24);
-    QTest::newRow("exit") << int(inst::PictureButton::Exit) << QSize(28, 25);
-    QTest::newRow("minimise") << int(inst::PictureButton::Minimise) << QSize(30, 25);
-    QTest::newRow("edit name") << int(inst::PictureButton::EditName) << QSize(31, 29);
-    QTest::newRow("exit dialog close") << int(inst::PictureButton::ExitDialogClose) << QSize(19, 16);
-    QTest::newRow("reset dialog close") << int(inst::PictureButton::ResetDialogClose) << QSize(21, 18);
+    // The arrows are GIFs, see-through round the arrow; every other skin
+    // is a JPEG, opaque, so its button takes the pointer everywhere.
+    QTest::addColumn<bool>("whole");
+    QTest::newRow("next") << int(inst::PictureButton::Next) << QSize(33, 32) << false;
+    QTest::newRow("back") << int(inst::PictureButton::Back) << QSize(33, 32) << false;
+    QTest::newRow("report back") << int(inst::PictureButton::ReportBack) << QSize(97, 94) << true;
+    QTest::newRow("panel close") << int(inst::PictureButton::PanelClose) << QSize(24, 24) << true;
+    QTest::newRow("exit") << int(inst::PictureButton::Exit) << QSize(28, 25) << true;
+    QTest::newRow("minimise") << int(inst::PictureButton::Minimise) << QSize(30, 25) << true;
+    QTest::newRow("edit name") << int(inst::PictureButton::EditName) << QSize(31, 29) << true;
+    QTest::newRow("exit dialog close") << int(inst::PictureButton::ExitDialogClose) << QSize(19, 16) << true;
+    QTest::newRow("reset dialog close") << int(inst::PictureButton::ResetDialogClose) << QSize(21, 18) << true;
 }
 
 void TestControlsButtons::controlTakesItsSkinsSize()
 {
     QFETCH(int, kind);
     QFETCH(QSize, size);
+    QFETCH(bool, whole);
     QWidget window;
     SkinButton *button = inst::pictureButton(&window, QStringLiteral("b"), inst::PictureButton(kind));
     QCOMPARE(button->size(), size);
     QVERIFY(button->isSkinMode());
     QCOMPARE(button->shownSkin().image().size(), size);
+    const QRegion rectangle(QRect(QPoint(0, 0), size));
+    for (const Picture &skin : {button->skinUp(), button->skinOver()}) {
+        if (skin.hasImage())
+            QCOMPARE(skin.shape(button->transparentColor()) == rectangle, whole);
+    }
 }
 
 void TestControlsButtons::seeThroughPixelsAreNotClickable()
@@ -490,6 +506,99 @@ void TestControlsButtons::seeThroughPixelsAreNotClickable()
     pressAt(next, {16, 16});
     releaseAt(next, {16, 16});
     QCOMPARE(clicks.count(), 1);
+}
+
+void TestControlsButtons::headerButtonTakesClicksOnEveryPixel_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::newRow("edit name") << "ButtonEx23";
+    QTest::newRow("minimise") << "Min";
+    QTest::newRow("exit") << "ButtonEx15";
+}
+
+// Clicked through the main window, as the window system delivers a click:
+// every pixel of the button reaches the button, none the window behind.
+// The edit-name button opens the user details each time.
+void TestControlsButtons::headerButtonTakesClicksOnEveryPixel()
+{
+    QFETCH(QString, button);
+    MainWindowFixture f;
+    f.start();
+    f.w().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.w()));
+    QWidget *b = f.button(button);
+    const bool editName = button == QLatin1String("ButtonEx23");
+    if (!editName) // minimising or leaving would take the window away
+        QObject::disconnect(b, nullptr, &f.w(), nullptr);
+    QSignalSpy clicks(b, SIGNAL(clicked()));
+    QStringList missed;
+    int pixels = 0;
+    for (int y = 0; y < b->height(); ++y) {
+        for (int x = 0; x < b->width(); ++x) {
+            const qsizetype before = clicks.count();
+            QTest::mouseClick(f.w().windowHandle(), Qt::LeftButton, {}, b->geometry().topLeft() + QPoint(x, y));
+            if (clicks.count() != before + 1)
+                missed << QStringLiteral("%1,%2").arg(x).arg(y);
+            ++pixels;
+        }
+    }
+    QVERIFY2(missed.isEmpty(), qPrintable(missed.join(QLatin1Char(' '))));
+    if (editName)
+        QCOMPARE(f.dialogs->shown, QList<QString>(pixels, QStringLiteral("frmcName")));
+    f.stop();
+}
+
+void TestControlsButtons::overLookLastsUntilThePointerLeavesTheRectangle_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::newRow("edit name") << "ButtonEx23";
+    QTest::newRow("minimise") << "Min";
+    QTest::newRow("exit") << "ButtonEx15";
+    QTest::newRow("next arrow, see-through round it") << "ButtonEx1";
+}
+
+// The pointer, moved by the window system, crosses every pixel of the
+// button: it looks "over" all the while, also on the far edges and over
+// see-through parts, and looks up again once the pointer is off its
+// rectangle.
+void TestControlsButtons::overLookLastsUntilThePointerLeavesTheRectangle()
+{
+    QFETCH(QString, button);
+    MainWindowFixture f;
+    QWidget plain;
+    QWidget *window = &plain;
+    if (button == QLatin1String("ButtonEx1")) {
+        plain.resize(200, 100);
+        inst::pictureButton(&plain, button, inst::PictureButton::Next)->move(50, 30);
+    } else {
+        f.start();
+        window = &f.w();
+    }
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    auto *b = tav::ui::child<SkinButton>(window, button);
+    QVERIFY(b);
+    const QPoint origin = b->geometry().topLeft();
+    auto pointAt = [&](int x, int y) { QTest::mouseMove(window, origin + QPoint(x, y)); };
+    QTest::mouseMove(window, QPoint(1, window->height() - 2));
+    pointAt(b->width() / 2, b->height() / 2); // noticed
+    pointAt(b->width() / 2 + 1, b->height() / 2);
+    QStringList notOver;
+    for (int y = 0; y <= b->height(); ++y) {
+        for (int x = 0; x <= b->width(); ++x) {
+            pointAt(x, y);
+            if (b->currentState() != SkinButton::Over || b->lastPointerEvent() != QLatin1String("MouseEnter"))
+                notOver << QStringLiteral("%1,%2").arg(x).arg(y);
+        }
+    }
+    QVERIFY2(notOver.isEmpty(), qPrintable(notOver.join(QLatin1Char(' '))));
+    QTest::qWait(50); // the far corner counts as on the button
+    QCOMPARE(b->currentState(), int(SkinButton::Over));
+    pointAt(b->width() + 1, b->height() / 2);
+    QTRY_COMPARE(b->currentState(), int(SkinButton::Up));
+    QCOMPARE(b->lastPointerEvent(), QStringLiteral("MouseExit"));
+    if (window != &plain)
+        f.stop();
 }
 
 void TestControlsButtons::heldAndDraggedOutShowsUpUntilBackInside()

@@ -3,6 +3,7 @@
 #include "controls/drawing.h"
 #include "ui/designunits.h"
 
+#include <QCursor>
 #include <QDrag>
 #include <QFocusEvent>
 #include <QHelpEvent>
@@ -73,6 +74,8 @@ SkinButton::SkinButton(QWidget *parent) : ButtonControl(parent)
 {
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
+    m_leavePoll.setInterval(10);
+    connect(&m_leavePoll, &QTimer::timeout, this, &SkinButton::watchPointer);
     resize(80, 24); // 1200 x 360 twips
     setObjectName(newControlName(parent, QStringLiteral("ButtonEx")));
     setCaption(QStringLiteral("ButtonEx1"));
@@ -506,12 +509,24 @@ void SkinButton::keyReleaseEvent(QKeyEvent *event)
 void SkinButton::leaveEvent(QEvent *event)
 {
     QWidget::leaveEvent(event);
-    if (isEnabled())
-        pointerOutside();
+    if (m_polling)
+        watchPointer();
+}
+
+// Qt says the pointer left the shape; it has left the control only once it
+// is off the rectangle.
+void SkinButton::watchPointer()
+{
+    if (m_polling && onSurface(mapFromGlobal(QCursor::pos()))) {
+        m_leavePoll.start();
+        return;
+    }
+    pointerOutside();
 }
 
 void SkinButton::pointerOutside()
 {
+    m_leavePoll.stop();
     if (!m_polling && m_lastPointerEvent == kExit)
         return;
     m_polling = false;
@@ -554,6 +569,7 @@ void SkinButton::changeEvent(QEvent *event)
             // the pointer without raising anything, and a later entry is
             // a new one.
             m_polling = false;
+            m_leavePoll.stop();
             if (m_lastPointerEvent == kEnter)
                 m_lastPointerEvent = kExit;
         }

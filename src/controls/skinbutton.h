@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QMimeData>
 #include <QPointer>
+#include <QTimer>
 
 
 // The program's skinnable picture button ("ButtonEx"). In skin mode
@@ -22,8 +23,11 @@
 // It keeps its drawing on a surface of its own, redrawn when its state
 // changes and shown as it stands on a repaint; hdc() lets others draw on it
 // until the next state change.
-// The pointer's leaving comes from Qt's leave events and from the moves Qt
-// keeps delivering while a button is held down, so no polling timer runs.
+// The pointer has left when it is off the control's rectangle, whatever
+// the shape: Qt's leave event (or a move while a button is held) says when
+// to look, and while the pointer still stands on the rectangle (over a
+// see-through part, or on a control hidden or covered under it) a poll
+// watches it until it goes.
 namespace tav::controls {
 
 class SkinButton : public ButtonControl {
@@ -246,6 +250,7 @@ private:
     void applyShape();
     void renderSurface();
     void pointerOutside();
+    void watchPointer();
     void dragOver(QDragMoveEvent *event, short state);
     void dispatchPointer(const QString &name);
     bool onSurface(QPoint pos) const;
@@ -288,6 +293,7 @@ private:
     bool m_hasFocus = false;
     QString m_lastPointerEvent;
     bool m_polling = false;    // between the first move over it and the pointer leaving
+    QTimer m_leavePoll;        // while the pointer is on the rectangle but not on the shape
     Picture m_shownSkin;       // skin mode: the skin drawn
     bool m_shapeWanted = false;
     QString m_toolTipText;

@@ -111,27 +111,63 @@ QImage drawReportBack()
     return image;
 }
 
-// A small rounded face shading from top to bottom, with a one-pixel edge.
-QImage roundedFace(QSize size, const QColor &top, const QColor &bottom, const QColor &edge)
+// The pictures of the JPEG buttons are opaque: what shows round their
+// figure is the ground they were drawn on, part of the picture, so the
+// whole button takes the pointer. The header buttons were drawn on the
+// main window's header where they stand (no words lie under them, so one
+// language serves both), the panel's close button on the panel's colour.
+struct Ground {
+    Kind kind;
+    QPoint onHeader; // where it stands on the main window; (-1, -1) for a plain colour
+    QColor colour;
+};
+
+constexpr QPoint kNotOnHeader(-1, -1);
+
+const Ground kGrounds[] = {
+    {Kind::EditName, {16, 56}, {}},
+    {Kind::Minimise, {880, 8}, {}},
+    {Kind::Exit, {912, 8}, {}},
+    {Kind::PanelClose, kNotOnHeader, QColor(0xC0, 0xC0, 0xFF)},
+};
+
+QImage ground(Kind kind)
 {
-    QImage image = canvas(size);
+    for (const Ground &g : kGrounds) {
+        if (g.kind != kind)
+            continue;
+        if (g.onHeader == kNotOnHeader)
+            return canvas(info(kind).size, g.colour);
+        QImage image = canvas(info(kind).size);
+        QPainter p(&image);
+        p.translate(-g.onHeader);
+        ui::pictures::paintWindowBackground(p, Lang::English);
+        return image;
+    }
+    return canvas(info(kind).size);
+}
+
+// A small rounded face shading from top to bottom, with a one-pixel edge,
+// on the button's ground.
+QImage roundedFace(Kind kind, const QColor &top, const QColor &bottom, const QColor &edge)
+{
+    QImage image = ground(kind);
     QPainter p(&image);
     smooth(p);
-    QLinearGradient face(0, 0, 0, size.height());
+    QLinearGradient face(0, 0, 0, image.height());
     face.setColorAt(0, top);
     face.setColorAt(1, bottom);
     p.setPen(QPen(edge, 1));
     p.setBrush(face);
-    p.drawRoundedRect(QRectF(0.5, 0.5, size.width() - 1, size.height() - 1), 3, 3);
+    p.drawRoundedRect(QRectF(0.5, 0.5, image.width() - 1, image.height() - 1), 3, 3);
     return image;
 }
 
 QImage drawPanelClose(bool over)
 {
-    const QSize size = info(Kind::PanelClose).size;
     const QColor light = over ? QColor(0xF0, 0x5A, 0x5A) : QColor(0x5A, 0x8C, 0xE6);
     const QColor dark = over ? QColor(0xB0, 0x14, 0x14) : QColor(0x14, 0x3C, 0x9A);
-    QImage image = roundedFace(size, light, dark, dark.darker(130));
+    QImage image = roundedFace(Kind::PanelClose, light, dark, dark.darker(130));
     QPainter p(&image);
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::white);
@@ -142,17 +178,17 @@ QImage drawPanelClose(bool over)
 }
 
 // A dark green title-bar button face; the glyph is drawn on top of it.
-QImage greenFace(QSize size, bool over)
+QImage greenFace(Kind kind, bool over)
 {
     const QColor top = over ? QColor(0x4C, 0xA8, 0x6C) : QColor(0x2A, 0x7A, 0x46);
     const QColor bottom = over ? QColor(0x25, 0x73, 0x41) : QColor(0x11, 0x4A, 0x27);
-    return roundedFace(size, top, bottom, QColor(0x0A, 0x33, 0x1A));
+    return roundedFace(kind, top, bottom, QColor(0x0A, 0x33, 0x1A));
 }
 
 QImage drawExit(bool over)
 {
     const QSize size = info(Kind::Exit).size;
-    QImage image = greenFace(size, over);
+    QImage image = greenFace(Kind::Exit, over);
     QPainter p(&image);
     smooth(p);
     p.setPen(QPen(Qt::white, 2.6, Qt::SolidLine, Qt::RoundCap));
@@ -164,7 +200,7 @@ QImage drawExit(bool over)
 
 QImage drawMinimise(bool over)
 {
-    QImage image = greenFace(info(Kind::Minimise).size, over);
+    QImage image = greenFace(Kind::Minimise, over);
     QPainter p(&image);
     p.fillRect(QRect(9, 15, 12, 3), Qt::white);
     return image;
@@ -172,8 +208,7 @@ QImage drawMinimise(bool over)
 
 QImage drawEditName(bool over)
 {
-    const QSize size = info(Kind::EditName).size;
-    QImage image = canvas(size);
+    QImage image = ground(Kind::EditName);
     QPainter p(&image);
     smooth(p);
     const QColor body = over ? QColor(0x2E, 0x7C, 0xD6) : QColor(0x1E, 0x5A, 0xA8);
