@@ -140,6 +140,8 @@ class TestControlsButtonEvents : public QObject {
 private slots:
     void eventsComeInTheirOrderWithTheirCodes_data();
     void eventsComeInTheirOrderWithTheirCodes();
+    void xpPointerComesInWithTheShiftOfItsMove_data();
+    void xpPointerComesInWithTheShiftOfItsMove();
     void keysCarryTheirKeyCodes_data();
     void keysCarryTheirKeyCodes();
     void propertiesByTheirDesignNames_data();
@@ -253,6 +255,52 @@ void TestControlsButtonEvents::eventsComeInTheirOrderWithTheirCodes()
     log.connectTo(b);
     act(b);
     QCOMPARE(log.entries, expected);
+}
+
+void TestControlsButtonEvents::xpPointerComesInWithTheShiftOfItsMove_data()
+{
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("shift");
+    QTest::newRow("none") << int(Qt::NoModifier) << 0;
+    QTest::newRow("Shift") << int(Qt::ShiftModifier) << 1;
+    QTest::newRow("Ctrl") << int(Qt::ControlModifier) << 2;
+    QTest::newRow("Alt") << int(Qt::AltModifier) << 4;
+    QTest::newRow("Shift Ctrl") << int(Qt::ShiftModifier | Qt::ControlModifier) << 3;
+    QTest::newRow("Shift Alt") << int(Qt::ShiftModifier | Qt::AltModifier) << 5;
+    QTest::newRow("Ctrl Alt") << int(Qt::ControlModifier | Qt::AltModifier) << 6;
+    QTest::newRow("all three") << int(Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier) << 7;
+}
+
+// Moves delivered by the window system, which first gives the button Qt's
+// enter event (that carries no shift state), then the move: MouseIn and
+// MouseMove both pass the shift state of the move that came in, and a
+// further move with other keys raises no second MouseIn.
+void TestControlsButtonEvents::xpPointerComesInWithTheShiftOfItsMove()
+{
+    QFETCH(int, modifiers);
+    QFETCH(int, shift);
+    QWidget window;
+    window.resize(300, 100);
+    XpButton *b = xp(&window);
+    b->move(50, 30);
+    QVERIFY(showQuietly(window));
+    QWindow *handle = window.windowHandle();
+    static int timestamp = 0;
+    auto moveTo = [&](QPoint at, Qt::KeyboardModifiers keys) {
+        qt_handleMouseEvent(handle, at, handle->mapToGlobal(at), Qt::NoButton, Qt::NoButton, QEvent::MouseMove, keys,
+                            ++timestamp);
+        QCoreApplication::processEvents();
+    };
+    moveTo({10, 10}, Qt::NoModifier);
+    EventLog log;
+    log.connectTo(b);
+    moveTo({60, 40}, Qt::KeyboardModifiers(modifiers));
+    moveTo({61, 40}, Qt::KeyboardModifiers(modifiers) ^ Qt::ShiftModifier);
+    moveTo({10, 10}, Qt::NoModifier);
+    const short other = short(shift ^ 1);
+    QCOMPARE(log.entries, (QStringList{QStringLiteral("MouseIn %1").arg(shift),
+                                       QStringLiteral("MouseMove 0 %1 10 10").arg(shift),
+                                       QStringLiteral("MouseMove 0 %1 11 10").arg(other), "MouseOut 0"}));
 }
 
 void TestControlsButtonEvents::keysCarryTheirKeyCodes_data()

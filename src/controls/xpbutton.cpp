@@ -583,13 +583,6 @@ void XpButton::release(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, 
         raiseMouse(&ButtonControl::MouseUp, button, modifiers, pos);
 }
 
-void XpButton::enterEvent(QEnterEvent *event)
-{
-    QWidget::enterEvent(event);
-    if (isEnabled() && insideClient(event->position().toPoint()))
-        pointerInside(event->modifiers());
-}
-
 void XpButton::leaveEvent(QEvent *event)
 {
     QWidget::leaveEvent(event);
@@ -597,6 +590,8 @@ void XpButton::leaveEvent(QEvent *event)
         pointerLeft();
 }
 
+// The pointer comes in with a move, not with Qt's enter event, which
+// carries no shift state: MouseIn passes the shift state of that move.
 void XpButton::mouseMoveEvent(QMouseEvent *event)
 {
     // While a button is held the moves keep coming from outside too.
