@@ -28,6 +28,42 @@ protected:
 
 void noHandler(bool, bool &, bool &, QWidget *, QEvent *, qint32 &) {}
 
+// An event filter that writes its name into a shared log for each close
+// message it sees, and lets the message go on.
+class CloseWatcher : public QObject {
+public:
+    CloseWatcher(const QString &name, QStringList &log) : m_name(name), m_log(log) {}
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Close)
+            m_log << m_name;
+        return false;
+    }
+
+private:
+    QString m_name;
+    QStringList &m_log;
+};
+
+// A window that logs its close message and accepts or refuses it.
+class LoggingWidget : public QWidget {
+public:
+    explicit LoggingWidget(QStringList &log) : m_log(log) {}
+    bool accepts = true;
+
+protected:
+    void closeEvent(QCloseEvent *e) override
+    {
+        m_log << QStringLiteral("window");
+        e->setAccepted(accepts);
+    }
+
+private:
+    QStringList &m_log;
+};
+
 enum Action { NoWindow, NoHandler, Twice, MessagesBeforeAnyAttach, MessagesForAnotherWindow, DetachBeforeAnyAttach,
               DetachAnotherWindow, ThirtyThirdMessage, MessagesAfterDetachAll };
 
@@ -44,6 +80,8 @@ private slots:
     void ownWindowGoesWithItsOwner_data();
     void ownWindowGoesWithItsOwner();
     void secondHookSeesTheFirstAsTheWindowsHandling();
+    void earlierFiltersStayInTheWindowsHandling_data();
+    void earlierFiltersStayInTheWindowsHandling();
 };
 
 void TestControlsWindowHook::senderReadsTheHandlersResult_data()
@@ -295,6 +333,73 @@ void TestControlsWindowHook::secondHookSeesTheFirstAsTheWindowsHandling()
     QCOMPARE(order, QStringList({"second before, 0", "first before", "second after, 1"}));
     QVERIFY(w.seen.isEmpty());
     QVERIFY(e.isAccepted());
+}
+
+void TestControlsWindowHook::earlierFiltersStayInTheWindowsHandling_data()
+{
+    QTest::addColumn<int>("when");
+    QTest::addColumn<bool>("handles");
+    QTest::addColumn<int>("handlerSets"); // -1 leaves the result alone
+    QTest::addColumn<bool>("windowAccepts");
+    QTest::addColumn<bool>("closed");
+    QTest::newRow("before, not handled") << int(WindowHook::Before) << false << 0 << true << true;
+    QTest::newRow("before, handled: the filters never see it") << int(WindowHook::Before) << true << 1 << false
+                                                                << true;
+    QTest::newRow("after, handler refuses") << int(WindowHook::After) << false << 0 << true << false;
+    QTest::newRow("after, handler accepts") << int(WindowHook::After) << false << 1 << false << true;
+    QTest::newRow("both, left alone") << int(WindowHook::Both) << false << -1 << false << false;
+}
+
+// Two filters installed on the window before the hook are part of the
+// window's own handling: they see each listed message in their own order
+// (the newer first, as Qt calls them), after the hook's before call and
+// ahead of the window, and the sender still reads the hook's result.
+// Unhooked, the window has its plain chain again.
+void TestControlsWindowHook::earlierFiltersStayInTheWindowsHandling()
+{
+    QFETCH(int, when);
+    QFETCH(bool, handles);
+    QFETCH(int, handlerSets);
+    QFETCH(bool, windowAccepts);
+    QFETCH(bool, closed);
+    QStringList log;
+    LoggingWidget w(log);
+    w.accepts = windowAccepts;
+    CloseWatcher first(QStringLiteral("first filter"), log), second(QStringLiteral("second filter"), log);
+    w.installEventFilter(&first);
+    w.installEventFilter(&second);
+    auto closeShown = [&w] {
+        w.show();
+        return w.close();
+    };
+    QCOMPARE(closeShown(), windowAccepts);
+    const QStringList plain = log;
+    QCOMPARE(plain, QStringList({"second filter", "first filter", "window"}));
+
+    WindowHook hook;
+    QVERIFY(hook.subclass(&w, [&](bool before, bool &handled, bool &result, QWidget *, QEvent *, qint32 &) {
+        log << (before ? QStringLiteral("hook before") : QStringLiteral("hook after"));
+        handled = before && handles;
+        if (handlerSets >= 0)
+            result = handlerSets == 1;
+    }));
+    hook.addMessages(&w, WindowHook::When(when), {QEvent::Close});
+    log.clear();
+    QCOMPARE(closeShown(), closed);
+    QStringList expected;
+    if (when & WindowHook::Before)
+        expected << QStringLiteral("hook before");
+    if (!handles)
+        expected << plain;
+    if (!handles && (when & WindowHook::After))
+        expected << QStringLiteral("hook after");
+    QCOMPARE(log, expected);
+
+    hook.unsubclass(&w);
+    log.clear();
+    QCOMPARE(closeShown(), windowAccepts);
+    QCOMPARE(log, plain);
+    w.hide();
 }
 
 QTEST_MAIN(TestControlsWindowHook)

@@ -77,8 +77,10 @@ namespace {
 
 // The one filter every attached window gets. It runs the window's chain of
 // attachments, the last attached first; the window's own handling comes
-// last. Attachments live here, so that they outlive their hook and their
-// window by the release delay.
+// last, and it is the chain the window had before it was first attached:
+// the filters installed on it earlier, in their order, then its event().
+// Attachments live here, so that they outlive their hook and their window
+// by the release delay.
 class Dispatcher : public QObject {
 public:
     static Dispatcher &instance()
@@ -118,7 +120,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         const auto it = m_chains.constFind(watched);
-        if (it == m_chains.cend())
+        if (it == m_chains.cend() || m_passing.contains({watched, event}))
             return false;
         const int message = int(event->type());
         // A message no table lists goes its usual way.
@@ -128,28 +130,22 @@ protected:
         const Chain chain(it->cbegin(), it->cend());
         QPointer<QWidget> window = static_cast<QWidget *>(watched);
         bool result = false;
-        run(chain, 0, window, event, result);
-        return true;
+        return run(chain, 0, window, event, result);
     }
 
 private:
     explicit Dispatcher(QObject *parent) : QObject(parent) {}
 
     // Attachment i of the chain; the rest of the chain and then the window
-    // are its window's own handling.
-    static void run(const Chain &chain, qsizetype i, const QPointer<QWidget> &window, QEvent *event, bool &result)
+    // are its window's own handling. True when the message was finished
+    // here; false when it is to go on its usual way to the window.
+    bool run(const Chain &chain, qsizetype i, const QPointer<QWidget> &window, QEvent *event, bool &result)
     {
-        if (i == chain.size()) {
-            if (window)
-                static_cast<QObject *>(window.data())->event(event);
-            result = event->isAccepted();
-            return;
-        }
+        if (i == chain.size())
+            return windowsOwnHandling(chain, window, event, result);
         HookRecord *r = chain.at(i);
-        if (!r) { // released meanwhile
-            run(chain, i + 1, window, event, result);
-            return;
-        }
+        if (!r) // released meanwhile
+            return run(chain, i + 1, window, event, result);
         const int message = int(event->type());
         ++r->nesting;
         if (r->active() && !r->callable())
@@ -159,12 +155,13 @@ private:
             result = false;
             r->handler(true, handled, result, window, event, r->userValue);
         }
+        bool finished = true;
         if (handled) {
             event->setAccepted(result); // what the sender reads
         } else {
             r->cancelRelease();
-            run(chain, i + 1, window, event, result);
-            if (r->active() && window && r->after.contains(message)) {
+            finished = run(chain, i + 1, window, event, result);
+            if (finished && r->active() && window && r->after.contains(message)) {
                 bool afterHandled = false;
                 r->handler(false, afterHandled, result, window, event, r->userValue);
                 event->setAccepted(result);
@@ -172,6 +169,30 @@ private:
         }
         if (--r->nesting == 0 && !r->active())
             r->finish();
+        return finished;
+    }
+
+    // With no hook wanting the message after the window's handling, it simply
+    // goes on its way: the filters installed earlier see it next, then the
+    // window. Otherwise it is delivered again with this filter stepping aside
+    // for it, so that the result comes back here; what runs ahead of this
+    // filter (the application's filters, filters installed on the window
+    // later) sees such a message twice.
+    bool windowsOwnHandling(const Chain &chain, const QPointer<QWidget> &window, QEvent *event, bool &result)
+    {
+        if (!window)
+            return true; // gone in a handler: nothing left to deliver to
+        const int message = int(event->type());
+        if (std::none_of(chain.cbegin(), chain.cend(), [message](const HookRecord *r) {
+                return r && r->active() && r->after.contains(message);
+            }))
+            return false;
+        const QPair<QObject *, QEvent *> passing(window.data(), event);
+        m_passing.append(passing);
+        QCoreApplication::sendEvent(window, event);
+        m_passing.removeOne(passing);
+        result = event->isAccepted();
+        return true;
     }
 
     void windowGone(QObject *window)
@@ -184,6 +205,7 @@ private:
     }
 
     QHash<QObject *, QList<HookRecord *>> m_chains; // outermost first
+    QList<QPair<QObject *, QEvent *>> m_passing;    // delivered again, to go by
 };
 
 } // namespace

@@ -18,7 +18,9 @@
 // result is the message's result. Each owner has its own registry; a window
 // can be attached once per registry, and several registries can watch the
 // same window: the last one attached sees a message first, and its "window's
-// own handling" is the earlier ones and then the window, as in a chain.
+// own handling" is the earlier ones and then the window, as in a chain. The
+// window's handling is all it had before the first hook: the event filters
+// installed on it earlier, in their order, then its event().
 namespace tav::controls {
 
 class HookRecord;
