@@ -5,6 +5,7 @@
 #include "fakedesktop.h"
 #include "mainwindowfixture.h"
 #include "pixels.h"
+#include "reportwindows.h"
 #include "reports/personalityprintlayout.h"
 #include "reports/personalityreportwindow.h"
 #include "text/personalitytexts.h"
@@ -343,6 +344,37 @@ private slots:
         QCOMPARE(captionOf(&w, "Label36"), QStringLiteral("Gender : "));
     }
 
+    // The saved picture shows a long name whole on the user line, set
+    // smaller as far as 6.5 points; a longer one ends in "…" on that one
+    // line. The line's text is the whole caption all the same.
+    void longNamesKeepToTheirLine_data()
+    {
+        QTest::addColumn<bool>("print");
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("whole");
+        for (const bool print : {false, true})
+            for (const bool english : {true, false}) {
+                const char *where = print ? "print page" : "report";
+                const char *lang = english ? "English" : "Malay";
+                QTest::addRow("%s, %s, 60 characters", where, lang) << print << english << sixtyCharacterName() << true;
+                QTest::addRow("%s, %s, 200 characters", where, lang) << print << english << nameOfLength(200) << false;
+            }
+    }
+    void longNamesKeepToTheirLine()
+    {
+        QFETCH(bool, print);
+        QFETCH(bool, english);
+        QFETCH(QString, name);
+        QFETCH(bool, whole);
+        setLanguage(english);
+        session().user.UserName = name;
+        QWidget &w = open(print, {"72", "60", "84", "50"});
+        const QString caption = qs(text::kReportUserLines[0].text.in(english ? Lang::English : Lang::Malay)) + name;
+        const QString fault = userLineFault(savedPicture(w), w, caption, whole);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
+
     void namesComeFromTheMainWindow_data()
     {
         QTest::addColumn<bool>("english");
@@ -516,6 +548,46 @@ private slots:
         for (const char *row : {"STR1", "Label1_0", "rPo", "Label2_0", "STR4", "rRa"}) {
             const QWidget *control = child<QWidget>(&w, row);
             QCOMPARE(block->childAt(control->geometry().center()), control);
+        }
+    }
+
+    // The comment box is ruled for handwriting: a light-grey line every
+    // 240 twips (16 pixels) down from its top, each from 120 twips (8
+    // pixels) inside its left edge to 8 pixels short of its width; the
+    // window's buttons stand over the lines they cross.
+    void commentBoxRuling_data()
+    {
+        QTest::addColumn<bool>("print");
+        QTest::addColumn<QSize>("box"); // the design's 5295 x 1695 and 5415 x 1575 twips
+        QTest::newRow("report") << false << QSize(353, 113);
+        QTest::newRow("print page") << true << QSize(361, 105);
+    }
+    void commentBoxRuling()
+    {
+        QFETCH(bool, print);
+        QFETCH(QSize, box);
+        QWidget &w = open(print, {"72", "60", "84", "50"});
+        const QWidget *frame = child<QWidget>(&w, "Frame5");
+        QCOMPARE(frame->size(), box);
+        const QImage image = w.grab().toImage();
+        const QPoint origin = frame->mapTo(&w, QPoint(0, 0));
+        auto at = [&](int x, int y) { return image.pixel(origin + QPoint(x, y)); };
+        const QRgb grey = qRgb(0xC0, 0xC0, 0xC0), white = qRgb(0xFF, 0xFF, 0xFF);
+        QList<int> ruled;
+        for (int y = 0; y < box.height(); ++y) {
+            const bool line = y > 0 && y % 16 == 0;
+            if (line)
+                ruled << y;
+            QVERIFY2(at(7, y) == white && at(8, y) == (line ? grey : white) && at(100, y) == (line ? grey : white),
+                     qPrintable(QStringLiteral("row %1").arg(y)));
+        }
+        QCOMPARE(ruled.size(), (box.height() - 1) / 16);
+        // The right ends, where no button stands over them.
+        for (const int y : ruled) {
+            if (child<QWidget>(&w, "cmdSave")->isVisible() && y >= 64 && y < 64 + 33)
+                continue;
+            QVERIFY2(at(box.width() - 8, y) == grey && at(box.width() - 7, y) == white,
+                     qPrintable(QStringLiteral("row %1").arg(y)));
         }
     }
 

@@ -3,6 +3,9 @@
 #include "mainwindowfixture.h"
 
 #include "mainwindow/consistencywindow.h"
+#include "pixels.h"
+#include "reportwindows.h"
+#include "ui/chart.h"
 #include "ui/kitebox.h"
 
 #include <QComboBox>
@@ -52,6 +55,12 @@ private slots:
     void personalityHintReadsOnItsPicture();
     void consistencyNamesInSansSerif_data();
     void consistencyNamesInSansSerif();
+    void scoreChartTitleFitsItsFrame_data();
+    void scoreChartTitleFitsItsFrame();
+    void scoreChartBarWidths();
+
+private:
+    QImage scoreChartPicture(const QString &userName, const QString &language);
 };
 
 namespace {
@@ -337,6 +346,91 @@ void TestResultViews::consistencyNamesInSansSerif()
         QVERIFY(name->geometry().right() < form8.cell(pair)->x());
     }
     QVERIFY(full >= 30);
+}
+
+// The score page's chart as it shows the user's scoring, scored in the
+// other language: its title is the one the switch to `language` writes.
+QImage TestResultViews::scoreChartPicture(const QString &userName, const QString &language)
+{
+    session().user.UserName = userName;
+    for (int n = 1; n <= 72; ++n)
+        f.answer(n, 1 + n % 3);
+    choose(language == QLatin1String("English") ? QStringLiteral("Bahasa Melayu") : QStringLiteral("English"));
+    f.w().Call_Scores();
+    f.w().Score_Chart();
+    choose(language);
+    f.w().XpBs1_Click(MainWindow::Score);
+    return child<ChartWidget>(&f.w(), "MSChart1")->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+void TestResultViews::scoreChartTitleFitsItsFrame_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("ellipsis");
+    for (const char *language : {"English", "Bahasa Melayu"}) {
+        QTest::addRow("%s, a long name: smaller", language) << language << "Aminah binti Abdullah" << false;
+        QTest::addRow("%s, 60 characters: ends in an ellipsis", language)
+            << language << sixtyCharacterName() << true;
+    }
+}
+
+// The title carries the user's name: a long one is set smaller to fit, one
+// still too long ends in "…", and neither runs off the chart's frame.
+void TestResultViews::scoreChartTitleFitsItsFrame()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, name);
+    QFETCH(bool, ellipsis);
+    const ChartWidget *chart = child<ChartWidget>(&f.w(), "MSChart1");
+    // The title band: what lies above the plot, clear of its top tick.
+    auto titleInk = [](const QImage &picture) {
+        return inkBox(picture, QRect(0, 0, picture.width(), pixels::plotIn(picture).top() * 3 / 4));
+    };
+    const QRect usual = titleInk(scoreChartPicture(QStringLiteral("Aminah"), language));
+    const QString usualText = chart->titleText().trimmed();
+    const QImage picture = scoreChartPicture(name, language);
+    const QRect title = titleInk(picture);
+    QVERIFY(!usual.isEmpty() && !title.isEmpty());
+    QVERIFY(!endsInEllipsis(picture, usual));
+    // Inside the frame, clear of its edge, on one line.
+    QVERIFY2(title.left() >= 4 && title.right() <= picture.width() - 5,
+             qPrintable(QStringLiteral("title ink from %1 to %2").arg(title.left()).arg(title.right())));
+    QVERIFY(title.height() <= usual.height());
+    QCOMPARE(endsInEllipsis(picture, title), ellipsis);
+    if (!ellipsis) {
+        // Whole, at a size below the usual one: its ink is narrower than
+        // the usual title's in proportion to the texts' widths.
+        const QFontMetricsF proportion(pixelSansFont(13, true));
+        const double textRatio = proportion.horizontalAdvance(chart->titleText().trimmed())
+            / proportion.horizontalAdvance(usualText);
+        const double scale = title.width() / (usual.width() * textRatio);
+        QVERIFY2(scale < 0.95, qPrintable(QString::number(scale)));
+    }
+}
+
+// Each bar is 0.56 of its row's sixth of the plot wide, centred in it.
+void TestResultViews::scoreChartBarWidths()
+{
+    const QImage chart = scoreChartPicture(QStringLiteral("Aminah"), QStringLiteral("English"));
+    const QRect plot = pixels::plotIn(chart);
+    const QList<pixels::Bar> bars = pixels::barsIn(chart, QColor(0x33, 0x66, 0xCC));
+    QCOMPARE(bars.size(), 6);
+    const double slot = plot.width() / 6.0;
+    for (int i = 0; i < 6; ++i) {
+        const int width = bars[i].right - bars[i].left + 1;
+        const double centre = (bars[i].left + bars[i].right + 1) / 2.0;
+        // The columns wholly of the bar's colour: all but the smoothed edges.
+        const double expected = 0.56 * slot;
+        QVERIFY2(width >= expected - 2 && width <= expected + 0.5
+                     && qAbs(centre - (plot.left() + slot * (i + 0.5))) <= 1,
+                 qPrintable(QStringLiteral("bar %1: columns %2 to %3 in a slot of %4 from %5")
+                                .arg(i)
+                                .arg(bars[i].left)
+                                .arg(bars[i].right)
+                                .arg(slot)
+                                .arg(plot.left() + slot * i)));
+    }
 }
 
 QTEST_MAIN(TestResultViews)

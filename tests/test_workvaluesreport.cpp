@@ -4,6 +4,7 @@
 #include "filelimits.h"
 #include "mainwindowfixture.h"
 #include "pixels.h"
+#include "reportwindows.h"
 #include "questionnaire/domains.h"
 #include "questionnaire/ranking.h"
 #include "reports/workvaluespage.h"
@@ -221,6 +222,60 @@ private slots:
                                                                  Qt::TextWordWrap, label->text());
             QVERIFY2(need.height() <= label->contentsRect().height(), name);
             QVERIFY2(label->font().pointSizeF() >= 6.5, name);
+        }
+    }
+
+    // The saved picture shows a long name whole on the user line, set
+    // smaller as far as 6.5 points; a longer one ends in "…" on that one
+    // line. The line's text is the whole caption all the same.
+    void longNamesKeepToTheirLine_data()
+    {
+        QTest::addColumn<bool>("print");
+        QTest::addColumn<int>("lang");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("whole");
+        for (const bool print : {false, true})
+            for (const Lang lang : {Lang::English, Lang::Malay}) {
+                const char *where = print ? "print page" : "report";
+                const char *language = lang == Lang::English ? "English" : "Malay";
+                QTest::addRow("%s, %s, 60 characters", where, language)
+                    << print << int(lang) << sixtyCharacterName() << true;
+                QTest::addRow("%s, %s, 200 characters", where, language)
+                    << print << int(lang) << nameOfLength(200) << false;
+            }
+    }
+    void longNamesKeepToTheirLine()
+    {
+        QFETCH(bool, print);
+        QFETCH(int, lang);
+        QFETCH(QString, name);
+        QFETCH(bool, whole);
+        session().user.UserName = name;
+        QWidget *shown = &preview(Lang(lang));
+        WorkValuesPrintPage page;
+        if (print) {
+            page.Form_Load();
+            shown = &page;
+        }
+        const QString caption = qs(text::kReportUserLines[0].text.in(Lang(lang))) + name;
+        const QString fault = userLineFault(savedPicture(*shown), *shown, caption, whole);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
+
+    // Save and Close are drawn in the system's button colours, not in the
+    // grey of the comments box's border, which reads as disabled.
+    void buttonsLookEnabled()
+    {
+        WorkValuesReportWindow &report = preview(Lang::English);
+        const QImage picture = report.grab().toImage();
+        const QPalette system = QApplication::palette();
+        for (const char *name : {"cmdSave", "cmdExit"}) {
+            const auto *button = child<QPushButton>(&report, name);
+            QCOMPARE(button->palette().color(QPalette::ButtonText), system.color(QPalette::ButtonText));
+            QCOMPARE(button->palette().color(QPalette::Button), system.color(QPalette::Button));
+            // The caption's strokes are black, within the button's border.
+            const QRect inside = QRect(button->mapTo(&report, QPoint(0, 0)), button->size()).adjusted(4, 4, -4, -4);
+            QVERIFY2(pixels::darkestIn(picture, inside) < 64, name);
         }
     }
 

@@ -25,10 +25,12 @@ QString qs(const char *text) { return QString::fromUtf8(text); }
 
 void place(QWidget *w, QRect twips) { placeTw(w, twips.x(), twips.y(), twips.width(), twips.height()); }
 
+using LabelMaker = QLabel *(*)(QWidget *, const QString &, const QString &, int, int, int, int);
+
 QLabel *label(QWidget *parent, const QString &name, QRect twips, const QFont &font, quint32 fore,
-              Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
+              Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter, LabelMaker make = makeLabel)
 {
-    QLabel *l = makeLabel(parent, name, QString(), twips.x(), twips.y(), twips.width(), twips.height());
+    QLabel *l = make(parent, name, QString(), twips.x(), twips.y(), twips.width(), twips.height());
     l->setFont(font);
     l->setAlignment(align);
     setForeColor(l, fore);
@@ -195,11 +197,12 @@ QWidget *buildCommentBox(QWidget *parent, QRect twips)
 void buildHeaderAndFooter(QWidget *parent, const Places &places)
 {
     label(parent, QStringLiteral("lblTitle"), places.title, arialFont(15.75, true), 0xFFFFFF, Qt::AlignCenter);
-    const QFont userFont = arialFont(9.75, true);
-    label(parent, QStringLiteral("Label4"), places.userName, userFont, 0x000000);
-    label(parent, QStringLiteral("Label35"), places.userClass, userFont, 0x000000);
-    label(parent, QStringLiteral("Label10"), places.age, userFont, 0x000000);
-    label(parent, QStringLiteral("Label36"), places.gender, userFont, 0x000000);
+    // The user lines end in what the user typed, of any length: each keeps
+    // to one line.
+    for (const auto &[name, at] : {std::pair{"Label4", places.userName}, std::pair{"Label35", places.userClass},
+                                   std::pair{"Label10", places.age}, std::pair{"Label36", places.gender}})
+        label(parent, qs(name), at, arialFont(9.75, true), 0x000000, Qt::AlignLeft | Qt::AlignVCenter,
+              makeOneLineLabel);
     label(parent, QStringLiteral("Label21"), places.date, arialFont(8.25, true), 0x000000);
     label(parent, QStringLiteral("Label22"), places.time, arialFont(8.25, true), 0x000000);
     auto *rule = new QFrame(parent);
@@ -238,7 +241,9 @@ void writeLanguageCaptions(QWidget *window, Lang lang)
     const QString *values[4] = {&user.UserName, &user.UserClass, &user.UserAge, &user.UserGender};
     for (int i = 0; i < 4; ++i) {
         const text::ControlText &line = text::kReportUserLines[i];
-        named(window, line.control)->setText(qs(line.text.in(lang)) + *values[i]);
+        QLabel *shown = named(window, line.control);
+        shown->setText(qs(line.text.in(lang)) + *values[i]);
+        fitToBox(shown);
     }
     named(window, "Label34")->setText(qs(text::kReportFooterPrefix.in(lang)) + session().VersionText
                                       + QLatin1Char(' '));

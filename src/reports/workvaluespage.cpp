@@ -14,11 +14,12 @@
 #include "util/seams.h"
 
 #include <QAbstractButton>
-#include <QFontMetrics>
+#include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -37,7 +38,6 @@ constexpr quint32 kWindowText = 0x80000008;
 constexpr quint32 kButtonText = 0x80000012;
 constexpr quint32 kLightEdge = 0x80000016;
 constexpr quint32 kTransparent = 0xFFFFFFFF;
-constexpr qreal kSmallestPoints = 6.5; // where fitting a caption to its box stops
 
 enum class Face { Default, Arial825, Arial975, Arial12, Arial1575, SansSerif825 };
 
@@ -138,14 +138,22 @@ void placeOn(QWidget *w, const Place &p, Layout layout)
         placeTw(w, p.pageLeft, p.pageTop, p.width, p.height);
 }
 
+// The user lines end in what the user typed, of any length: each keeps to
+// one line rather than wrap out of its box.
+bool isUserLine(const char *name)
+{
+    return std::any_of(text::kReportUserLines.begin(), text::kReportUserLines.end(),
+                       [name](const text::ControlText &line) { return qstrcmp(line.control, name) == 0; });
+}
+
 QLabel *designLabel(QWidget *parent, const char *name, const QString &caption, int l, int t, int w, int h,
                     Face face, quint32 fore, quint32 back, Qt::Alignment align)
 {
-    QLabel *label = makeLabel(parent, qs(name), caption, l, t, w, h);
+    const bool oneLine = isUserLine(name);
+    QLabel *label = (oneLine ? makeOneLineLabel : makeLabel)(parent, qs(name), caption, l, t, w, h);
     label->setFont(fontOf(face));
     label->setAlignment(align | Qt::AlignTop);
-    label->setWordWrap(true); // a long caption wraps inside its box
-    label->setProperty("DesignPoints", label->font().pointSizeF());
+    label->setWordWrap(!oneLine); // a long caption wraps inside its box
     setForeColor(label, fore);
     if (back != kTransparent)
         setBackColor(label, back);
@@ -188,6 +196,14 @@ QPushButton *button(QWidget *parent, const char *name, int l, int t, int w, int 
     b->setAutoDefault(false);
     b->setDefault(false);
     b->setFocusPolicy(Qt::TabFocus);
+    // The system's button colours, not the grey ink and white back of the
+    // box they stand in: grey captions would read as disabled.
+    QPalette colours = b->palette();
+    const QPalette system = QApplication::palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        for (QPalette::ColorRole role : {QPalette::Button, QPalette::ButtonText, QPalette::Window})
+            colours.setColor(group, role, system.color(group, role));
+    b->setPalette(colours);
     placeTw(b, l, t, w, h);
     b->setVisible(visible);
     return b;
@@ -260,30 +276,6 @@ void buildCommentsBox(QWidget *frame, Layout layout)
 using reports::mainCaption;
 std::optional<QString> mainCaption(const char *name) { return mainCaption(qs(name)); }
 std::optional<QString> mainCaption(const char *name, int i) { return mainCaption(elementName(qs(name), i)); }
-
-// A caption too long for its box at the design font is shown a little
-// smaller rather than cut off: the box never grows.
-void fitToBox(QLabel *label)
-{
-    const QVariant design = label->property("DesignPoints");
-    if (!design.isValid())
-        return;
-    QFont font = label->font();
-    font.setPointSizeF(design.toReal());
-    const QRect box = label->contentsRect();
-    for (;;) {
-        const QFontMetrics metrics(font);
-        const QRect need = metrics.boundingRect(QRect(0, 0, box.width(), 100000),
-                                                Qt::TextWordWrap | label->alignment(), label->text());
-        // One line may stand a little taller than a tight box, as designed.
-        const bool fits = need.width() <= box.width()
-            && (need.height() <= box.height() || need.height() <= metrics.lineSpacing());
-        if (fits || font.pointSizeF() <= kSmallestPoints)
-            break;
-        font.setPointSizeF(font.pointSizeF() - 0.25);
-    }
-    label->setFont(font);
-}
 
 void setCaption(QWidget *root, const QString &name, const QString &text)
 {

@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QPainter>
 #include <QScreen>
+#include <QStyle>
 #include <QWindow>
 
 #include <algorithm>
@@ -213,18 +215,80 @@ void setCaption(QWidget *w, const QString &caption)
         w->setProperty("text", caption);
 }
 
-QLabel *makeLabel(QWidget *parent, const QString &name, const QString &caption, int left, int top,
-                  int width, int height)
+namespace {
+
+QLabel *setUpLabel(QLabel *label, const QString &name, const QString &caption, int left, int top, int width,
+                   int height)
 {
     // Plain text before the caption, so the caption is laid out once; no
     // caption to write for the many labels that start empty.
-    auto *label = new QLabel(parent);
     label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
     if (!caption.isEmpty())
         label->setText(caption);
     placeTw(label, left, top, width, height);
     return label;
+}
+
+// Where a label lays out its caption.
+QRect captionRect(const QLabel *label)
+{
+    const int m = label->margin();
+    return label->contentsRect().adjusted(m, m, -m, -m);
+}
+
+} // namespace
+
+QLabel *makeLabel(QWidget *parent, const QString &name, const QString &caption, int left, int top,
+                  int width, int height)
+{
+    return setUpLabel(new QLabel(parent), name, caption, left, top, width, height);
+}
+
+QLabel *makeOneLineLabel(QWidget *parent, const QString &name, const QString &caption, int left, int top,
+                         int width, int height)
+{
+    return setUpLabel(new OneLineLabel(parent), name, caption, left, top, width, height);
+}
+
+void fitToBox(QLabel *label)
+{
+    QVariant design = label->property("DesignPoints");
+    if (!design.isValid()) {
+        design = label->font().pointSizeF();
+        label->setProperty("DesignPoints", design);
+    }
+    if (design.toReal() <= 0)
+        return; // a font sized in pixels has no design points to go by
+    QFont font = label->font();
+    font.setPointSizeF(design.toReal());
+    const QRect box = captionRect(label);
+    const int flags = (label->wordWrap() ? Qt::TextWordWrap : 0) | int(label->alignment());
+    for (;;) {
+        const QFontMetrics metrics(font);
+        const QRect need = metrics.boundingRect(QRect(0, 0, box.width(), 100000), flags, label->text());
+        // One line may stand a little taller than a tight box, as designed.
+        const bool fits = need.width() <= box.width()
+            && (need.height() <= box.height() || need.height() <= metrics.lineSpacing());
+        if (fits || font.pointSizeF() <= kSmallestCaptionPoints)
+            break;
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    }
+    label->setFont(font);
+}
+
+void OneLineLabel::paintEvent(QPaintEvent *event)
+{
+    const QRect box = captionRect(this);
+    const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, box.width());
+    if (shown == text()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QFrame::paintEvent(event);
+    QPainter painter(this);
+    style()->drawItemText(&painter, box, int(QStyle::visualAlignment(layoutDirection(), alignment())), palette(),
+                          isEnabled(), shown, foregroundRole());
 }
 
 void setOption(QAbstractButton *button, bool chosen)

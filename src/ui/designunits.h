@@ -69,6 +69,27 @@ void centreOnMainWindowScreen(QWidget *window);
 QLabel *makeLabel(QWidget *parent, const QString &name, const QString &caption, int left, int top,
                   int width, int height);
 
+// A caption too long for its box at the label's design size is set a
+// little smaller, a quarter point at a time down to kSmallestCaptionPoints,
+// rather than cut off: the box never grows. The design size is the label's
+// size when it is first fitted, so a later, shorter caption gets it back.
+constexpr qreal kSmallestCaptionPoints = 6.5;
+void fitToBox(QLabel *label);
+
+// A label whose caption stays on one line: fitted as above, and a caption
+// still too long at the smallest size ends with "…" instead of being cut
+// through a letter. text() still gives the whole caption.
+class OneLineLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+// makeLabel's one-line kind, for lines that hold what the user typed.
+QLabel *makeOneLineLabel(QWidget *parent, const QString &name, const QString &caption, int left, int top,
+                         int width, int height);
+
 // Set or clear an option button; clearing one of an exclusive group
 // needs the group's exclusivity lifted for the moment.
 void setOption(QAbstractButton *button, bool chosen);
