@@ -96,6 +96,8 @@ private slots:
     void spaceClicksOnceWhateverTheRepeat();
     void rightButtonNeitherPressesNorClicks();
     void disabledButtonNeverClicks();
+    void xpButtonDisabledUnderThePointerComesBackPlain_data();
+    void xpButtonDisabledUnderThePointerComesBackPlain();
     void doubleClickClicksTwice();
     void missingSoundFileIsSilent();
     void shippedClickIsAShortWave();
@@ -313,6 +315,51 @@ void TestControlsButtons::disabledButtonNeverClicks()
     button->setEnabled(true);
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(20, 10));
     QCOMPARE(clicks.count(), 1);
+}
+
+void TestControlsButtons::xpButtonDisabledUnderThePointerComesBackPlain_data()
+{
+    QTest::addColumn<bool>("pressed");
+    QTest::newRow("pointer over it") << false;
+    QTest::newRow("pressed") << true;
+}
+
+// Disabled while the pointer is over it (or while it is held down), then
+// enabled again: the button shows its plain face, and neither that nor the
+// pointer going away afterwards raises MouseOut.
+void TestControlsButtons::xpButtonDisabledUnderThePointerComesBackPlain()
+{
+    QFETCH(bool, pressed);
+    QWidget window;
+    window.resize(300, 100);
+    XpButton *b = inst::commandButton(&window, inst::Command::cmdREP, QStringLiteral("Go"));
+    b->setGeometry(20, 20, 120, 40);
+    b->setFocusPolicy(Qt::NoFocus);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QPoint away(250, 80), on = b->geometry().center();
+    QTest::mouseMove(&window, away);
+    const QImage plain = b->grab().toImage();
+    QTest::mouseMove(&window, on);
+    QVERIFY(b->isHovered());
+    if (pressed) {
+        QTest::mousePress(window.windowHandle(), Qt::LeftButton, {}, on);
+        QVERIFY(b->looksPressed());
+    }
+    QVERIFY(b->grab().toImage() != plain);
+    QSignalSpy outs(b, &XpButton::MouseOut);
+    b->setEnabled(false);
+    QCoreApplication::processEvents();
+    b->setEnabled(true);
+    QCoreApplication::processEvents();
+    QVERIFY(!b->isHovered());
+    QVERIFY(!b->looksPressed());
+    QCOMPARE(b->grab().toImage(), plain);
+    if (pressed)
+        QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, {}, away);
+    QTest::mouseMove(&window, away + QPoint(1, 0));
+    QCOMPARE(outs.count(), 0);
+    QCOMPARE(b->grab().toImage(), plain);
 }
 
 void TestControlsButtons::doubleClickClicksTwice()
