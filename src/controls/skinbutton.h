@@ -293,7 +293,7 @@ private:
     bool m_hasFocus = false;
     QString m_lastPointerEvent;
     bool m_polling = false;    // between the first move over it and the pointer leaving
-    QTimer m_leavePoll;        // while the pointer is on the rectangle but not on the shape
+    QTimer m_leavePoll;        // after Qt's leave, while the pointer is still on the rectangle
     Picture m_shownSkin;       // skin mode: the skin drawn
     bool m_shapeWanted = false;
     QString m_toolTipText;
