@@ -275,7 +275,7 @@ private:
         for (ReportKind kind : kReportKinds)
             if (reportLoaded(kind) && reportForm(kind).isVisible())
                 open << &reportForm(kind);
-        if (open.isEmpty() || rng.bounded(8u) == 0)
+        if (open.isEmpty() || rng.bounded(3u) == 0)
             return towardsAReport();
         QWidget &report = *open.at(int(rng.bounded(quint32(open.size()))));
         const bool personality = report.objectName() == QLatin1String("PR_report");
@@ -327,6 +327,20 @@ private:
                 QMetaObject::invokeMethod(child<QWidget>(&d, "cmdC2"), "click");
             }};
             return click(f.button(QStringLiteral("ButtonEx23"))) + " for " + name;
+        }
+        // On a desktop, its answers first, now and then; else now and then
+        // to a desktop still open (or the start button of a new person's
+        // session), to change answers behind a report left open.
+        if (rng.bounded(2u) == 0)
+            if (const QString answered = answerVisibleDesktop(true); answered != QLatin1String("nothing"))
+                return answered;
+        if (rng.bounded(3u) == 0) {
+            QList<QWidget *> desktops;
+            for (const char *entry : {"GS", "XpBs1_1", "XpBs1_2", "XpBs1_3", "XpBs1_5", "XpBs1_6", "XpBs1_12"})
+                if (QWidget *b = f.button(QString::fromLatin1(entry)); b->isVisible() && b->isEnabled())
+                    desktops << b;
+            if (!desktops.isEmpty())
+                return click(pick(desktops));
         }
         for (const QStringList &names : {QStringList{"cmdView", "XpBs2"}, QStringList{"XpBs1_4", "XpBs1_11"},
                                          QStringList{"ButtonEx16"}}) {
@@ -580,7 +594,7 @@ private slots:
         const quint32 seed = qEnvironmentVariableIntValue("TAVRIN_RANDOM_SEED", &fromEnvironment);
         const int steps = qEnvironmentVariableIsSet("TAVRIN_RANDOM_STEPS")
                               ? qEnvironmentVariableIntValue("TAVRIN_RANDOM_STEPS")
-                              : 600;
+                              : 1000;
         if (fromEnvironment) {
             QTest::addRow("seed %u", seed) << seed << steps;
             return;
