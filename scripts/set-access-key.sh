@@ -25,12 +25,14 @@ if [ -z "$key" ] || [ ${#key} -gt 64 ]; then
 fi
 
 rounds=20000
-salt=$(openssl rand -hex 16)
-# The key goes to openssl as hex, so that no character in it is read as
-# an option.
-keyhex=$(printf '%s' "$key" | od -An -vtx1 | tr -d ' \n')
-hash=$(openssl kdf -keylen 32 -kdfopt digest:SHA256 -kdfopt "hexpass:$keyhex" \
-       -kdfopt "hexsalt:$salt" -kdfopt "iter:$rounds" PBKDF2 | tr -d ':\n' | tr 'A-F' 'a-f')
+salt=$(openssl rand -hex 8)
+# PBKDF2-HMAC-SHA256 as openssl's enc derives a cipher key from a password:
+# its 32-byte key is the hash. The key goes in on standard input, never on
+# a command line, where other users could see it.
+hash=$(printf '%s\n' "$key" |
+       openssl enc -aes-256-cbc -pbkdf2 -md sha256 -iter "$rounds" -S "$salt" -P -pass stdin |
+       sed -n 's/^key=//p' | tr 'A-F' 'a-f')
+[ ${#hash} -eq 64 ] || { echo "openssl gave no key; nothing was changed." >&2; exit 1; }
 
 dir="${XDG_CONFIG_HOME:-$HOME/.config}/TAVRIN"
 mkdir -p "$dir"
