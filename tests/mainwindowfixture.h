@@ -7,12 +7,34 @@
 #include "mainwindow/mainwindow.h"
 #include "ui/designunits.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
+#include <functional>
 #include <memory>
+
+// The user-details window filled in for `name` as a user does, then
+// Continue: a dialog script for FakeDialogs.
+inline std::function<void(QDialog &)> enterDetails(const QString &name)
+{
+    return [name](QDialog &d) {
+        using tav::ui::child;
+        child<QLineEdit>(&d, QStringLiteral("txtNRIC"))->setText(QStringLiteral("900101-14-5566"));
+        child<QLineEdit>(&d, QStringLiteral("txtName"))->setText(name);
+        for (const char *list : {"FOCC", "MOCC", "optForm"})
+            child<QComboBox>(&d, QString::fromLatin1(list))->setCurrentIndex(1);
+        child<QLineEdit>(&d, QStringLiteral("txtclass"))->setText(QStringLiteral("4 Sains"));
+        child<QComboBox>(&d, QStringLiteral("txtAge"))->setEditText(QStringLiteral(" 15"));
+        child<QAbstractButton>(&d, QStringLiteral("optMale"))->click();
+        child<QAbstractButton>(&d, QStringLiteral("OptMelayu"))->click();
+        QMetaObject::invokeMethod(child<QWidget>(&d, QStringLiteral("cmdC2")), "click");
+    };
+}
 
 // A fresh main window per test, with the clock pinned, the dialogs faked
 // and a user already entered unless the test says otherwise.

@@ -40,6 +40,34 @@ inline QString savedReportPath(tav::reports::ReportKind kind)
                                                          : tav::session().WorkValuesReportPath;
 }
 
+// The totals a report shows, and the main window's captions it copies
+// them from: the four personality totals, or the six domain totals.
+inline QStringList totalsShownBy(QWidget &report)
+{
+    QStringList shown;
+    if (report.objectName() == QLatin1String("PR_report")) {
+        for (int k = 0; k < 4; ++k)
+            shown << tav::ui::child<QLabel>(&report, QStringLiteral("Label2"), k)->text();
+    } else {
+        for (const char *name : {"Tscore_PR", "Tscore_LN", "Tscore_AP", "Tscore_TW", "Tscore_EP", "Tscore_RA"})
+            shown << tav::ui::child<QLabel>(&report, QString::fromLatin1(name))->text();
+    }
+    return shown;
+}
+inline QStringList mainTotalsFor(tav::reports::ReportKind kind, QWidget &main)
+{
+    QStringList totals;
+    if (kind == tav::reports::ReportKind::Personality) {
+        for (int k = 0; k < 4; ++k)
+            totals << tav::ui::child<QLabel>(&main, QStringLiteral("Label69"), k)->text();
+    } else {
+        for (const char *name : {"Tscore_purpose", "Tscore_learning", "Tscore_aptitute", "Tscore_teamwork",
+                                 "Tscore_ethical", "Tscore_relationship"})
+            totals << tav::ui::child<QLabel>(&main, QString::fromLatin1(name))->text();
+    }
+    return totals;
+}
+
 // The name on a report's user line, without the line's prefix.
 inline QString nameShownBy(QWidget &report)
 {

@@ -17,7 +17,6 @@
 #include "fakeprinter.h"
 #include "reportwindows.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QFileInfo>
@@ -315,17 +314,7 @@ private:
         // next person comes, details entered whole.
         if (session().user.UserName.isEmpty() || rng.bounded(12u) == 0) {
             const QString name = QString::fromUtf8(kPersonNames[rng.bounded(quint32(std::size(kPersonNames)))]);
-            dialogs.planned = {[name](QDialog &d) {
-                child<QLineEdit>(&d, "txtNRIC")->setText(QStringLiteral("900101-14-5566"));
-                child<QLineEdit>(&d, "txtName")->setText(name);
-                for (const char *list : {"FOCC", "MOCC", "optForm"})
-                    child<QComboBox>(&d, list)->setCurrentIndex(1);
-                child<QLineEdit>(&d, "txtclass")->setText(QStringLiteral("4 Sains"));
-                child<QComboBox>(&d, "txtAge")->setEditText(QStringLiteral(" 15"));
-                child<QAbstractButton>(&d, "optFemale")->click();
-                child<QAbstractButton>(&d, "optChinese")->click();
-                QMetaObject::invokeMethod(child<QWidget>(&d, "cmdC2"), "click");
-            }};
+            dialogs.planned = {enterDetails(name)};
             return click(f.button(QStringLiteral("ButtonEx23"))) + " for " + name;
         }
         // On a desktop, its answers first, now and then; else now and then
@@ -436,40 +425,23 @@ class TestRandomActions : public QObject {
     // Per report kind: the totals the answers gave at its last preview.
     std::array<QStringList, 2> previewed;
 
-    static QStringList totalsShownBy(ReportKind kind)
-    {
-        QWidget &report = reportForm(kind);
-        QStringList shown;
-        if (kind == ReportKind::Personality) {
-            for (int k = 0; k < 4; ++k)
-                shown << child<QLabel>(&report, QStringLiteral("Label2"), k)->text();
-        } else {
-            for (const char *name : {"Tscore_PR", "Tscore_LN", "Tscore_AP", "Tscore_TW", "Tscore_EP", "Tscore_RA"})
-                shown << child<QLabel>(&report, QString::fromLatin1(name))->text();
-        }
-        return shown;
-    }
     // The personality totals as the checked buttons give them; the domain
     // totals as the main window shows them (which answersDisagree holds to
     // the buttons).
     QStringList currentTotals(ReportKind kind)
     {
+        if (kind == ReportKind::WorkValues)
+            return mainTotalsFor(kind, f.w());
+        Answers answers{};
+        for (int p = 0; p < 72; ++p)
+            for (int v = 1; v <= 4; ++v)
+                if (f.option(answerButtonIndex(p, v))->isChecked())
+                    answers[p] = v;
+        FiveTotals five;
+        scoreAll(answers, session().StatementOrder, &five);
         QStringList totals;
-        if (kind == ReportKind::Personality) {
-            Answers answers{};
-            for (int p = 0; p < 72; ++p)
-                for (int v = 1; v <= 4; ++v)
-                    if (f.option(answerButtonIndex(p, v))->isChecked())
-                        answers[p] = v;
-            FiveTotals five;
-            scoreAll(answers, session().StatementOrder, &five);
-            for (int total : five.personality)
-                totals << QString::number(total);
-        } else {
-            for (const char *name : {"Tscore_purpose", "Tscore_learning", "Tscore_aptitute", "Tscore_teamwork",
-                                     "Tscore_ethical", "Tscore_relationship"})
-                totals << f.caption(QString::fromLatin1(name));
-        }
+        for (int total : five.personality)
+            totals << QString::number(total);
         return totals;
     }
 
@@ -484,9 +456,9 @@ class TestRandomActions : public QObject {
                 if (!reportLoaded(kind) || !reportForm(kind).isVisible())
                     return step + " showed no report";
             }
-            if (reportLoaded(kind) && totalsShownBy(kind) != previewed[int(kind)])
+            if (reportLoaded(kind) && totalsShownBy(reportForm(kind)) != previewed[int(kind)])
                 return QStringLiteral("%1 shows the totals %2, the answers at its preview gave %3")
-                    .arg(reportForm(kind).objectName(), totalsShownBy(kind).join(' '),
+                    .arg(reportForm(kind).objectName(), totalsShownBy(reportForm(kind)).join(' '),
                          previewed[int(kind)].join(' '));
         }
         return QString();

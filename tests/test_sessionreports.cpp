@@ -26,20 +26,17 @@ void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::Deferr
 void answerYes(QDialog &d) { child<QPushButton>(&d, "btnExYes")->click(); }
 void answerNo(QDialog &d) { child<QPushButton>(&d, "btnExNo")->click(); }
 
-// The user-details window filled in for `name`, then Continue.
-std::function<void(QDialog &)> enterDetails(const QString &name)
+// A row's answer to the dialog its button opens: Yes or No to a question,
+// Exit from the details window, or the details of the person named.
+std::function<void(QDialog &)> answering(const QString &answer)
 {
-    return [name](QDialog &d) {
-        child<QLineEdit>(&d, "txtNRIC")->setText(QStringLiteral("900101-14-5566"));
-        child<QLineEdit>(&d, "txtName")->setText(name);
-        for (const char *list : {"FOCC", "MOCC", "optForm"})
-            child<QComboBox>(&d, list)->setCurrentIndex(1);
-        child<QLineEdit>(&d, "txtclass")->setText(QStringLiteral("4 Sains"));
-        child<QComboBox>(&d, "txtAge")->setEditText(QStringLiteral(" 15"));
-        child<QAbstractButton>(&d, "optMale")->click();
-        child<QAbstractButton>(&d, "OptMelayu")->click();
-        child<QPushButton>(&d, "cmdC2")->click();
-    };
+    if (answer == "Yes")
+        return answerYes;
+    if (answer == "No")
+        return answerNo;
+    if (answer == "Exit")
+        return [](QDialog &d) { child<QPushButton>(&d, "cmdC1")->click(); };
+    return enterDetails(answer);
 }
 
 using tav::reports::ReportKind;
@@ -67,32 +64,6 @@ class TestSessionReports : public QObject {
                 shown << w->objectName();
         shown.sort();
         return shown;
-    }
-    // The totals a report shows, and those of the main window it copies.
-    static QStringList totalsShownBy(QWidget &report)
-    {
-        QStringList shown;
-        if (report.objectName() == QLatin1String("PR_report")) {
-            for (int k = 0; k < 4; ++k)
-                shown << child<QLabel>(&report, "Label2", k)->text();
-        } else {
-            for (const char *name : {"Tscore_PR", "Tscore_LN", "Tscore_AP", "Tscore_TW", "Tscore_EP", "Tscore_RA"})
-                shown << child<QLabel>(&report, name)->text();
-        }
-        return shown;
-    }
-    QStringList mainTotals(ReportKind kind)
-    {
-        QStringList totals;
-        if (kind == ReportKind::Personality) {
-            for (int k = 0; k < 4; ++k)
-                totals << f.caption("Label69", k);
-        } else {
-            for (const char *name : {"Tscore_purpose", "Tscore_learning", "Tscore_aptitute", "Tscore_teamwork",
-                                     "Tscore_ethical", "Tscore_relationship"})
-                totals << f.caption(name);
-        }
-        return totals;
     }
     static QStringList savedFiles(ReportKind kind)
     {
@@ -144,14 +115,7 @@ private slots:
         preview(ReportKind::WorkValues);
         QCOMPARE(reportsOnScreen(), (QStringList{"Form2", "PR_report"}));
 
-        if (answer == "Yes")
-            f.dialogs->scripts = {answerYes};
-        else if (answer == "No")
-            f.dialogs->scripts = {answerNo};
-        else if (answer == "Exit")
-            f.dialogs->scripts = {[](QDialog &d) { child<QPushButton>(&d, "cmdC1")->click(); }};
-        else
-            f.dialogs->scripts = {enterDetails(answer)};
+        f.dialogs->scripts = {answering(answer)};
         f.click(button);
         QVERIFY(f.dialogs->scripts.isEmpty());
         flushDeletes();
@@ -238,14 +202,7 @@ private slots:
             QVERIFY2(QFileInfo::exists(saved.last()), qPrintable(saved.last()));
         }
 
-        if (answer == "Yes")
-            f.dialogs->scripts = {answerYes};
-        else if (answer == "No")
-            f.dialogs->scripts = {answerNo};
-        else if (answer == "Exit")
-            f.dialogs->scripts = {[](QDialog &d) { child<QPushButton>(&d, "cmdC1")->click(); }};
-        else
-            f.dialogs->scripts = {enterDetails(answer)};
+        f.dialogs->scripts = {answering(answer)};
         f.click(button);
         QVERIFY(f.dialogs->scripts.isEmpty());
 
@@ -286,7 +243,7 @@ private slots:
             f.answer(n, n % 4 + 1);
         QPointer<QWidget> first = &preview(kind);
         const QStringList before = totalsShownBy(*first);
-        QCOMPARE(before, mainTotals(kind));
+        QCOMPARE(before, mainTotalsFor(kind, f.w()));
 
         // Nothing changed: the same window, only raised.
         QCOMPARE(&preview(kind), first.data());
@@ -297,7 +254,7 @@ private slots:
         flushDeletes();
         QVERIFY(!first); // the old one is gone, not left behind the new one
         QCOMPARE(reportsOnScreen(), QStringList{second.objectName()});
-        QCOMPARE(totalsShownBy(second), mainTotals(kind));
+        QCOMPARE(totalsShownBy(second), mainTotalsFor(kind, f.w()));
         QVERIFY(totalsShownBy(second) != before);
         QCOMPARE(nameShownBy(second), QStringLiteral("Budi"));
 
