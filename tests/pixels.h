@@ -16,13 +16,15 @@
 
 namespace pixels {
 
-// Text and rules: dark and without hue. The series colours are strong hues.
-inline bool isInk(QRgb c)
+// Grey of some shade: text and rules are, the series colours are not.
+inline bool isHueless(QRgb c)
 {
     const int hi = std::max({qRed(c), qGreen(c), qBlue(c)});
     const int lo = std::min({qRed(c), qGreen(c), qBlue(c)});
-    return qGray(c) < 140 && hi - lo < 50;
+    return hi - lo < 50;
 }
+// Text and rules: dark and without hue. The series colours are strong hues.
+inline bool isInk(QRgb c) { return qGray(c) < 140 && isHueless(c); }
 // A series colour, alone or blended with the light background.
 inline bool isHue(QRgb c)
 {
@@ -52,6 +54,59 @@ inline int darkestIn(const QImage &image, const QRect &area)
         for (int x = r.left(); x <= r.right(); ++x)
             darkest = std::min(darkest, qGray(image.pixel(x, y)));
     return darkest;
+}
+
+// ---- Text ----
+
+// Text on a light ground, its smoothed edges and the faint dots of a small
+// "…" included: hueless pixels a good deal darker than the ground.
+inline bool isTextInk(QRgb c) { return qGray(c) < 192 && isHueless(c); }
+
+// The box round the text ink in an area of an image; empty when there is
+// none.
+inline QRect inkBox(const QImage &image, const QRect &area)
+{
+    QRect box;
+    const QRect r = area & image.rect();
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (isTextInk(image.pixel(x, y)))
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+// Whether one line of ink ends in "…": three small dots on the same rows
+// in the lower half of the line, the last two with clear columns on both
+// sides (the first may touch the letter before it). A letter, cut or
+// whole, stands taller.
+inline bool endsInEllipsis(const QImage &image, const QRect &line)
+{
+    const int small = std::max(2, line.height() / 3);
+    int x = line.right();
+    // The next mark leftwards from x whose ink keeps to the rows from `top`
+    // down; it ends at a clear column or at ink higher up (a letter).
+    auto nextDot = [&](int top) {
+        QRect dot;
+        for (; x >= line.left(); --x) {
+            const QRect column = inkBox(image, QRect(x, line.top(), 1, line.height()));
+            if (column.isEmpty() && !dot.isEmpty())
+                break;
+            if (!column.isEmpty() && column.top() < top)
+                break;
+            dot |= column;
+        }
+        return dot;
+    };
+    const QRect last = nextDot(line.center().y());
+    if (last.isEmpty() || last.width() > small || last.height() > small)
+        return false;
+    for (int i = 0; i < 2; ++i) {
+        const bool apart = x < line.left() || inkBox(image, QRect(x, line.top(), 1, line.height())).isEmpty();
+        const QRect dot = nextDot(last.top() - 1);
+        if (!apart || dot.isEmpty() || dot.width() > small || qAbs(dot.bottom() - last.bottom()) > 1)
+            return false;
+    }
+    return true;
 }
 
 // ---- Charts ----

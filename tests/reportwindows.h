@@ -4,6 +4,7 @@
 // Save remembers and the person each one shows, and how a picture of one
 // shows the person's name.
 #include "app/session.h"
+#include "pixels.h"
 #include "reports/personalityreportwindow.h"
 #include "reports/reportimage.h"
 #include "reports/workvaluesreportwindow.h"
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QMetaType>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <algorithm>
 
@@ -81,62 +83,6 @@ inline QString nameShownBy(QWidget &report)
 
 // ---- A user's name as a picture shows it ----
 
-// Text on a light ground, its smoothed edges and the faint dots of a small
-// "…" included: hueless pixels a good deal darker than the ground.
-inline bool isTextInk(QRgb c)
-{
-    const int hi = std::max({qRed(c), qGreen(c), qBlue(c)});
-    const int lo = std::min({qRed(c), qGreen(c), qBlue(c)});
-    return qGray(c) < 192 && hi - lo < 50;
-}
-
-// The box round the text ink in an area of an image; empty when there is
-// none.
-inline QRect inkBox(const QImage &image, const QRect &area)
-{
-    QRect box;
-    const QRect r = area & image.rect();
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            if (isTextInk(image.pixel(x, y)))
-                box |= QRect(x, y, 1, 1);
-    return box;
-}
-
-// Whether one line of ink ends in "…": three small dots on the same rows
-// in the lower half of the line, the last two with clear columns on both
-// sides (the first may touch the letter before it). A letter, cut or
-// whole, stands taller.
-inline bool endsInEllipsis(const QImage &image, const QRect &line)
-{
-    const int small = std::max(2, line.height() / 3);
-    int x = line.right();
-    // The next mark leftwards from x whose ink keeps to the rows from `top`
-    // down; it ends at a clear column or at ink higher up (a letter).
-    auto nextDot = [&](int top) {
-        QRect dot;
-        for (; x >= line.left(); --x) {
-            const QRect column = inkBox(image, QRect(x, line.top(), 1, line.height()));
-            if (column.isEmpty() && !dot.isEmpty())
-                break;
-            if (!column.isEmpty() && column.top() < top)
-                break;
-            dot |= column;
-        }
-        return dot;
-    };
-    const QRect last = nextDot(line.center().y());
-    if (last.isEmpty() || last.width() > small || last.height() > small)
-        return false;
-    for (int i = 0; i < 2; ++i) {
-        const bool apart = x < line.left() || inkBox(image, QRect(x, line.top(), 1, line.height())).isEmpty();
-        const QRect dot = nextDot(last.top() - 1);
-        if (!apart || dot.isEmpty() || dot.width() > small || qAbs(dot.bottom() - last.bottom()) > 1)
-            return false;
-    }
-    return true;
-}
-
 // The picture a report's Save writes, read back: the window rendered at
 // its own size.
 inline QImage savedPicture(QWidget &window)
@@ -173,7 +119,7 @@ inline QString userLineFault(const QImage &picture, QWidget &window, const QStri
     if (label->text() != caption)
         return QStringLiteral("its text is \"%1\"").arg(label->text());
     const QRect area(label->mapTo(&window, QPoint(0, 0)), label->size());
-    const QRect ink = inkBox(picture, area.adjusted(-4, 0, 4, 0)); // ink running on shows too
+    const QRect ink = pixels::inkBox(picture, area.adjusted(-4, 0, 4, 0)); // ink running on shows too
     const QFontMetrics metrics = label->fontMetrics();
     const qreal points = label->font().pointSizeF();
     QString fault;
@@ -183,7 +129,7 @@ inline QString userLineFault(const QImage &picture, QWidget &window, const QStri
         fault = QStringLiteral("ink at %1,%2 %3x%4 on more than one line");
     else if (whole && (points < 6.5 || ink.right() < area.left() + metrics.horizontalAdvance(caption) - 3))
         fault = QStringLiteral("ink at %1,%2 %3x%4 is not the whole caption at 6.5 pt or more");
-    else if (endsInEllipsis(picture, ink) == whole)
+    else if (pixels::endsInEllipsis(picture, ink) == whole)
         fault = whole ? QStringLiteral("ink at %1,%2 %3x%4 ends in an ellipsis")
                       : QStringLiteral("ink at %1,%2 %3x%4 does not end in an ellipsis");
     else if (!whole && points != 6.5)
@@ -197,4 +143,32 @@ inline QString userLineFault(const QImage &picture, QWidget &window, const QStri
               .arg(area.width())
               .arg(area.height())
               .arg(points);
+}
+
+// The long-name rows both reports test: the report window and its print
+// page, in each language, with a name a line holds whole (60 characters)
+// and one it cannot (200).
+inline void addLongNameRows()
+{
+    QTest::addColumn<bool>("print");
+    QTest::addColumn<int>("lang");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("whole");
+    for (const bool print : {false, true})
+        for (const tav::Lang lang : {tav::Lang::English, tav::Lang::Malay}) {
+            const char *where = print ? "print page" : "report";
+            const char *language = lang == tav::Lang::English ? "English" : "Malay";
+            QTest::addRow("%s, %s, 60 characters", where, language)
+                << print << int(lang) << sixtyCharacterName() << true;
+            QTest::addRow("%s, %s, 200 characters", where, language)
+                << print << int(lang) << nameOfLength(200) << false;
+        }
+}
+
+// userLineFault for the name line of `window` in `lang`, on the picture
+// its Save writes.
+inline QString nameLineFault(QWidget &window, tav::Lang lang, const QString &name, bool whole)
+{
+    const QString caption = QString::fromUtf8(tav::text::kReportUserLines[0].text.in(lang)) + name;
+    return userLineFault(savedPicture(window), window, caption, whole);
 }

@@ -347,31 +347,17 @@ private slots:
     // The saved picture shows a long name whole on the user line, set
     // smaller as far as 6.5 points; a longer one ends in "…" on that one
     // line. The line's text is the whole caption all the same.
-    void longNamesKeepToTheirLine_data()
-    {
-        QTest::addColumn<bool>("print");
-        QTest::addColumn<bool>("english");
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<bool>("whole");
-        for (const bool print : {false, true})
-            for (const bool english : {true, false}) {
-                const char *where = print ? "print page" : "report";
-                const char *lang = english ? "English" : "Malay";
-                QTest::addRow("%s, %s, 60 characters", where, lang) << print << english << sixtyCharacterName() << true;
-                QTest::addRow("%s, %s, 200 characters", where, lang) << print << english << nameOfLength(200) << false;
-            }
-    }
+    void longNamesKeepToTheirLine_data() { addLongNameRows(); }
     void longNamesKeepToTheirLine()
     {
         QFETCH(bool, print);
-        QFETCH(bool, english);
+        QFETCH(int, lang);
         QFETCH(QString, name);
         QFETCH(bool, whole);
-        setLanguage(english);
+        setLanguage(Lang(lang) == Lang::English);
         session().user.UserName = name;
         QWidget &w = open(print, {"72", "60", "84", "50"});
-        const QString caption = qs(text::kReportUserLines[0].text.in(english ? Lang::English : Lang::Malay)) + name;
-        const QString fault = userLineFault(savedPicture(w), w, caption, whole);
+        const QString fault = nameLineFault(w, Lang(lang), name, whole);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 

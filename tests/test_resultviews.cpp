@@ -385,19 +385,19 @@ void TestResultViews::scoreChartTitleFitsItsFrame()
     const ChartWidget *chart = child<ChartWidget>(&f.w(), "MSChart1");
     // The title band: what lies above the plot, clear of its top tick.
     auto titleInk = [](const QImage &picture) {
-        return inkBox(picture, QRect(0, 0, picture.width(), pixels::plotIn(picture).top() * 3 / 4));
+        return pixels::inkBox(picture, QRect(0, 0, picture.width(), pixels::plotIn(picture).top() * 3 / 4));
     };
     const QRect usual = titleInk(scoreChartPicture(QStringLiteral("Aminah"), language));
     const QString usualText = chart->titleText().trimmed();
     const QImage picture = scoreChartPicture(name, language);
     const QRect title = titleInk(picture);
     QVERIFY(!usual.isEmpty() && !title.isEmpty());
-    QVERIFY(!endsInEllipsis(picture, usual));
+    QVERIFY(!pixels::endsInEllipsis(picture, usual));
     // Inside the frame, clear of its edge, on one line.
     QVERIFY2(title.left() >= 4 && title.right() <= picture.width() - 5,
              qPrintable(QStringLiteral("title ink from %1 to %2").arg(title.left()).arg(title.right())));
     QVERIFY(title.height() <= usual.height());
-    QCOMPARE(endsInEllipsis(picture, title), ellipsis);
+    QCOMPARE(pixels::endsInEllipsis(picture, title), ellipsis);
     if (!ellipsis) {
         // Whole, at a size below the usual one: its ink is narrower than
         // the usual title's in proportion to the texts' widths.

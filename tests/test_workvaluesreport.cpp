@@ -228,22 +228,7 @@ private slots:
     // The saved picture shows a long name whole on the user line, set
     // smaller as far as 6.5 points; a longer one ends in "…" on that one
     // line. The line's text is the whole caption all the same.
-    void longNamesKeepToTheirLine_data()
-    {
-        QTest::addColumn<bool>("print");
-        QTest::addColumn<int>("lang");
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<bool>("whole");
-        for (const bool print : {false, true})
-            for (const Lang lang : {Lang::English, Lang::Malay}) {
-                const char *where = print ? "print page" : "report";
-                const char *language = lang == Lang::English ? "English" : "Malay";
-                QTest::addRow("%s, %s, 60 characters", where, language)
-                    << print << int(lang) << sixtyCharacterName() << true;
-                QTest::addRow("%s, %s, 200 characters", where, language)
-                    << print << int(lang) << nameOfLength(200) << false;
-            }
-    }
+    void longNamesKeepToTheirLine_data() { addLongNameRows(); }
     void longNamesKeepToTheirLine()
     {
         QFETCH(bool, print);
@@ -257,8 +242,7 @@ private slots:
             page.Form_Load();
             shown = &page;
         }
-        const QString caption = qs(text::kReportUserLines[0].text.in(Lang(lang))) + name;
-        const QString fault = userLineFault(savedPicture(*shown), *shown, caption, whole);
+        const QString fault = nameLineFault(*shown, Lang(lang), name, whole);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 

@@ -199,10 +199,10 @@ void buildHeaderAndFooter(QWidget *parent, const Places &places)
     label(parent, QStringLiteral("lblTitle"), places.title, arialFont(15.75, true), 0xFFFFFF, Qt::AlignCenter);
     // The user lines end in what the user typed, of any length: each keeps
     // to one line.
-    for (const auto &[name, at] : {std::pair{"Label4", places.userName}, std::pair{"Label35", places.userClass},
-                                   std::pair{"Label10", places.age}, std::pair{"Label36", places.gender}})
-        label(parent, qs(name), at, arialFont(9.75, true), 0x000000, Qt::AlignLeft | Qt::AlignVCenter,
-              makeOneLineLabel);
+    const QRect userPlaces[4] = {places.userName, places.userClass, places.age, places.gender};
+    for (int i = 0; i < 4; ++i)
+        label(parent, qs(text::kReportUserLines[i].control), userPlaces[i], arialFont(9.75, true), 0x000000,
+              Qt::AlignLeft | Qt::AlignVCenter, makeOneLineLabel);
     label(parent, QStringLiteral("Label21"), places.date, arialFont(8.25, true), 0x000000);
     label(parent, QStringLiteral("Label22"), places.time, arialFont(8.25, true), 0x000000);
     auto *rule = new QFrame(parent);

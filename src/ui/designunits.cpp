@@ -150,61 +150,51 @@ QRect keptOnScreen(QRect frame, const QRect &screen)
     return frame;
 }
 
-} // namespace
-
-namespace {
-
-const QWidget *shownMainWindow()
+// The main window while it is on screen; a window shown over it stays
+// with it.
+const QWidget *mainWindowFor(QWidget *window)
 {
-    for (const QWidget *w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String("frmTest") && w->isVisible())
-            return w;
+    for (const QWidget *main : QApplication::topLevelWidgets())
+        if (main->objectName() == QLatin1String("frmTest") && main->isVisible()) {
+            if (window->windowHandle() && main->windowHandle())
+                window->windowHandle()->setTransientParent(main->windowHandle());
+            return main;
+        }
     return nullptr;
 }
 
-// A window shown over the main window stays with it.
-void keepWithMainWindow(QWidget *window, const QWidget *main)
+// The screen that holds the main window's centre, as the user sees it;
+// without a main window, the window's own.
+const QScreen *screenOf(const QWidget *main, const QWidget *window)
 {
-    if (window->windowHandle() && main->windowHandle())
-        window->windowHandle()->setTransientParent(main->windowHandle());
+    if (!main)
+        return window->screen();
+    const QScreen *screen = QGuiApplication::screenAt(main->frameGeometry().center());
+    return screen ? screen : main->screen();
+}
+
+// The window centred on `area` and kept on `screen`.
+void centreOn(QWidget *window, const QRect &area, const QScreen &screen)
+{
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(area.center());
+    window->move(keptOnScreen(frame, screen.availableGeometry()).topLeft());
 }
 
 } // namespace
 
 void centreOnMainWindow(QWidget *window)
 {
-    QRect area;
-    const QWidget *main = shownMainWindow();
-    if (main) {
-        area = main->frameGeometry();
-        keepWithMainWindow(window, main);
-    } else if (const QScreen *s = window->screen()) {
-        area = s->availableGeometry();
-    }
-    QRect frame = window->frameGeometry();
-    frame.moveCenter(area.center());
-    const QScreen *screen = QGuiApplication::screenAt(area.center());
-    if (!screen)
-        screen = window->screen();
-    if (screen)
-        frame = keptOnScreen(frame, screen->availableGeometry());
-    window->move(frame.topLeft());
+    const QWidget *main = mainWindowFor(window);
+    if (const QScreen *screen = screenOf(main, window))
+        centreOn(window, main ? main->frameGeometry() : screen->availableGeometry(), *screen);
 }
 
 void centreOnMainWindowScreen(QWidget *window)
 {
-    const QWidget *main = shownMainWindow();
-    if (main)
-        keepWithMainWindow(window, main);
-    // The screen that holds the main window's centre, as the user sees it.
-    const QScreen *screen = main ? QGuiApplication::screenAt(main->frameGeometry().center()) : nullptr;
-    if (!screen)
-        screen = main ? main->screen() : window->screen();
-    if (!screen)
-        return;
-    QRect frame = window->frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    window->move(keptOnScreen(frame, screen->availableGeometry()).topLeft());
+    const QWidget *main = mainWindowFor(window);
+    if (const QScreen *screen = screenOf(main, window))
+        centreOn(window, screen->availableGeometry(), *screen);
 }
 
 void setCaption(QWidget *w, const QString &caption)
