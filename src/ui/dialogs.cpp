@@ -71,11 +71,14 @@ private:
     QTextDocument m_document;
 };
 
-// The text, shortened until it takes at most `maxLines` lines when wrapped
-// at `width` pixels: too many lines lose their middle ones, then the
-// paragraph with most lines loses its middle, until it fits.
-QString fitToLines(const QString &text, TextMeasure &measure, int width, int maxLines)
+// The text, shortened until it takes at most `maxHeight` pixels (and never
+// fewer than three lines) when wrapped at `width` pixels: too many lines
+// lose their middle ones, then the paragraph with most lines loses its
+// middle, until it fits.
+QString fitToLines(const QString &text, TextMeasure &measure, int width, int maxHeight)
 {
+    const int lineHeight = std::max(measure.height(QStringLiteral("x"), width), 1);
+    const int maxLines = std::max(maxHeight / lineHeight, 3);
     QStringList paragraphs = text.split(QLatin1Char('\n'));
     if (paragraphs.size() > maxLines) {
         const qsizetype head = (maxLines - 1) / 2;
@@ -83,7 +86,6 @@ QString fitToLines(const QString &text, TextMeasure &measure, int width, int max
         paragraphs = paragraphs.mid(0, head) + QStringList{QString(QChar(0x2026))}
             + paragraphs.mid(paragraphs.size() - tail);
     }
-    const int lineHeight = std::max(measure.height(QStringLiteral("x"), width), 1);
     const auto linesOf = [&](const QString &paragraph) {
         return std::max(1, (measure.height(paragraph, width) + lineHeight / 2) / lineHeight);
     };
@@ -214,8 +216,7 @@ std::unique_ptr<QMessageBox> messageBox(QWidget *parent, const QString &text, co
     auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
     const QFont font = label ? label->font() : box->font();
     TextMeasure measure(font);
-    const int lineHeight = std::max(measure.height(QStringLiteral("x"), width), 1);
-    const QString shown = fitToLines(text, measure, width, std::max(area.height() / 2 / lineHeight, 3));
+    const QString shown = fitToLines(text, measure, width, area.height() / 2);
     box->setText(shown); // what text() gives
 
     auto *grid = qobject_cast<QGridLayout *>(box->layout());
