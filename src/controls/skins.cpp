@@ -1,5 +1,6 @@
 #include "controls/skins.h"
 
+#include "ui/designunits.h"
 #include "ui/pictures.h"
 
 #include <QLinearGradient>
@@ -118,17 +119,17 @@ QImage drawReportBack()
 // language serves both), the panel's close button on the panel's colour.
 struct Ground {
     Kind kind;
-    QPoint onHeader; // where it stands on the main window; (-1, -1) for a plain colour
-    QColor colour;
+    QPoint onHeader; // where it stands on the main window, in twips; (-1, -1) for a plain colour
+    quint32 colour;  // BGR
 };
 
 constexpr QPoint kNotOnHeader(-1, -1);
 
 const Ground kGrounds[] = {
-    {Kind::EditName, {16, 56}, {}},
-    {Kind::Minimise, {880, 8}, {}},
-    {Kind::Exit, {912, 8}, {}},
-    {Kind::PanelClose, kNotOnHeader, QColor(0xC0, 0xC0, 0xFF)},
+    {Kind::EditName, ui::pictures::kEditNameAt, 0},
+    {Kind::Minimise, ui::pictures::kMinimiseAt, 0},
+    {Kind::Exit, ui::pictures::kExitAt, 0},
+    {Kind::PanelClose, kNotOnHeader, ui::pictures::kRankingPanelColour},
 };
 
 QImage ground(Kind kind)
@@ -137,10 +138,10 @@ QImage ground(Kind kind)
         if (g.kind != kind)
             continue;
         if (g.onHeader == kNotOnHeader)
-            return canvas(info(kind).size, g.colour);
+            return canvas(info(kind).size, ui::colorOf(g.colour));
         QImage image = canvas(info(kind).size);
         QPainter p(&image);
-        p.translate(-g.onHeader);
+        p.translate(-ui::tw(g.onHeader.x()), -ui::tw(g.onHeader.y()));
         ui::pictures::paintWindowBackground(p, Lang::English);
         return image;
     }

@@ -166,7 +166,7 @@ QWidget *MainWindow::makePageButton(QWidget *page, const QString &name, void (Ma
 void MainWindow::buildHeader()
 {
     placed(instances::pictureButton(this, QStringLiteral("ButtonEx23"), PictureButton::EditName), this,
-           240, 840, 465, 435, &MainWindow::ButtonEx23_Click);
+           pictures::kEditNameAt.x(), pictures::kEditNameAt.y(), 465, 435, &MainWindow::ButtonEx23_Click);
     label(this, QStringLiteral("Label1"), QStringLiteral("Welcome :"), 720, 1020, 5895, 255, kWhite);
     label(this, QStringLiteral("Label39"), QString(), 7320, 960, 3375, 255, kWhite);
     label(this, QStringLiteral("Label65"), QStringLiteral("Time: "), 10920, 960, 615, 255, kWhite);
@@ -185,10 +185,10 @@ void MainWindow::buildHeader()
     // A choice from the list switches, also to the language already shown.
     connect(m_language, &QComboBox::activated, this, &MainWindow::Combo1_Click);
 
-    placed(instances::pictureButton(this, QStringLiteral("Min"), PictureButton::Minimise), this, 13200,
-           120, 450, 375, &MainWindow::Min_Click);
-    placed(instances::pictureButton(this, QStringLiteral("ButtonEx15"), PictureButton::Exit), this, 13680,
-           120, 420, 375, &MainWindow::ButtonEx15_Click);
+    placed(instances::pictureButton(this, QStringLiteral("Min"), PictureButton::Minimise), this,
+           pictures::kMinimiseAt.x(), pictures::kMinimiseAt.y(), 450, 375, &MainWindow::Min_Click);
+    placed(instances::pictureButton(this, QStringLiteral("ButtonEx15"), PictureButton::Exit), this,
+           pictures::kExitAt.x(), pictures::kExitAt.y(), 420, 375, &MainWindow::ButtonEx15_Click);
 
     QLabel *ver = label(this, QStringLiteral("txtver"), QStringLiteral("3.28h"), 13500, 8200, 615,
                         255, kWhite);
@@ -651,10 +651,11 @@ void MainWindow::buildRankingPanel()
     m_sortscores = new QFrame(this);
     m_sortscores->setObjectName(QStringLiteral("sortscores"));
     placeTw(m_sortscores, 480, 1920, 13335, 6015);
-    setBackColor(m_sortscores, 0xFFC0C0);
+    setBackColor(m_sortscores, pictures::kRankingPanelColour);
     m_sortscores->hide();
 
-    QFrame *grid = box(m_sortscores, QStringLiteral("Frame8"), 480, 120, 6135, 5775, 0xFFC0C0, 0x000080);
+    QFrame *grid = box(m_sortscores, QStringLiteral("Frame8"), 480, 120, 6135, 5775, pictures::kRankingPanelColour,
+                       0x000080);
     grid->setFrameShape(QFrame::NoFrame);
     QLabel *title = label(grid, QStringLiteral("Label46"), QStringLiteral("3Ranking Profile Classifications "),
                           0, 0, 6135, 255, kWhite, false);

@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QPixmap>
+#include <QPoint>
 
 class QPainter;
 
@@ -13,6 +14,14 @@ class QPainter;
 // the kite grid and the small art of the dialogs. Worded pictures come in
 // an English and a Malay variant.
 namespace tav::ui::pictures {
+
+// Where the main window's header buttons stand on it, in twips, and the
+// 3Ranking panel's colour (BGR): the buttons' pictures are drawn on what
+// lies under them there.
+constexpr QPoint kEditNameAt{240, 840};
+constexpr QPoint kMinimiseAt{13200, 120};
+constexpr QPoint kExitAt{13680, 120};
+constexpr quint32 kRankingPanelColour = 0xFFC0C0;
 
 QPixmap windowBackground(Lang lang);  // 950 x 570, the main window's background
 // The same, painted onto a 950 x 570 surface; like every painting here it
