@@ -409,20 +409,19 @@ int ComboRestyler::dividerRow(int dpi) { return 1440 / qMax(1, dpi) == 12 ? 24 :
 
 // Painting -------------------------------------------------------------------------
 
-ComboRestyler::ButtonState ComboRestyler::buttonState(const QComboBox *combo) const
+ComboRestyler::Look ComboRestyler::lookOf(const QComboBox *combo) const
 {
     // The pointer's state belongs to the combo it is over; the others rest.
     const bool hot = combo == m_hot;
-    return buttonLook(combo->isEnabled(), hot ? m_mouse : Idle, hot && m_pressed, pointerOver(combo), listDropped(combo))
-        .state;
+    return buttonLook(combo->isEnabled(), hot ? m_mouse : Idle, hot && m_pressed, pointerOver(combo), listDropped(combo));
 }
+
+ComboRestyler::ButtonState ComboRestyler::buttonState(const QComboBox *combo) const { return lookOf(combo).state; }
 
 ComboRestyler::Look ComboRestyler::refreshLook(QComboBox *combo)
 {
-    const bool hot = combo == m_hot;
-    const Look look =
-        buttonLook(combo->isEnabled(), hot ? m_mouse : Idle, hot && m_pressed, pointerOver(combo), listDropped(combo));
-    if (hot)
+    const Look look = lookOf(combo);
+    if (combo == m_hot)
         m_pressed = look.pressedFlag;
     return look;
 }
@@ -453,8 +452,8 @@ void ComboRestyler::draw(QComboBox *combo)
 {
     const ButtonState state = refreshLook(combo).state;
     const int w = combo->width(), h = combo->height();
-    const bool hidden = buttonHidden(combo);
-    const int bw = hidden ? 0 : buttonWidth(combo);
+    const int bw = buttonWidth(combo);
+    const bool hidden = bw == 0;
     const Bgr background = backgroundOf(combo);
     const Bgr border = m_borderColorStyle == 1 ? m_kindBorders[kindOf(combo)] : m_themeBorder;
     QPainter p(combo);

@@ -135,6 +135,9 @@ private:
     bool pointerOver(const QComboBox *combo) const;
     static bool listDropped(const QComboBox *combo);
     void paint(QComboBox *combo);
+    // The look the combo's state gives now; refreshLook also keeps its
+    // pressed flag.
+    Look lookOf(const QComboBox *combo) const;
     Look refreshLook(QComboBox *combo);
     void draw(QComboBox *combo);
     void drawButton(QPainter &p, QComboBox *combo, const QRect &button, ButtonState state) const;

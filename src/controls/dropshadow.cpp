@@ -310,6 +310,9 @@ void DropShadow::updateShadows()
     if (!m_enabled || !m_window || !m_window->isVisible())
         return;
     m_last = m_window->frameGeometry();
+    // Rendered at this size: a move after this only moves.
+    m_lastWidth = m_last.width();
+    m_lastHeight = m_last.height();
     render(true);
     render(false);
 }

@@ -16,9 +16,9 @@
 // whose freed places are used again, a window may be attached more than
 // once (the newest attachment sees a message first, as a chain), the
 // message lists have no size limit, and nothing is reported. A window's
-// own handling is its event(); when the handler wants to act after it,
-// the hook calls event() itself, so event filters installed on the window
-// before the hook are passed by for those messages.
+// own handling is its event(), which the registry calls itself for every
+// message an attachment lists, so event filters installed on the window
+// before the registry are passed by for those messages.
 namespace tav::controls {
 
 class HookRegistry : public QObject {

@@ -437,6 +437,8 @@ bool SkinButton::onSurface(QPoint pos) const
     return pos.x() >= 0 && pos.x() <= width() && pos.y() >= 0 && pos.y() <= height();
 }
 
+bool SkinButton::pointerIn() const { return m_lastPointerEvent == kEnter; }
+
 void SkinButton::dispatchPointer(const QString &name)
 {
     if (m_lastPointerEvent == name)
@@ -470,12 +472,12 @@ void SkinButton::mouseMoveEvent(QMouseEvent *event)
         pointerOutside();
         return;
     }
-    if (!m_polling) {
-        m_polling = true; // the first move only notices the pointer
-    } else if (event->buttons() == Qt::NoButton && m_currentState != Over) {
-        drawButton(Over);
-    } else if (event->buttons() == Qt::LeftButton && m_currentState != Down) {
-        drawButton(Down);
+    // The first move only notices the pointer.
+    if (pointerIn()) {
+        if (event->buttons() == Qt::NoButton && m_currentState != Over)
+            drawButton(Over);
+        else if (event->buttons() == Qt::LeftButton && m_currentState != Down)
+            drawButton(Down);
     }
     dispatchPointer(kEnter);
     raiseMouse(&ButtonControl::MouseMove, event->buttons(), event->modifiers(), inTwips(event));
@@ -509,7 +511,7 @@ void SkinButton::keyReleaseEvent(QKeyEvent *event)
 void SkinButton::leaveEvent(QEvent *event)
 {
     QWidget::leaveEvent(event);
-    if (m_polling)
+    if (pointerIn())
         watchPointer();
 }
 
@@ -517,7 +519,7 @@ void SkinButton::leaveEvent(QEvent *event)
 // is off the rectangle.
 void SkinButton::watchPointer()
 {
-    if (m_polling && onSurface(mapFromGlobal(QCursor::pos()))) {
+    if (pointerIn() && onSurface(mapFromGlobal(QCursor::pos()))) {
         m_leavePoll.start();
         return;
     }
@@ -527,9 +529,8 @@ void SkinButton::watchPointer()
 void SkinButton::pointerOutside()
 {
     m_leavePoll.stop();
-    if (!m_polling && m_lastPointerEvent == kExit)
+    if (m_lastPointerEvent == kExit)
         return;
-    m_polling = false;
     dispatchPointer(kExit);
     if (m_currentState != Up)
         drawButton(Up);
@@ -568,9 +569,8 @@ void SkinButton::changeEvent(QEvent *event)
             // A disabled button takes no pointer input: it stops watching
             // the pointer without raising anything, and a later entry is
             // a new one.
-            m_polling = false;
             m_leavePoll.stop();
-            if (m_lastPointerEvent == kEnter)
+            if (pointerIn())
                 m_lastPointerEvent = kExit;
         }
     }

@@ -253,6 +253,8 @@ private:
     void watchPointer();
     void dragOver(QDragMoveEvent *event, short state);
     void dispatchPointer(const QString &name);
+    // Between the first move over it and the pointer leaving.
+    bool pointerIn() const;
     bool onSurface(QPoint pos) const;
     Picture statePicture(int state) const;
     void paintEdges(QPainter &p) const;
@@ -292,7 +294,6 @@ private:
     bool m_focusLook = false;  // the focus look of the last drawing
     bool m_hasFocus = false;
     QString m_lastPointerEvent;
-    bool m_polling = false;    // between the first move over it and the pointer leaving
     QTimer m_leavePoll;        // after Qt's leave, while the pointer is still on the rectangle
     Picture m_shownSkin;       // skin mode: the skin drawn
     bool m_shapeWanted = false;
