@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/windowhook.h"
+#include "sentevents.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -8,8 +9,8 @@
 #include <QWidget>
 
 // What the window-hook tests share: a window that records what its own
-// handling sees, an error sink that keeps "routine: message" lines, and a
-// message sent at once.
+// handling sees and an error sink that keeps "routine: message" lines
+// (messages are sent at once with sentevents.h's post).
 
 class CountingWidget : public QWidget {
 public:
@@ -35,8 +36,3 @@ inline const QString kOverflow = QStringLiteral(
     "zAddMsg: Message table overflow. Either increase the value of Const MSG_ENTRIES or use ALL_MESSAGES instead of "
     "specific message values");
 
-inline void post(QWidget *w, QEvent::Type type)
-{
-    QEvent e(type);
-    QApplication::sendEvent(w, &e);
-}

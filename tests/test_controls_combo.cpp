@@ -3,6 +3,7 @@
 // attached, the pointer states and their timer, and what is drawn.
 #include "controls/comborestyler.h"
 #include "controls/hookregistry.h"
+#include "sentevents.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -59,19 +60,6 @@ void sendMouse(QWidget *w, QEvent::Type type, QPoint pos, Qt::MouseButton button
 {
     const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
     QMouseEvent e(type, pos, w->mapToGlobal(pos), button, held, Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
-}
-
-void enter(QWidget *w)
-{
-    const QPointF at(5, 5);
-    QEnterEvent e(at, at, w->mapToGlobal(at));
-    QApplication::sendEvent(w, &e);
-}
-
-void post(QWidget *w, QEvent::Type type)
-{
-    QEvent e(type);
     QApplication::sendEvent(w, &e);
 }
 

@@ -1,6 +1,7 @@
 // The tooltip on a live window: where it shows and where its tail points,
 // what a colour written after creation does, and when a hovering tip goes.
 #include "controls/tooltip.h"
+#include "sentevents.h"
 
 #include <QEnterEvent>
 #include <QMouseEvent>
@@ -9,12 +10,6 @@
 using namespace tav::controls;
 
 namespace {
-
-void enter(QWidget *w)
-{
-    QEnterEvent e(QPointF(5, 5), QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)));
-    QApplication::sendEvent(w, &e);
-}
 
 void leave(QWidget *w)
 {
