@@ -1,27 +1,46 @@
 #!/usr/bin/env bash
 # Sets the access key of the user record window for the current user on
-# Linux. Asks for the key (or reads one line from standard input) and
-# writes its salted hash to ~/.config/TAVRIN/tavrin.conf, or to
-# $XDG_CONFIG_HOME/TAVRIN/tavrin.conf when that is set, as
+# Linux. Asks for the key twice on a terminal (or reads one line from
+# standard input) and writes its salted hash to ~/.config/TAVRIN/tavrin.conf,
+# or to $XDG_CONFIG_HOME/TAVRIN/tavrin.conf when that is set, as
 #
 #   [Records]
 #   AccessKey=pbkdf2-sha256$<rounds>$<salt hex>$<hash hex>
 #
-# Needs openssl (Debian package "openssl") and coreutils.
+# The key is kept exactly as typed, blanks at either end included: the
+# program compares the whole text.
+# Needs openssl (Debian package "openssl"), iconv (libc-bin) and coreutils.
 set -euo pipefail
 
-command -v openssl >/dev/null || { echo "openssl is needed: apt-get install openssl" >&2; exit 1; }
+# The longest key the program's key box takes, in UTF-16 units as the box
+# counts them (kMaxKeyLength in src/app/accesskey.h).
+max_units=64
 
+fail() {
+    echo "$1; nothing was changed." >&2
+    exit 1
+}
+
+command -v openssl >/dev/null || fail "openssl is needed (apt-get install openssl)"
+
+# IFS= keeps blanks at either end, -r keeps backslashes.
 if [ -t 0 ]; then
-    read -rsp "New access key: " key; echo
-    read -rsp "The same key again: " again; echo
-    [ "$key" = "$again" ] || { echo "The two keys differ; nothing was changed." >&2; exit 1; }
+    IFS= read -rsp "New access key: " key || true
+    echo >&2
+    IFS= read -rsp "The same key again: " again || true
+    echo >&2
+    [ "$key" = "$again" ] || fail "The two keys differ"
 else
     IFS= read -r key || true
 fi
-if [ -z "$key" ] || [ ${#key} -gt 64 ]; then
-    echo "A key has 1 to 64 characters; nothing was changed." >&2
-    exit 1
+
+# Counted as the key box counts, whatever the locale; text that is not
+# UTF-8 could never be typed into the box.
+utf16_bytes=$(printf '%s' "$key" | iconv -f UTF-8 -t UTF-16LE 2>/dev/null | wc -c) ||
+    fail "The key is not UTF-8 text"
+units=$((utf16_bytes / 2))
+if [ "$units" -eq 0 ] || [ "$units" -gt "$max_units" ]; then
+    fail "A key has 1 to $max_units characters (a character beyond U+FFFF counts as two)"
 fi
 
 rounds=20000
@@ -32,7 +51,7 @@ salt=$(openssl rand -hex 8)
 hash=$(printf '%s\n' "$key" |
        openssl enc -aes-256-cbc -pbkdf2 -md sha256 -iter "$rounds" -S "$salt" -P -pass stdin |
        sed -n 's/^key=//p' | tr 'A-F' 'a-f')
-[ ${#hash} -eq 64 ] || { echo "openssl gave no key; nothing was changed." >&2; exit 1; }
+[ ${#hash} -eq 64 ] || fail "openssl gave no key"
 
 dir="${XDG_CONFIG_HOME:-$HOME/.config}/TAVRIN"
 mkdir -p "$dir"

@@ -4,8 +4,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# bsdutils: script, which gives the key script's test a terminal.
 packages=(cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev libgl-dev
-          fonts-liberation xvfb xauth poppler-utils openssl)
+          fonts-liberation xvfb xauth poppler-utils openssl bsdutils)
 
 missing=()
 for p in "${packages[@]}"; do

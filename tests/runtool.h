@@ -1,16 +1,42 @@
 #pragma once
 
+#include <QByteArray>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
+
+// How a command-line tool ended: its exit code (-1 when it did not finish
+// in time, could not start or crashed) and what it wrote.
+struct ToolRun {
+    bool finished = false;
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+// Runs a tool with `input` on its standard input.
+inline ToolRun runToolWith(const QString &tool, const QStringList &args, const QByteArray &input = {},
+                           const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment())
+{
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(tool, args);
+    p.write(input);
+    p.closeWriteChannel();
+    ToolRun run;
+    run.finished = p.waitForFinished(30000);
+    if (run.finished && p.exitStatus() == QProcess::NormalExit)
+        run.exitCode = p.exitCode();
+    run.out = p.readAllStandardOutput();
+    run.err = p.readAllStandardError();
+    return run;
+}
 
 // What a command-line tool (pdfinfo, pdftotext, pdftoppm) writes to its
 // output; empty when it does not finish in time.
 inline QString runTool(const QString &tool, const QStringList &args)
 {
-    QProcess p;
-    p.start(tool, args);
-    if (!p.waitForFinished(30000))
-        return QString();
-    return QString::fromUtf8(p.readAllStandardOutput());
+    const ToolRun run = runToolWith(tool, args);
+    return run.finished ? QString::fromUtf8(run.out) : QString();
 }

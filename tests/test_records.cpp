@@ -9,6 +9,7 @@
 #include "filelimits.h"
 #include "mainwindowfixture.h"
 #include "questionnaire/domains.h"
+#include "runtool.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -226,6 +227,9 @@ private slots:
 #ifdef Q_OS_UNIX
     void keySetByTheScript_data();
     void keySetByTheScript();
+    void keyScriptRefuses_data();
+    void keyScriptRefuses();
+    void keyScriptSaltsEveryKeyAfresh();
 #endif
     void recordThroughKeyDialog();
 };
@@ -882,6 +886,14 @@ void TestRecords::editorOpensRecordFile()
 
 // ---- the access key ----
 
+namespace {
+
+// "Kunci9" stored as scripts/set-access-key.sh stores it.
+const QString kKunci9Entry = "pbkdf2-sha256$20000$94118bae6940e0b8$"
+                             "834b120ee98fbfbe8282e57870715dfae18aa07c092f8ad0ceacc05d5241ba65";
+
+} // namespace
+
 void TestRecords::keyGate_data()
 {
     QTest::addColumn<QString>("storedKey"); // empty: the default setting
@@ -1066,47 +1078,83 @@ void TestRecords::storedKeyIsReadStrictly()
 }
 
 #ifdef Q_OS_UNIX
+namespace {
+
+QString keyScript() { return qEnvironmentVariable("TAVRIN_TEST_DATA") + "/../scripts/set-access-key.sh"; }
+
+// The key script's surroundings: a home folder of its own, no
+// XDG_CONFIG_HOME, and this locale.
+QProcessEnvironment keyScriptEnvironment(const QString &home, const QString &locale = "C.UTF-8")
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", home);
+    env.remove("XDG_CONFIG_HOME");
+    env.insert("LANG", locale);
+    env.insert("LC_ALL", locale);
+    return env;
+}
+
+// Runs the key script with `input` on its standard input, or typed on a
+// terminal: script(1) gives it one, where the input arrives as typed keys.
+ToolRun runKeyScript(const QByteArray &input, bool typed, QProcessEnvironment env)
+{
+    if (!typed)
+        return runToolWith("bash", {keyScript()}, input, env);
+    env.insert("TAVRIN_KEY_SCRIPT", keyScript());
+    return runToolWith("script", {"-q", "-e", "-c", "bash \"$TAVRIN_KEY_SCRIPT\"", "/dev/null"}, input, env);
+}
+
+// Where the program reads its settings, below the configuration folder.
+QString settingsInConfigFolder()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+        .relativeFilePath(QSettings(QSettings::NativeFormat, QSettings::UserScope, "TAVRIN", "tavrin").fileName());
+}
+
+} // namespace
+
 // The README's way for an administrator to set a key: the script writes
 // the entry where the program looks for it, and the program then takes
-// that key and no other.
+// that key, exactly as typed, and no other.
 void TestRecords::keySetByTheScript_data()
 {
     QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("typed"); // on a terminal, twice; or one line on standard input
+    QTest::addColumn<QString>("locale");
     QTest::addColumn<bool>("xdgConfigHome"); // set, or the home folder's .config
-    QTest::newRow("letters and digits") << "Kunci9" << false;
-    QTest::newRow("under XDG_CONFIG_HOME") << "Kunci9" << true;
-    QTest::newRow("blanks, signs, accents")
-        << QString(" kata: laluan $1 \\ \"x\" -e \u00E9 ") << false;
-    QTest::newRow("64 characters") << QString(64, 'k') << true;
+    const QString signs = QString(" kata: laluan $1 \\ \"x\" 'y' -e \u00E9 ");
+    QTest::newRow("letters and digits") << "Kunci9" << false << "C.UTF-8" << false;
+    QTest::newRow("under XDG_CONFIG_HOME") << "Kunci9" << false << "C.UTF-8" << true;
+    QTest::newRow("typed") << "Kunci9" << true << "C.UTF-8" << false;
+    QTest::newRow("blanks, signs, accents") << signs << false << "C.UTF-8" << false;
+    QTest::newRow("blanks, signs, accents, typed") << signs << true << "C.UTF-8" << false;
+    QTest::newRow("blanks, signs, accents, typed, C locale") << signs << true << "C" << false;
+    // As long as the key box takes, counted as the box counts.
+    QTest::newRow("longest") << QString(accesskey::kMaxKeyLength, 'k') << false << "C.UTF-8" << true;
+    QTest::newRow("longest, accented, C locale")
+        << QString(accesskey::kMaxKeyLength, u'\u00E9') << false << "C" << false;
+    QTest::newRow("longest, beyond U+FFFF")
+        << QString::fromUtf8("\U0001F511").repeated(accesskey::kMaxKeyLength / 2) << true << "C.UTF-8" << false;
 }
 
 void TestRecords::keySetByTheScript()
 {
     QFETCH(QString, key);
+    QFETCH(bool, typed);
+    QFETCH(QString, locale);
     QFETCH(bool, xdgConfigHome);
-    // Where the program reads its settings, below the configuration folder.
-    const QString inConfig = QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
-                                 .relativeFilePath(QSettings(QSettings::NativeFormat, QSettings::UserScope,
-                                                             "TAVRIN", "tavrin").fileName());
-    QCOMPARE(inConfig, QString("TAVRIN/tavrin.conf"));
+    QCOMPARE(settingsInConfigFolder(), QString("TAVRIN/tavrin.conf"));
 
     QTemporaryDir home;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("HOME", home.path());
-    env.remove("XDG_CONFIG_HOME");
+    QProcessEnvironment env = keyScriptEnvironment(home.path(), locale);
     const QString config = home.filePath(xdgConfigHome ? "settings" : ".config");
     if (xdgConfigHome)
         env.insert("XDG_CONFIG_HOME", config);
-    QProcess script;
-    script.setProcessEnvironment(env);
-    script.start("bash", {qEnvironmentVariable("TAVRIN_TEST_DATA") + "/../scripts/set-access-key.sh"});
-    script.write(key.toUtf8() + '\n');
-    script.closeWriteChannel();
-    QVERIFY(script.waitForFinished(30000));
-    QVERIFY2(script.exitStatus() == QProcess::NormalExit && script.exitCode() == 0,
-             script.readAllStandardError().constData());
+    const QByteArray line = key.toUtf8() + '\n';
+    const ToolRun run = runKeyScript(typed ? line + line : line, typed, env);
+    QVERIFY2(run.exitCode == 0, (run.out + run.err).constData());
 
-    const QString written = config + '/' + inConfig;
+    const QString written = config + '/' + settingsInConfigFolder();
     QVERIFY2(QFileInfo(written).isFile(), qPrintable(written));
     QVERIFY(!contentOf(written).contains(key.trimmed().toUtf8()));
     accesskey::setSettingsFileForTests(written);
@@ -1115,6 +1163,58 @@ void TestRecords::keySetByTheScript()
     QVERIFY(!accesskey::isAccessKey(key.chopped(1)));
     QVERIFY(!accesskey::isAccessKey("80763"));
 }
+
+// A key the program could never take is refused with a message, and the
+// key set before stays.
+void TestRecords::keyScriptRefuses_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<bool>("typed");
+    QTest::addColumn<QString>("locale");
+    const QByteArray tooLong = QByteArray(accesskey::kMaxKeyLength + 1, 'k') + '\n';
+    QTest::newRow("nothing") << QByteArray("\n") << false << "C.UTF-8";
+    QTest::newRow("nothing typed") << QByteArray("\n\n") << true << "C.UTF-8";
+    QTest::newRow("two keys typed") << QByteArray("Kunci9\nKunci8\n") << true << "C.UTF-8";
+    QTest::newRow("too long") << tooLong << false << "C.UTF-8";
+    QTest::newRow("too long, typed") << tooLong + tooLong << true << "C.UTF-8";
+    // 33 characters, but 66 for the key box.
+    QTest::newRow("too long beyond U+FFFF")
+        << QByteArray("\xF0\x9F\x94\x91").repeated(accesskey::kMaxKeyLength / 2 + 1) + '\n' << false << "C.UTF-8";
+    // No text typed into the key box has these bytes.
+    QTest::newRow("not UTF-8") << QByteArray("kunc\xE9\n") << false << "C";
+}
+
+void TestRecords::keyScriptRefuses()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(bool, typed);
+    QFETCH(QString, locale);
+    QTemporaryDir home;
+    const QString conf = home.filePath(".config/TAVRIN/tavrin.conf");
+    QVERIFY(QDir(home.path()).mkpath(".config/TAVRIN"));
+    const QByteArray before = "[Records]\nAccessKey=" + kKunci9Entry.toLatin1() + '\n';
+    putFile(conf, before);
+
+    const ToolRun run = runKeyScript(input, typed, keyScriptEnvironment(home.path(), locale));
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2((run.out + run.err).contains("nothing was changed"), (run.out + run.err).constData());
+    QCOMPARE(contentOf(conf), before);
+}
+
+void TestRecords::keyScriptSaltsEveryKeyAfresh()
+{
+    QTemporaryDir home;
+    const QString conf = home.filePath(".config/TAVRIN/tavrin.conf");
+    QStringList entries;
+    for (int run = 0; run < 2; ++run) {
+        QCOMPARE(runKeyScript("Kunci9\n", false, keyScriptEnvironment(home.path())).exitCode, 0);
+        entries << QSettings(conf, QSettings::IniFormat).value("Records/AccessKey").toString();
+        accesskey::setSettingsFileForTests(conf);
+        QVERIFY(accesskey::isAccessKey("Kunci9"));
+    }
+    QVERIFY(entries[0] != entries[1]);
+}
+
 #endif
 
 void TestRecords::recordThroughKeyDialog()
