@@ -159,6 +159,11 @@ class TestRecords : public QObject {
         found.sort();
         return found;
     }
+    QString settingsFile() const { return settingsDir.filePath("tavrin.ini"); }
+    void storeKeyEntry(const QString &entry)
+    {
+        QSettings(settingsFile(), QSettings::IniFormat).setValue("Records/AccessKey", entry);
+    }
     // Key typed into the access-key dialog, then GO.
     static std::function<void(QDialog &)> typeKey(const QString &key)
     {
@@ -221,7 +226,7 @@ private slots:
     void exitOpensNothing();
     void keyBoxShowsStars();
     void keyBoxTakesAtMost64Characters();
-    void keySettingHoldsOnlyASaltedHash();
+    void keyEntryTakesThePlaceOfTheDefault();
     void storedKeyIsReadStrictly_data();
     void storedKeyIsReadStrictly();
 #ifdef Q_OS_UNIX
@@ -246,8 +251,8 @@ void TestRecords::init()
     sandbox = std::make_unique<QTemporaryDir>();
     QVERIFY(QDir(sandbox->path()).mkdir("records"));
     setRecordsRootForTests(root());
-    accesskey::setSettingsFileForTests(settingsDir.filePath("tavrin.ini"));
-    accesskey::resetAccessKey();
+    accesskey::setSettingsFileForTests(settingsFile());
+    QFile::remove(settingsFile()); // no key set: the default
 
     UserDetails &u = session().user;
     u.UserNRIC = "900101-14-5566";
@@ -888,15 +893,23 @@ void TestRecords::editorOpensRecordFile()
 
 namespace {
 
-// "Kunci9" stored as scripts/set-access-key.sh stores it.
+// Stored entries for "Kunci9" in the form scripts/set-access-key.sh
+// writes. Each hash is what openssl prints for it:
+//   openssl kdf -keylen 32 -kdfopt digest:SHA256 -kdfopt pass:Kunci9
+//       -kdfopt hexsalt:<salt> -kdfopt iter:<rounds> PBKDF2
 const QString kKunci9Entry = "pbkdf2-sha256$20000$94118bae6940e0b8$"
                              "834b120ee98fbfbe8282e57870715dfae18aa07c092f8ad0ceacc05d5241ba65";
+const QString kSalt = "0112233445566778";
+const QString kHashAt1000Rounds = "bcfaf87f198dfaa520aff277cb4d226e190cd872dfe05a9bc398ebaeac0f74a9";
+const QString kHashAt1Round = "dac2246229440b40746c8faecca483549a65e24b717082f5faac6b0553cc0ec4";
+const QString kHashAtMaxRoundsAndOne = "94e5a16b615194c8ab1e21b88904e3d120d06f818a913d26c798fd0681b71f35";
+const QString kHashWithoutSaltAt1000Rounds = "bd6905a3ebbe24b83c13ddff7b1ef4bffc40f8273c4c69e69376607c851d5a0f";
 
 } // namespace
 
 void TestRecords::keyGate_data()
 {
-    QTest::addColumn<QString>("storedKey"); // empty: the default setting
+    QTest::addColumn<QString>("entry"); // empty: none stored, the default key
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("opens");
     QTest::newRow("right") << "" << "80763" << true;
@@ -905,18 +918,18 @@ void TestRecords::keyGate_data()
     QTest::newRow("leading blank") << "" << " 80763" << false;
     QTest::newRow("part of it") << "" << "8076" << false;
     QTest::newRow("empty") << "" << "" << false;
-    QTest::newRow("changed, new key") << "Kunci9" << "Kunci9" << true;
-    QTest::newRow("changed, other case") << "Kunci9" << "kunci9" << false;
-    QTest::newRow("changed, old key") << "Kunci9" << "80763" << false;
+    QTest::newRow("changed, new key") << kKunci9Entry << "Kunci9" << true;
+    QTest::newRow("changed, other case") << kKunci9Entry << "kunci9" << false;
+    QTest::newRow("changed, old key") << kKunci9Entry << "80763" << false;
 }
 
 void TestRecords::keyGate()
 {
-    QFETCH(QString, storedKey);
+    QFETCH(QString, entry);
     QFETCH(QString, typed);
     QFETCH(bool, opens);
-    if (!storedKey.isEmpty())
-        accesskey::setAccessKey(storedKey);
+    if (!entry.isEmpty())
+        storeKeyEntry(entry);
 
     bool keyDialogGoneFirst = false;
     QString left;
@@ -1015,63 +1028,62 @@ void TestRecords::keyBoxTakesAtMost64Characters()
     QCOMPARE(box->text(), QString("80763"));
 }
 
-void TestRecords::keySettingHoldsOnlyASaltedHash()
+// A stored entry replaces the default key; a damaged one refuses every
+// key; without the entry the default is back.
+void TestRecords::keyEntryTakesThePlaceOfTheDefault()
 {
-    const QString ini = settingsDir.filePath("tavrin.ini");
     QVERIFY(accesskey::isAccessKey("80763")); // nothing stored: the default
 
-    accesskey::setAccessKey("Kunci9");
-    const QString first = QSettings(ini, QSettings::IniFormat).value("Records/AccessKey").toString();
-    accesskey::setAccessKey("Kunci9");
-    const QString second = QSettings(ini, QSettings::IniFormat).value("Records/AccessKey").toString();
-    QVERIFY(!first.contains("Kunci9"));
-    QVERIFY(!contentOf(ini).contains("Kunci9"));
-    QVERIFY(first != second); // a fresh salt each time
+    storeKeyEntry(kKunci9Entry);
     QVERIFY(accesskey::isAccessKey("Kunci9"));
+    QVERIFY(!accesskey::isAccessKey("80763"));
 
-    QSettings(ini, QSettings::IniFormat).setValue("Records/AccessKey", "not a hash");
+    storeKeyEntry("not a hash");
     QVERIFY(!accesskey::isAccessKey("Kunci9"));
     QVERIFY(!accesskey::isAccessKey("80763"));
 
-    accesskey::resetAccessKey();
+    QSettings(settingsFile(), QSettings::IniFormat).remove("Records/AccessKey");
     QVERIFY(accesskey::isAccessKey("80763"));
 }
 
 // An entry opens the window only when every part of it reads; a damaged
-// one refuses every key, the default included.
+// one refuses every key, the default included. Each damaged entry carries
+// the hash that its key would have if the one check it names were
+// missing, so it is refused for that reason alone.
 void TestRecords::storedKeyIsReadStrictly_data()
 {
     QTest::addColumn<QString>("entry");
     QTest::addColumn<bool>("opens"); // with "Kunci9"
-    const QString salt = "00112233445566778899aabbccddeeff";
-    const QString hash = accesskey::hashedKey("Kunci9", QByteArray::fromHex(salt.toLatin1()), 1000)
-                             .section('$', 3);
-    const auto entry = [&](const QString &method, const QString &rounds, const QString &s, const QString &h) {
-        return QStringList{method, rounds, s, h}.join('$');
+    const auto entry = [](const QString &rounds, const QString &salt, const QString &hash,
+                          const QString &method = "pbkdf2-sha256") {
+        return QStringList{method, rounds, salt, hash}.join('$');
     };
-    QTest::newRow("as written") << entry("pbkdf2-sha256", "1000", salt, hash) << true;
-    QTest::newRow("capital hex digits") << entry("pbkdf2-sha256", "1000", salt.toUpper(), hash.toUpper()) << true;
-    QTest::newRow("other rounds") << entry("pbkdf2-sha256", "1001", salt, hash) << false;
-    QTest::newRow("other method") << entry("pbkdf2-sha1", "1000", salt, hash) << false;
-    QTest::newRow("no rounds") << entry("pbkdf2-sha256", "0", salt, hash) << false;
-    QTest::newRow("rounds not a number") << entry("pbkdf2-sha256", "1e3", salt, hash) << false;
-    QTest::newRow("too many rounds")
-        << entry("pbkdf2-sha256", QString::number(accesskey::kMaxRounds + 1), salt, hash) << false;
-    QTest::newRow("no salt") << entry("pbkdf2-sha256", "1000", "", hash) << false;
-    QTest::newRow("salt not hex") << entry("pbkdf2-sha256", "1000", "zz" + salt.mid(2), hash) << false;
-    QTest::newRow("hash an odd digit short") << entry("pbkdf2-sha256", "1000", salt, hash.chopped(1)) << false;
-    QTest::newRow("hash a byte short") << entry("pbkdf2-sha256", "1000", salt, hash.chopped(2)) << false;
-    QTest::newRow("hash with colons") << entry("pbkdf2-sha256", "1000", salt, hash.left(2) + ':' + hash.mid(2))
-                                      << false;
-    QTest::newRow("a part more") << entry("pbkdf2-sha256", "1000", salt, hash) + "$" << false;
-    QTest::newRow("salt and hash only") << salt + '$' + hash << false;
+    const QString asWritten = entry("1000", kSalt, kHashAt1000Rounds);
+    QTest::newRow("as written") << asWritten << true;
+    QTest::newRow("capital hex digits") << entry("1000", kSalt.toUpper(), kHashAt1000Rounds.toUpper()) << true;
+    // The hash does not match:
+    QTest::newRow("other rounds") << entry("1001", kSalt, kHashAt1000Rounds) << false;
+    QTest::newRow("hash a byte short") << entry("1000", kSalt, kHashAt1000Rounds.chopped(2)) << false;
+    // A part cannot be read:
+    QTest::newRow("a part more") << asWritten + "$" << false;
+    QTest::newRow("other method") << entry("1000", kSalt, kHashAt1000Rounds, "pbkdf2-sha1") << false;
+    QTest::newRow("no rounds") << entry("0", kSalt, kHashAt1Round) << false;
+    QTest::newRow("rounds over the maximum")
+        << entry(QString::number(accesskey::kMaxRounds + 1), kSalt, kHashAtMaxRoundsAndOne) << false;
+    QTest::newRow("rounds with a sign") << entry("+1000", kSalt, kHashAt1000Rounds) << false;
+    QTest::newRow("rounds with a blank") << entry("1000 ", kSalt, kHashAt1000Rounds) << false;
+    QTest::newRow("no salt") << entry("1000", "", kHashWithoutSaltAt1000Rounds) << false;
+    // Read leniently, "112233..." would be the salt 01 12 23 ..., and the
+    // letters that are not hex digits would be skipped.
+    QTest::newRow("salt with an odd number of digits") << entry("1000", kSalt.mid(1), kHashAt1000Rounds) << false;
+    QTest::newRow("salt not hex") << entry("1000", "zz" + kSalt, kHashAt1000Rounds) << false;
 }
 
 void TestRecords::storedKeyIsReadStrictly()
 {
     QFETCH(QString, entry);
     QFETCH(bool, opens);
-    QSettings(settingsDir.filePath("tavrin.ini"), QSettings::IniFormat).setValue("Records/AccessKey", entry);
+    storeKeyEntry(entry);
     QCOMPARE(accesskey::isAccessKey("Kunci9"), opens);
     QVERIFY(!accesskey::isAccessKey("80763"));
     QVERIFY(!accesskey::isAccessKey("Kunci"));

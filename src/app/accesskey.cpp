@@ -2,7 +2,6 @@
 
 #include <QCryptographicHash>
 #include <QMessageAuthenticationCode>
-#include <QRandomGenerator>
 #include <QSettings>
 
 #include <memory>
@@ -13,12 +12,10 @@ namespace {
 
 const char *const kSettingName = "Records/AccessKey";
 const char *const kMethod = "pbkdf2-sha256";
-// The default key, hashed the same way as a stored one.
+// The default key, stored as scripts/set-access-key.sh stores a key.
 const char *const kDefaultHashedKey =
-    "pbkdf2-sha256$20000$31500c1c8c89f099c29f05a1d89b1c97$"
-    "2fa2624ab0623576a0299e1476bd2af1378d1b09c47263d0cfcebc9c4fe3d092";
-constexpr int kSaltBytes = 16;
-constexpr int kKeyBytes = 32;
+    "pbkdf2-sha256$20000$a3d43996501bf014$"
+    "245c161b205b7bba3fb834fb0aa22c4988f1c29d4a542a44f1f14cf45759e73d";
 
 QString &settingsFile()
 {
@@ -34,8 +31,10 @@ std::unique_ptr<QSettings> openSettings()
                                        QStringLiteral("TAVRIN"), QStringLiteral("tavrin"));
 }
 
-// PBKDF2 (RFC 8018) with HMAC-SHA256, one block: what "openssl kdf ...
-// PBKDF2" gives, so that an administrator can make an entry by hand.
+// PBKDF2 (RFC 8018) with HMAC-SHA256, one 32-byte block: the cipher key
+// that "openssl enc -aes-256-cbc -pbkdf2 -md sha256 -iter <rounds>
+// -S <salt hex> -P -pass stdin" prints for the key, which is how
+// scripts/set-access-key.sh makes an entry.
 QByteArray digest(const QByteArray &key, const QByteArray &salt, int rounds)
 {
     QMessageAuthenticationCode mac(QCryptographicHash::Sha256, key);
@@ -76,14 +75,17 @@ bool sameBytes(const QByteArray &a, const QByteArray &b)
     return diff == 0;
 }
 
-} // namespace
-
-QString hashedKey(const QString &key, const QByteArray &salt, int rounds)
+// Plain decimal digits only ("+20", " 20" and "2e4" are not); 0, which no
+// entry may have, for anything else.
+int roundsOf(const QString &text)
 {
-    return QStringLiteral("%1$%2$%3$%4")
-        .arg(QLatin1String(kMethod), QString::number(rounds), QString::fromLatin1(salt.toHex()),
-             QString::fromLatin1(digest(key.toUtf8(), salt, rounds).toHex()));
+    for (QChar c : text)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return 0;
+    return text.toInt(); // 0 when empty or too large
 }
+
+} // namespace
 
 bool isAccessKey(const QString &typed)
 {
@@ -92,24 +94,13 @@ bool isAccessKey(const QString &typed)
     const QStringList parts = stored.trimmed().split(QLatin1Char('$'));
     if (parts.size() != 4 || parts[0] != QLatin1String(kMethod))
         return false;
-    bool isNumber = false;
-    const int rounds = parts[1].toInt(&isNumber);
+    const int rounds = roundsOf(parts[1]);
     const QByteArray salt = fromHex(parts[2]);
-    const QByteArray expected = fromHex(parts[3]);
-    if (!isNumber || rounds < 1 || rounds > kMaxRounds || salt.isEmpty() || expected.size() != kKeyBytes)
+    if (rounds < 1 || rounds > kMaxRounds || salt.isEmpty())
         return false;
-    return sameBytes(digest(typed.toUtf8(), salt, rounds), expected);
+    // A hash of the wrong length never matches.
+    return sameBytes(digest(typed.toUtf8(), salt, rounds), fromHex(parts[3]));
 }
-
-void setAccessKey(const QString &key)
-{
-    QByteArray salt(kSaltBytes, '\0');
-    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32 *>(salt.data()),
-                                          kSaltBytes / int(sizeof(quint32)));
-    openSettings()->setValue(QLatin1String(kSettingName), hashedKey(key, salt, kRounds));
-}
-
-void resetAccessKey() { openSettings()->remove(QLatin1String(kSettingName)); }
 
 void setSettingsFileForTests(const QString &path) { settingsFile() = path; }
 
