@@ -8,7 +8,8 @@
 #   AccessKey=pbkdf2-sha256$<rounds>$<salt hex>$<hash hex>
 #
 # The key is kept exactly as typed, blanks at either end included: the
-# program compares the whole text.
+# program compares the whole text. Installed, this script is
+# tavrin-set-access-key beside the program.
 # Needs openssl (Debian package "openssl"), iconv (libc-bin) and coreutils.
 set -euo pipefail
 

@@ -235,6 +235,7 @@ private slots:
     void keyScriptRefuses_data();
     void keyScriptRefuses();
     void keyScriptSaltsEveryKeyAfresh();
+    void keyScriptIsInstalledBesideTheProgram();
 #endif
     void recordThroughKeyDialog();
 };
@@ -1225,6 +1226,24 @@ void TestRecords::keyScriptSaltsEveryKeyAfresh()
         QVERIFY(accesskey::isAccessKey("Kunci9"));
     }
     QVERIFY(entries[0] != entries[1]);
+}
+
+// "cmake --install" puts the key script beside the program, under a name
+// of its own, and the installed script sets a key the program takes.
+void TestRecords::keyScriptIsInstalledBesideTheProgram()
+{
+    QTemporaryDir prefix;
+    const QString buildTree = QCoreApplication::applicationDirPath() + "/..";
+    const ToolRun install = runToolWith("cmake", {"--install", buildTree, "--prefix", prefix.path()});
+    QVERIFY2(install.exitCode == 0, install.err.constData());
+    const QString script = prefix.filePath("bin/tavrin-set-access-key");
+    QVERIFY(QFileInfo(prefix.filePath("bin/tavrin")).isExecutable());
+    QVERIFY(QFileInfo(script).isExecutable());
+
+    QTemporaryDir home;
+    QCOMPARE(runToolWith(script, {}, "Kunci9\n", keyScriptEnvironment(home.path())).exitCode, 0);
+    accesskey::setSettingsFileForTests(home.filePath(".config/TAVRIN/tavrin.conf"));
+    QVERIFY(accesskey::isAccessKey("Kunci9"));
 }
 
 #endif
