@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing need, if it is missing
 # (Debian 12), then configures and builds the project under build/.
+# JOBS sets how many compiler jobs run at once (default: every core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+jobs="${JOBS:-$(nproc)}"
 
+# xdg-utils: xdg-open, which opens saved reports and record files;
 # bsdutils: script, which gives the key script's test a terminal.
 packages=(cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev libgl-dev
-          fonts-liberation xvfb xauth poppler-utils openssl bsdutils)
+          fonts-liberation xvfb xauth poppler-utils openssl xdg-utils bsdutils)
 
 missing=()
 for p in "${packages[@]}"; do
@@ -21,4 +24,4 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}"
-cmake --build build --parallel
+cmake --build build --parallel "$jobs"

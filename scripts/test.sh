@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Builds the program and its tests and runs every test (offscreen).
+# JOBS sets how many compiler jobs and tests run at once (default: every
+# core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+jobs="${JOBS:-$(nproc)}"
 scripts/setup.sh
 cd build
-ctest --output-on-failure --parallel "$(nproc)" -E '^bench_'
+ctest --output-on-failure --parallel "$jobs" -E '^bench_'
