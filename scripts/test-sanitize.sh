@@ -3,8 +3,9 @@
 # UndefinedBehaviorSanitizer under build-asan/ and runs every test
 # (offscreen). Any sanitizer report fails the test that caused it.
 # Needs what scripts/setup.sh installs; CC/CXX pick the compiler
-# (for example CXX=clang++ with BUILD_DIR=build-asan-clang). JOBS sets how
-# many compiler jobs and tests run at once (default: every core).
+# (for example CXX=clang++ with BUILD_DIR=build-asan-clang, which needs
+# the Debian packages clang and libclang-rt-14-dev). JOBS sets how many
+# compiler jobs and tests run at once (default: every core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${BUILD_DIR:-build-asan}"
