@@ -1,14 +1,19 @@
 // The kite, the 3Ranking grid and the consistency window of the main
 // window, and the routes to the description windows.
+#include "fakeprinter.h"
 #include "mainwindowfixture.h"
 
 #include "mainwindow/consistencywindow.h"
 #include "pixels.h"
 #include "reportwindows.h"
+#include "runtool.h"
 #include "ui/chart.h"
 #include "ui/kitebox.h"
 
 #include <QComboBox>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QTemporaryDir>
 
 #include <cmath>
 
@@ -60,7 +65,8 @@ private slots:
     void scoreChartBarWidths();
 
 private:
-    QImage scoreChartPicture(const QString &userName, const QString &language);
+    enum Route { Scored, Switched, Printed };
+    QImage scoreChartPicture(const QString &userName, const QString &language, Route route = Switched);
 };
 
 namespace {
@@ -80,6 +86,76 @@ double contrast(const QColor &a, const QColor &b)
 {
     const double la = luminance(a), lb = luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Ink per column of a part of a picture.
+QList<int> inkColumns(const QImage &picture, const QRect &area)
+{
+    QList<int> columns;
+    for (int x = area.left(); x <= area.right(); ++x)
+        columns << pixels::count(picture, QRect(x, area.top(), 1, area.height()), pixels::isTextInk);
+    return columns;
+}
+
+// Where `text` in the chart title's bold sans reads at the right (or left)
+// end of a line of title ink, and at which pixel size: its ink per column
+// matches there, at some offset within a pixel, as a centred title may
+// stand. No size when it reads there at none.
+struct TextAtEnd {
+    int size = 0;
+    QRect ink;
+};
+TextAtEnd textAtEnd(const QImage &picture, const QRect &line, const QString &text, bool right)
+{
+    for (int size = 6; size <= 40; ++size) {
+        const QFont font = pixelSansFont(size, true);
+        const QFontMetricsF fm(font);
+        for (int eighths = 0; eighths < 8; ++eighths) {
+            QImage alone(int(fm.horizontalAdvance(text)) + 8, int(fm.height()) + 4, QImage::Format_RGB32);
+            alone.fill(Qt::white);
+            QPainter p(&alone);
+            p.setFont(font);
+            p.setPen(QColor(0x1F, 0x2A, 0x38));
+            p.drawText(QPointF(2 + eighths / 8.0, 2 + fm.ascent()), text);
+            p.end();
+            const QRect ink = pixels::inkBox(alone, alone.rect());
+            if (ink.width() > line.width() || qAbs(ink.height() - line.height()) > size / 2)
+                break;
+            const QList<int> expected = inkColumns(alone, ink);
+            const QRect there(right ? line.right() - ink.width() + 1 : line.left(), line.top(), ink.width(),
+                              line.height());
+            const QList<int> drawn = inkColumns(picture, there);
+            int differ = 0, total = 0;
+            for (int i = 0; i < ink.width(); ++i) {
+                differ += qAbs(expected[i] - drawn[i]);
+                total += expected[i] + drawn[i];
+            }
+            if (differ * 10 < total)
+                return {size, there};
+        }
+    }
+    return {};
+}
+
+// A widget as the printer puts it on paper, read back at twice its size:
+// the part of the page it covers.
+QImage printedPicture(QWidget &widget)
+{
+    QTemporaryDir folder;
+    FakePrinter printer;
+    printer.outputFile = folder.filePath(QStringLiteral("page.pdf"));
+    if (!printWidgetPage(widget, QPageLayout::Landscape, QStringLiteral("chart")))
+        return QImage();
+    runTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("192"), QStringLiteral("-png"),
+                                         QStringLiteral("-singlefile"), printer.outputFile,
+                                         folder.filePath(QStringLiteral("page"))});
+    const QImage page = QImage(folder.filePath(QStringLiteral("page.png"))).convertToFormat(QImage::Format_RGB32);
+    QRect covered; // the paper is white, the chart's frame is not
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if (page.pixel(x, y) != qRgb(0xFF, 0xFF, 0xFF))
+                covered |= QRect(x, y, 1, 1);
+    return page.copy(covered);
 }
 
 } // namespace
@@ -348,57 +424,87 @@ void TestResultViews::consistencyNamesInSansSerif()
     QVERIFY(full >= 30);
 }
 
-// The score page's chart as it shows the user's scoring, scored in the
-// other language: its title is the one the switch to `language` writes.
-QImage TestResultViews::scoreChartPicture(const QString &userName, const QString &language)
+// The score page's chart as it shows the user's scoring, on screen or
+// printed: scored in `language`, with the title the scoring writes, or
+// scored in the other language and switched to `language` on the score
+// page, with the title the switch writes.
+QImage TestResultViews::scoreChartPicture(const QString &userName, const QString &language, Route route)
 {
     session().user.UserName = userName;
     for (int n = 1; n <= 72; ++n)
         f.answer(n, 1 + n % 3);
-    choose(language == QLatin1String("English") ? QStringLiteral("Bahasa Melayu") : QStringLiteral("English"));
+    const QString other =
+        language == QLatin1String("English") ? QStringLiteral("Bahasa Melayu") : QStringLiteral("English");
+    choose(route == Switched ? other : language);
     f.w().Call_Scores();
-    f.w().Score_Chart();
-    choose(language);
     f.w().XpBs1_Click(MainWindow::Score);
-    return child<ChartWidget>(&f.w(), "MSChart1")->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    if (route == Switched)
+        choose(language);
+    ChartWidget *chart = child<ChartWidget>(&f.w(), "MSChart1");
+    if (route == Printed)
+        return printedPicture(*chart);
+    return chart->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 void TestResultViews::scoreChartTitleFitsItsFrame_data()
 {
+    QTest::addColumn<int>("route");
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("name");
-    QTest::addColumn<bool>("ellipsis");
+    QTest::addColumn<bool>("shortened");
+    const std::pair<Route, const char *> routes[] = {
+        {Switched, "language switched"}, {Scored, "scored"}, {Printed, "printed"}};
     for (const char *language : {"English", "Bahasa Melayu"}) {
-        QTest::addRow("%s, a long name: smaller", language) << language << "Aminah binti Abdullah" << false;
-        QTest::addRow("%s, 60 characters: ends in an ellipsis", language)
-            << language << sixtyCharacterName() << true;
+        QTest::addRow("%s, a long name: smaller", language)
+            << int(Switched) << language << "Aminah binti Abdullah" << false;
+        for (const auto &[route, how] : routes) {
+            QTest::addRow("%s, 60 characters, %s: name shortened", language, how)
+                << int(route) << language << sixtyCharacterName() << true;
+            QTest::addRow("%s, 200 characters, %s: name shortened", language, how)
+                << int(route) << language << nameOfLength(200) << true;
+        }
     }
 }
 
-// The title carries the user's name: a long one is set smaller to fit, one
-// still too long ends in "…", and neither runs off the chart's frame.
+// The title carries the user's name: a long one is set smaller to fit; one
+// still too long is shortened inside the name, with "…", so the title's own
+// words and the date show whole; none runs off the chart's frame.
 void TestResultViews::scoreChartTitleFitsItsFrame()
 {
+    QFETCH(int, route);
     QFETCH(QString, language);
     QFETCH(QString, name);
-    QFETCH(bool, ellipsis);
+    QFETCH(bool, shortened);
+    const bool english = language == QLatin1String("English");
     const ChartWidget *chart = child<ChartWidget>(&f.w(), "MSChart1");
     // The title band: what lies above the plot, clear of its top tick.
     auto titleInk = [](const QImage &picture) {
         return pixels::inkBox(picture, QRect(0, 0, picture.width(), pixels::plotIn(picture).top() * 3 / 4));
     };
-    const QRect usual = titleInk(scoreChartPicture(QStringLiteral("Aminah"), language));
+    // A text that reads whole: from one end of the ink to the other.
+    auto readsWhole = [](const QImage &picture, const QRect &ink, const QString &text) {
+        const int size = textAtEnd(picture, ink, text, true).size;
+        return size > 0 && textAtEnd(picture, ink, text, false).size == size;
+    };
+    const bool printed = route == Printed;
+    const QImage usualPicture = scoreChartPicture(QStringLiteral("Aminah"), language, Route(route));
+    const QRect usual = titleInk(usualPicture);
     const QString usualText = chart->titleText().trimmed();
-    const QImage picture = scoreChartPicture(name, language);
+    const QImage picture = scoreChartPicture(name, language, Route(route));
     const QRect title = titleInk(picture);
     QVERIFY(!usual.isEmpty() && !title.isEmpty());
-    QVERIFY(!pixels::endsInEllipsis(picture, usual));
+    QVERIFY(!pixels::endsInEllipsis(usualPicture, usual));
+    QVERIFY(!pixels::endsInEllipsis(picture, title));
+    // Paper sets letters a little apart from the screen: whole lines are
+    // read on screen only.
+    QVERIFY2(printed || readsWhole(usualPicture, usual, usualText), "a short name's title is not drawn as it reads");
     // Inside the frame, clear of its edge, on one line.
-    QVERIFY2(title.left() >= 4 && title.right() <= picture.width() - 5,
+    const int edge = printed ? 8 : 4;
+    QVERIFY2(title.left() >= edge && title.right() < picture.width() - edge,
              qPrintable(QStringLiteral("title ink from %1 to %2").arg(title.left()).arg(title.right())));
     QVERIFY(title.height() <= usual.height());
-    QCOMPARE(pixels::endsInEllipsis(picture, title), ellipsis);
-    if (!ellipsis) {
+    if (!shortened) {
+        QVERIFY(readsWhole(picture, title, chart->titleText().trimmed()));
         // Whole, at a size below the usual one: its ink is narrower than
         // the usual title's in proportion to the texts' widths.
         const QFontMetricsF proportion(pixelSansFont(13, true));
@@ -406,7 +512,19 @@ void TestResultViews::scoreChartTitleFitsItsFrame()
             / proportion.horizontalAdvance(usualText);
         const double scale = title.width() / (usual.width() * textRatio);
         QVERIFY2(scale < 0.95, qPrintable(QString::number(scale)));
+        return;
     }
+    // The title's own words and the date at the end, the name's start at
+    // the beginning, at one size, and the name cut by "…" where the words
+    // resume.
+    const QString date = QStringLiteral("December 14, 2026");
+    const QString ending = english ? QStringLiteral("'s Assessment on ") + date : QStringLiteral("untuk ") + date;
+    const QString opening =
+        (english ? QString() : QStringLiteral("Penilaian ")) + name.section(QLatin1Char(' '), 0, 1);
+    const TextAtEnd end = textAtEnd(picture, title, ending, true);
+    QVERIFY2(end.size > 0, "the title does not end in its own words and the date");
+    QCOMPARE(textAtEnd(picture, title, opening, false).size, end.size);
+    QVERIFY(pixels::endsInEllipsis(picture, QRect(title.topLeft(), QPoint(end.ink.left() - 1, title.bottom()))));
 }
 
 // Each bar is 0.56 of its row's sixth of the plot wide, centred in it.

@@ -27,7 +27,9 @@ private slots:
     void pairLevelsAndMarks_data();
     void pairLevelsAndMarks();
     void consistencyCountsAndPercentages();
-    void chartsAndTitle();
+    void chartRows();
+    void domainChartTitle_data();
+    void domainChartTitle();
 };
 
 static Tally tallyAll(const Answers &answers, const StatementOrder &order)
@@ -280,24 +282,47 @@ void TestScoring::consistencyCountsAndPercentages()
     QCOMPARE(percentOfPairs(0), 0);
 }
 
-void TestScoring::chartsAndTitle()
+void TestScoring::chartRows()
 {
     const ChartData rows = chartData({48, 36, 24, 40, 12, 0});
     QCOMPARE(rows[0].label, QStringLiteral("P"));
     QCOMPARE(rows[3].label, QStringLiteral("T"));
     QCOMPARE(rows[3].value, 40);
     QCOMPARE(rows[5].label, QStringLiteral("R"));
+}
 
-    const QLocale c = QLocale::c();
-    const QDate date(2026, 3, 7);
-    QCOMPARE(domainChartTitle(QStringLiteral("Aminah"), date, c, Lang::English),
-             QStringLiteral("   Aminah's Assessment on March 7, 2026   "));
-    QCOMPARE(domainChartTitle(QStringLiteral("Aminah"), date, c, Lang::Malay),
-             QStringLiteral(" Penilaian Aminah untuk March 7, 2026   "));
-    QCOMPARE(domainChartTitle(QString(), QDate(2026, 12, 14), c, Lang::English),
-             QStringLiteral("   's Assessment on December 14, 2026   "));
-    QCOMPARE(domainChartTitle(QString(), date, c, Lang::Malay),
-             QStringLiteral(" Penilaian  untuk March 7, 2026   "));
+void TestScoring::domainChartTitle_data()
+{
+    QTest::addColumn<int>("lang");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("nameAt");
+    const QDate march(2026, 3, 7), december(2026, 12, 14);
+    QTest::newRow("English") << int(Lang::English) << "Aminah" << march
+                             << "   Aminah's Assessment on March 7, 2026   " << 3;
+    QTest::newRow("Malay") << int(Lang::Malay) << "Aminah" << march << " Penilaian Aminah untuk March 7, 2026   "
+                           << 11;
+    QTest::newRow("English, no name") << int(Lang::English) << "" << december
+                                      << "   's Assessment on December 14, 2026   " << 3;
+    QTest::newRow("Malay, no name") << int(Lang::Malay) << "" << march << " Penilaian  untuk March 7, 2026   " << 11;
+    QTest::newRow("English, blanks in the name") << int(Lang::English) << " Ali  " << march
+                                                 << "    Ali  's Assessment on March 7, 2026   " << 3;
+}
+
+// The title reads as the system words it, and the part a narrow chart may
+// shorten is exactly the name.
+void TestScoring::domainChartTitle()
+{
+    QFETCH(int, lang);
+    QFETCH(QString, name);
+    QFETCH(QDate, date);
+    QFETCH(QString, title);
+    QFETCH(int, nameAt);
+    const ChartTitle made = tav::domainChartTitle(name, date, QLocale::c(), Lang(lang));
+    QCOMPARE(made.text, title);
+    QCOMPARE(made.shortenFrom, qsizetype(nameAt));
+    QCOMPARE(made.shortenLength, name.size());
 }
 
 QTEST_APPLESS_MAIN(TestScoring)

@@ -98,7 +98,7 @@ void MainWindow::switchLanguage(Lang lang)
     if (!band.isEmpty())
         lbl(QStringLiteral("Label14"))->setText(band);
     lbl(QStringLiteral("Label54"))->setText(switchLowComment(LowItemsTotal, lang));
-    m_chart1->setTitleText(domainChartTitle(s.user.UserName, today, tav::clock().locale(), lang));
+    m_chart1->setTitle(domainChartTitle(s.user.UserName, today, tav::clock().locale(), lang));
 
     setPainting(lbl(QStringLiteral("Intro_image")), [lang](QPainter &p) { pictures::paintIntroPicture(p, lang); });
     setPictureWhenShown(lbl(QStringLiteral("Per_intro")), [lang] { return pictures::personalityPicture(lang); });

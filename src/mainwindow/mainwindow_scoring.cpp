@@ -316,9 +316,8 @@ void MainWindow::Score_Chart()
     for (int d = 0; d < 6; ++d)
         values[d] = lbl(QString::fromLatin1(kTotalLabels[d]))->text().toInt();
     m_chart1->setChartData(chartData(values));
-    m_chart1->setTitleText(domainChartTitle(session().user.UserName, tav::clock().now().date(),
-                                            tav::clock().locale(),
-                                            session().IsEnglish ? Lang::English : Lang::Malay));
+    m_chart1->setTitle(domainChartTitle(session().user.UserName, tav::clock().now().date(), tav::clock().locale(),
+                                        session().IsEnglish ? Lang::English : Lang::Malay));
     m_chart1->Refresh();
 }
 

@@ -139,15 +139,13 @@ ChartData lowAnswerChart(const Distribution &distribution)
     return chartData(distribution.lowPerDomain);
 }
 
-QString domainChartTitle(const QString &userName, const QDate &date, const QLocale &locale,
-                         Lang lang)
+ChartTitle domainChartTitle(const QString &userName, const QDate &date, const QLocale &locale, Lang lang)
 {
     const QString when = locale.toString(date, QStringLiteral("MMMM d, yyyy"));
-    if (lang == Lang::English)
-        return QStringLiteral("   ") + userName + QStringLiteral("'s") +
-               QStringLiteral(" Assessment on ") + when + QStringLiteral("   ");
-    return QStringLiteral(" Penilaian ") + userName + QStringLiteral(" untuk ") + when +
-           QStringLiteral("   ");
+    const QString before = lang == Lang::English ? QStringLiteral("   ") : QStringLiteral(" Penilaian ");
+    const QString after = lang == Lang::English ? QStringLiteral("'s Assessment on ") + when + QStringLiteral("   ")
+                                                : QStringLiteral(" untuk ") + when + QStringLiteral("   ");
+    return {before + userName + after, before.size(), userName.size()};
 }
 
 int pairLevel(double mean)

@@ -78,9 +78,16 @@ extern const std::array<const char *, 6> kChartLetters; // "P" .. "R" in both la
 ChartData chartData(const std::array<int, 6> &values);
 ChartData lowAnswerChart(const Distribution &distribution);
 
-// Title of the domain score chart.
-QString domainChartTitle(const QString &userName, const QDate &date, const QLocale &locale,
-                         Lang lang);
+// A chart's title and the part of it a chart too narrow for the whole
+// title may shorten (the user's name); the rest always shows whole.
+struct ChartTitle {
+    QString text;
+    qsizetype shortenFrom = 0;
+    qsizetype shortenLength = 0; // 0: only the end may be cut
+};
+
+// Title of the domain score chart; its name may be shortened.
+ChartTitle domainChartTitle(const QString &userName, const QDate &date, const QLocale &locale, Lang lang);
 
 // Sub-scale level of a pair mean: 0 Very Low, 1 Low, 2 High, 3 Very High;
 // -1 below 1 (a statement of the pair is unanswered).

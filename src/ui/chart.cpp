@@ -35,6 +35,28 @@ int intervalsFor(int top)
     return 1;
 }
 
+// A line too wide for `room`, cut to fit: inside its part [from, from +
+// length) where it has one and the rest fits beside an ellipsis, else at
+// its end.
+QString shortened(const QString &line, qsizetype from, qsizetype length, const QFontMetricsF &fm, qreal room)
+{
+    if (length > 0) {
+        const QString before = line.left(from);
+        const QString part = line.mid(from, length);
+        const QString after = line.mid(from + length);
+        // Kerning can make the joined line a little wider than its pieces.
+        for (qreal width = room - fm.horizontalAdvance(before + after); width > 0; width -= 1) {
+            const QString kept = fm.elidedText(part, Qt::ElideRight, width);
+            if (kept.isEmpty())
+                break;
+            const QString joined = before + kept + after;
+            if (fm.horizontalAdvance(joined) <= room)
+                return joined;
+        }
+    }
+    return fm.elidedText(line, Qt::ElideRight, room);
+}
+
 // Snap a coordinate to a pixel centre so thin lines stay crisp on screen.
 qreal crisp(qreal v, qreal lineWidth)
 {
@@ -55,7 +77,7 @@ void ChartWidget::setChartData(const ChartData &rows)
     update();
 }
 
-void ChartWidget::setTitleText(const QString &title)
+void ChartWidget::setTitle(const ChartTitle &title)
 {
     m_title = title;
     update();
@@ -117,8 +139,8 @@ void ChartWidget::paintChart(QPainter &painter, const QRectF &rect) const
     // Title band: the text as given, blanks included, centred on its full
     // advance so leading and trailing blanks pad as they would in a label.
     qreal y = rect.top() + pad;
-    if (!m_title.isEmpty()) {
-        const QStringList lines = m_title.split(QLatin1Char('\n'));
+    if (!m_title.text.isEmpty()) {
+        const QStringList lines = m_title.text.split(QLatin1Char('\n'));
         QFont font = titleFont;
         const qreal room = rect.width() - 2 * pad;
         qreal widest = 0;
@@ -131,9 +153,15 @@ void ChartWidget::paintChart(QPainter &painter, const QRectF &rect) const
         const QFontMetricsF fm(font, p.device());
         p.setFont(font);
         p.setPen(QColor(0x1F, 0x2A, 0x38));
+        qsizetype lineStart = 0;
         for (QString line : lines) {
+            // The title's shortening part, as far as it lies on this line.
+            const qsizetype from = std::clamp(m_title.shortenFrom - lineStart, qsizetype(0), line.size());
+            const qsizetype to = std::clamp(m_title.shortenFrom + m_title.shortenLength - lineStart,
+                                            qsizetype(0), line.size());
+            lineStart += line.size() + 1;
             if (fm.horizontalAdvance(line) > room)
-                line = fm.elidedText(line, Qt::ElideRight, room);
+                line = shortened(line, from, to - from, fm, room);
             const qreal x = rect.center().x() - fm.horizontalAdvance(line) / 2;
             p.drawText(QPointF(x, y + fm.ascent()), line);
             y += fm.height();

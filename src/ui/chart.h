@@ -20,8 +20,11 @@ public:
     const ChartData &chartData() const { return m_rows; }
     bool hasData() const { return m_hasData; }
 
-    void setTitleText(const QString &title); // plain text, shown as given
-    QString titleText() const { return m_title; }
+    // Plain text, shown as given; one too wide for the chart is cut inside
+    // the title's shortening part, or at its end where it has none.
+    void setTitle(const ChartTitle &title);
+    void setTitleText(const QString &title) { setTitle({title}); }
+    QString titleText() const { return m_title.text; }
 
     void setBarColor(const QColor &c); // the series colour, bars or line
     // A line through the six values instead of bars.
@@ -41,7 +44,7 @@ protected:
 private:
     ChartData m_rows{};
     bool m_hasData = false;
-    QString m_title;
+    ChartTitle m_title;
     QColor m_bar{0x33, 0x66, 0xCC};
     int m_max = 0;
     bool m_line = false;
