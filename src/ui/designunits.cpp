@@ -150,9 +150,10 @@ QRect keptOnScreen(QRect frame, const QRect &screen)
     return frame;
 }
 
-// The main window while it is on screen; a window shown over it stays
-// with it.
-const QWidget *mainWindowFor(QWidget *window)
+// Ties a window to the main window while that is on screen, so that the
+// window system keeps it over the main window and with it; returns the
+// main window, or nothing while it is not shown.
+const QWidget *tieToMainWindow(QWidget *window)
 {
     for (const QWidget *main : QApplication::topLevelWidgets())
         if (main->objectName() == QLatin1String("frmTest") && main->isVisible()) {
@@ -185,14 +186,14 @@ void centreOn(QWidget *window, const QRect &area, const QScreen &screen)
 
 void centreOnMainWindow(QWidget *window)
 {
-    const QWidget *main = mainWindowFor(window);
+    const QWidget *main = tieToMainWindow(window);
     if (const QScreen *screen = screenOf(main, window))
         centreOn(window, main ? main->frameGeometry() : screen->availableGeometry(), *screen);
 }
 
 void centreOnMainWindowScreen(QWidget *window)
 {
-    const QWidget *main = mainWindowFor(window);
+    const QWidget *main = tieToMainWindow(window);
     if (const QScreen *screen = screenOf(main, window))
         centreOn(window, screen->availableGeometry(), *screen);
 }
