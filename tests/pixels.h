@@ -1,15 +1,20 @@
 #pragma once
 
 // Reading pictures back: the bar chart's bars, plot, points and text, and
-// the ink in a part of a window's image.
+// the ink in a part of a window's image: its lines of text among them.
 #include "questionnaire/scoring.h"
 #include "ui/chart.h"
 
 #include <QColor>
+#include <QFontMetrics>
 #include <QImage>
+#include <QLabel>
 #include <QList>
 #include <QPainter>
 #include <QRect>
+#include <QString>
+#include <QTextLayout>
+#include <QtMath>
 
 #include <algorithm>
 #include <array>
@@ -107,6 +112,101 @@ inline bool endsInEllipsis(const QImage &image, const QRect &line)
             return false;
     }
     return true;
+}
+
+// The lines of text ink in an area, top to bottom: runs of rows holding
+// ink, a run joining the one above it while together they stand no
+// taller than `lineHeight` (an i's dot above its stem).
+inline QList<QRect> inkLines(const QImage &image, const QRect &area, int lineHeight)
+{
+    QList<QRect> lines;
+    const QRect r = area & image.rect();
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        const QRect row = inkBox(image, QRect(r.left(), y, r.width(), 1));
+        if (row.isEmpty())
+            continue;
+        if (!lines.isEmpty() && (lines.last().bottom() == y - 1 || (lines.last() | row).height() <= lineHeight))
+            lines.last() |= row;
+        else
+            lines.append(row);
+    }
+    return lines;
+}
+
+// The row a line of ink stands on: the lowest that holds a good part of
+// its ink (descenders hold little).
+inline int baselineOf(const QImage &image, const QRect &line)
+{
+    QList<int> counts;
+    for (int y = line.top(); y <= line.bottom(); ++y)
+        counts.append(count(image, QRect(line.left(), y, line.width(), 1), isTextInk));
+    const int most = counts.isEmpty() ? 0 : *std::max_element(counts.cbegin(), counts.cend());
+    int row = counts.size() - 1;
+    while (row > 0 && counts[row] * 3 < most)
+        --row;
+    return line.top() + row;
+}
+
+// The lines of a caption that hold more than blanks, wrapped at `width`
+// in `font`: those that show ink.
+inline int linesWithWords(const QString &caption, const QFont &font, int width)
+{
+    int lines = 0;
+    for (const QString &paragraph : caption.split(QLatin1Char('\n'))) {
+        QTextLayout layout(paragraph, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            lines += paragraph.mid(line.textStart(), line.textLength()).trimmed().isEmpty() ? 0 : 1;
+        }
+        layout.endLayout();
+    }
+    return lines;
+}
+
+// What is wrong with a word-wrapped label as `picture` shows it (the
+// label standing at `offset` in it): its ink should stand on the lines
+// its caption takes in its font at the design size (more than one), each
+// as tall as the letters of that size and a line of that size below the
+// one before (a blank line between paragraphs, two). Empty when so.
+inline QString wrappedCaptionFault(const QImage &picture, QPoint offset, const QLabel &label, qreal designPoints)
+{
+    QFont design = label.font();
+    design.setPointSizeF(designPoints);
+    const QFontMetrics metrics(design);
+    const int m = label.margin();
+    const QRect box = label.contentsRect().adjusted(m, m, -m, -m);
+    const int expected = linesWithWords(label.text(), design, box.width());
+    const QList<QRect> lines = inkLines(picture, box.translated(offset), metrics.lineSpacing());
+    // Capitals and descenders, as a paragraph's tallest line has them.
+    const int letters = metrics.tightBoundingRect(QStringLiteral("Hy")).height();
+    // Lines of text stand on whole pixels.
+    const int pitch = qCeil(QFontMetricsF(design).lineSpacing());
+    int tallest = 0;
+    QList<int> steps;
+    for (int i = 0; i < lines.size(); ++i) {
+        tallest = std::max(tallest, lines[i].height());
+        if (i > 0)
+            steps.append(baselineOf(picture, lines[i]) - baselineOf(picture, lines[i - 1]));
+    }
+    QString fault;
+    if (expected < 2)
+        fault = QStringLiteral("its caption takes %1 line: choose a longer one").arg(expected);
+    else if (lines.size() != expected)
+        fault = QStringLiteral("ink on %1 lines, not %2").arg(lines.size()).arg(expected);
+    else if (tallest < letters || tallest > metrics.lineSpacing())
+        fault = QStringLiteral("its tallest line of ink is %1 pixels high, not %2").arg(tallest).arg(letters);
+    else if (std::any_of(steps.cbegin(), steps.cend(), [pitch](int step) { return step <= 0 || step % pitch != 0; }))
+        fault = QStringLiteral("its lines stand apart by other than %1 pixels").arg(pitch);
+    if (fault.isEmpty())
+        return fault;
+    return QStringLiteral("%1: %2 (%3 pt drawn, %4 pt designed)")
+        .arg(label.objectName(), fault)
+        .arg(label.font().pointSizeF())
+        .arg(designPoints);
 }
 
 // ---- Charts ----

@@ -1,6 +1,7 @@
 // The description windows: the domain and quadrant pop-ups, the 3Ranking
 // description window and the item-score sheet.
 #include "mainwindowfixture.h"
+#include "pixels.h"
 
 #include "mainwindow/itemscoresheet.h"
 #include "mainwindow/domaindescriptionpopup.h"
@@ -110,6 +111,8 @@ private slots:
     void rankingLayout();
 
     void longTextsFitTheirLabels();
+    void wrappedTextsKeepTheirDesignSize_data();
+    void wrappedTextsKeepTheirDesignSize();
 
     void itemSheetCopiesLevels_data();
     void itemSheetCopiesLevels();
@@ -417,6 +420,50 @@ void TestDescriptionWindows::longTextsFitTheirLabels()
             QVERIFY2(fits(quadrant.Label2), qPrintable(QStringLiteral("environment %1").arg(e)));
         }
     }
+}
+
+// The texts of the two pop-ups and the 3Ranking window's paragraphs wrap
+// inside their labels at their design size, in both languages.
+void TestDescriptionWindows::wrappedTextsKeepTheirDesignSize_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<qreal>("points");
+    QTest::addColumn<bool>("english");
+    const struct {
+        const char *window, *name;
+        qreal points;
+    } captions[] = {
+        {"Form4", "Label2", 9.75},   {"Form5", "Label2", 9.75},   {"Form6", "Label1_0", 8.25},
+        {"Form6", "Label1_1", 8.25}, {"Form6", "Label1_2", 8.25},
+    };
+    for (const auto &c : captions)
+        for (const bool english : {true, false})
+            QTest::addRow("%s %s %s", c.window, c.name, english ? "EN" : "BM")
+                << QString::fromLatin1(c.window) << QString::fromLatin1(c.name) << c.points << english;
+}
+
+void TestDescriptionWindows::wrappedTextsKeepTheirDesignSize()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, name);
+    QFETCH(qreal, points);
+    QFETCH(bool, english);
+    setFlags(english, !english);
+    QString fault = QStringLiteral("not shown");
+    f.dialogs->scripts.append([&](QDialog &d) {
+        const QLabel *label = child<QLabel>(&d, name);
+        fault = label ? pixels::wrappedCaptionFault(d.grab().toImage(), label->mapTo(&d, QPoint()), *label, points)
+                      : QStringLiteral("no label");
+    });
+    if (window == QLatin1String("Form4"))
+        DomainDescriptionPopup::showDomain(Purpose);
+    else if (window == QLatin1String("Form5"))
+        QuadrantDescriptionPopup::showEnvironment(0);
+    else
+        dialogs().exec(RankingDescriptionWindow::form());
+    QCOMPARE(f.dialogs->shown, QStringList{window});
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 // --- Item-score sheet ------------------------------------------------------

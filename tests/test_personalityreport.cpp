@@ -877,6 +877,35 @@ private slots:
         QVERIFY(PersonalityPrintLayout::isLoaded());
         QCOMPARE(QImageReader(path).size(), QSize(1049, 768));
     }
+
+    // The four domain descriptions of ordinary totals wrap inside their
+    // cells at their design size, on the window and on its print page, in
+    // both languages.
+    void wrappedTextsKeepTheirDesignSize_data()
+    {
+        QTest::addColumn<bool>("print");
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<QString>("name");
+        for (const bool print : {false, true})
+            for (const bool english : {true, false})
+                for (int k = 0; k < 4; ++k)
+                    QTest::addRow("%s, %s, Label3_%d", print ? "print page" : "report", english ? "English" : "Malay",
+                                  k)
+                        << print << english << elementName("Label3", k);
+    }
+    void wrappedTextsKeepTheirDesignSize()
+    {
+        QFETCH(bool, print);
+        QFETCH(bool, english);
+        QFETCH(QString, name);
+        setLanguage(english);
+        QWidget &w = open(print, {"72", "60", "84", "50"});
+        const auto *label = child<QLabel>(&w, name);
+        QVERIFY(label);
+        const QString fault =
+            pixels::wrappedCaptionFault(w.grab().toImage(), label->mapTo(&w, QPoint()), *label, 8.25);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
 };
 
 QTEST_MAIN(TestPersonalityReport)

@@ -664,6 +664,51 @@ private slots:
             QCOMPARE(f.dialogs->messages.last().icon, MsgIcon::Critical);
         QCOMPARE(session().WorkValuesReportPath, saved); // never rewritten
     }
+
+    // The 3Ranking paragraphs, the band text and the low-items comment of
+    // an ordinary session wrap inside their boxes at their design size, on
+    // the window and on its print page, in both languages: fitting never
+    // makes them one line or small.
+    void wrappedTextsKeepTheirDesignSize_data()
+    {
+        QTest::addColumn<bool>("print");
+        QTest::addColumn<int>("lang");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<qreal>("points");
+        const std::pair<const char *, qreal> captions[] = {
+            {"Label1_0", 8.25}, {"Label1_1", 8.25}, {"Label1_2", 8.25}, {"Label14", 9.75}, {"Label20", 9.75}};
+        for (const bool print : {false, true})
+            for (const Lang lang : {Lang::English, Lang::Malay})
+                for (const auto &[name, points] : captions)
+                    QTest::addRow("%s, %s, %s", print ? "print page" : "report",
+                                  lang == Lang::English ? "English" : "Malay", name)
+                        << print << int(lang) << qs(name) << points;
+    }
+    void wrappedTextsKeepTheirDesignSize()
+    {
+        QFETCH(bool, print);
+        QFETCH(int, lang);
+        QFETCH(QString, name);
+        QFETCH(qreal, points);
+        // A few low answers, for the comment, none of them in the three
+        // domains that rank first.
+        for (int n = 1, low = 0; n <= 72 && low < 8; ++n)
+            if (domainOf(n) == Relationship) {
+                f.answer(n, 2);
+                ++low;
+            }
+        QWidget *shown = &preview(Lang(lang));
+        WorkValuesPrintPage page;
+        if (print) {
+            page.Form_Load();
+            shown = &page;
+        }
+        const auto *label = child<QLabel>(shown, name);
+        QVERIFY(label);
+        const QString fault =
+            pixels::wrappedCaptionFault(shown->grab().toImage(), label->mapTo(shown, QPoint()), *label, points);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
 };
 
 QTEST_MAIN(TestWorkValuesReport)
