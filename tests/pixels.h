@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QFontMetrics>
+#include <QHash>
 #include <QImage>
 #include <QLabel>
 #include <QList>
@@ -59,6 +60,24 @@ inline int darkestIn(const QImage &image, const QRect &area)
         for (int x = r.left(); x <= r.right(); ++x)
             darkest = std::min(darkest, qGray(image.pixel(x, y)));
     return darkest;
+}
+
+// The colour most pixels of an area have: its ground.
+inline QRgb commonestIn(const QImage &image, const QRect &area)
+{
+    QHash<QRgb, int> counts;
+    const QRect r = area & image.rect();
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            ++counts[image.pixel(x, y)];
+    QRgb commonest = 0;
+    int most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > most) {
+            most = it.value();
+            commonest = it.key();
+        }
+    return commonest;
 }
 
 // ---- Text ----

@@ -3,6 +3,7 @@
 // keep the box on the screen, its OK button within reach, and the text's
 // beginning and end (where a failure's reason stands) readable.
 #include "modalmessagebox.h"
+#include "pixels.h"
 #include "ui/dialogs.h"
 
 #include <QClipboard>
@@ -10,6 +11,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QTextLayout>
 #include <QtTest>
@@ -201,6 +203,75 @@ private slots:
         QVERIFY(textFits);
         QCOMPARE(lineCount > 1, wraps);
         QVERIFY(boxWidth <= 600);
+    }
+
+    // The message is dark writing on the box's own ground: its view shows
+    // the ground round it, nothing lighter (no white band, no white
+    // writing), and dark strokes.
+    void textIsDarkOnTheBoxsGround_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("one line") << QStringLiteral("Error in printing...");
+        QTest::newRow("wrapped path") << kSavedPath;
+    }
+    void textIsDarkOnTheBoxsGround()
+    {
+        QFETCH(QString, text);
+        QImage picture;
+        QRect view;
+        const bool seen = readModalMessageBox(
+            [&] { ui::SystemDialogs().message(nullptr, text, QString(), ui::MsgIcon::Information); },
+            [&](QMessageBox &box) {
+                picture = box.grab().toImage().convertToFormat(QImage::Format_RGB32);
+                if (const QTextEdit *shown = messageText(box))
+                    view = QRect(shown->mapTo(&box, QPoint()), shown->size());
+            });
+        QVERIFY(seen);
+        QVERIFY(!view.isEmpty());
+        // The box's ground: the rows just above and below the view.
+        const QRect above(view.left(), view.top() - 3, view.width(), 2);
+        const QRect below(view.left(), view.bottom() + 2, view.width(), 2);
+        const QRgb ground = pixels::commonestIn(picture, above);
+        QCOMPARE(pixels::commonestIn(picture, below), ground);
+        const auto hex = [](QRgb c) { return QColor(c).name(); };
+        QCOMPARE(hex(pixels::commonestIn(picture, view)), hex(ground));
+        int lighter = 0;
+        for (int y = view.top(); y <= view.bottom(); ++y)
+            for (int x = view.left(); x <= view.right(); ++x)
+                lighter += qGray(picture.pixel(x, y)) > qGray(ground) ? 1 : 0;
+        QCOMPARE(lighter, 0);
+        QVERIFY2(pixels::darkestIn(picture, view) < 64, qPrintable(QString::number(pixels::darkestIn(picture, view))));
+    }
+
+    // A drag over part of the path selects that part, and Ctrl+C copies it
+    // and nothing more.
+    void dragSelectsPartOfThePath()
+    {
+        const QString part = QStringLiteral("TAVRIN_StudentReport4/PC");
+        const int from = int(kSavedPath.indexOf(part));
+        const int to = from + int(part.size());
+        QString copied;
+        const bool seen = readModalMessageBox(
+            [&] { ui::SystemDialogs().message(nullptr, kSavedPath, QString(), ui::MsgIcon::Information); },
+            [&](QMessageBox &box) {
+                QTextEdit *view = messageText(box);
+                if (!view)
+                    return;
+                // Where the text cursor stands before a character.
+                const auto before = [view](int position) {
+                    QTextCursor cursor(view->document());
+                    cursor.setPosition(position);
+                    return view->cursorRect(cursor).center();
+                };
+                QTest::mousePress(view->viewport(), Qt::LeftButton, {}, before(from));
+                QTest::mouseMove(view->viewport(), before(to));
+                QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, before(to));
+                QGuiApplication::clipboard()->clear();
+                QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+                copied = QGuiApplication::clipboard()->text();
+            });
+        QVERIFY(seen);
+        QCOMPARE(copied, part);
     }
 };
 
