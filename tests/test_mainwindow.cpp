@@ -1,11 +1,13 @@
 // The main window: loading, the scoring captions, the desktops'
-// completeness checks, the menu, page moves and the session reset.
+// completeness checks, the menu, page moves and the session reset; its
+// picture buttons as drawn.
 #include "mainwindowfixture.h"
 
 #include "questionnaire/scoring.h"
 #include "ui/chart.h"
 #include "ui/kitebox.h"
 
+#include <QComboBox>
 #include <QFrame>
 #include <QLineEdit>
 #include <QSet>
@@ -53,6 +55,9 @@ private slots:
     void clockShowsTheRegionalTime();
     void date2JulianAndGetDate_data();
     void date2JulianAndGetDate();
+    void pictureButtonsShowTheGroundTheyStandOn_data();
+    void pictureButtonsShowTheGroundTheyStandOn();
+    void titleButtonsLightUpAlikeUnderThePointer();
 };
 
 void TestMainWindow::loadingPreparesAFreshSession()
@@ -655,6 +660,131 @@ void TestMainWindow::date2JulianAndGetDate()
     QCOMPARE(f.w().GetDate(QStringLiteral(" 01022003 ")), QDate(2003, 2, 1));
     QCOMPARE(f.w().GetDate(QStringLiteral("31122026")), QDate(2026, 12, 31));
     QVERIFY(!f.w().GetDate(QStringLiteral("32132026")).isValid());
+}
+
+namespace {
+
+// The window as shown, in the language chosen from its list.
+void showIn(MainWindow &w, Lang lang)
+{
+    auto *list = child<QComboBox>(&w, QStringLiteral("Combo1"));
+    list->setCurrentIndex(lang == Lang::English ? 0 : 1);
+    w.Combo1_Click();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+}
+
+QImage grabOf(QWidget &window, const QWidget *part)
+{
+    return window.grab(QRect(part->mapTo(&window, QPoint()), part->size())).toImage().convertToFormat(
+        QImage::Format_RGB32);
+}
+
+} // namespace
+
+void TestMainWindow::pictureButtonsShowTheGroundTheyStandOn_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("lang");
+    const char *buttons[][2] = {
+        {"edit name", "ButtonEx23"}, {"minimise", "Min"}, {"exit", "ButtonEx15"}, {"panel close", "ButtonEx9"}};
+    for (const auto &b : buttons)
+        for (const Lang lang : {Lang::English, Lang::Malay})
+            QTest::addRow("%s, %s", b[0], lang == Lang::English ? "English" : "Malay")
+                << QString::fromLatin1(b[1]) << int(lang);
+}
+
+// The header buttons and the panel's close button are opaque pictures
+// drawn on the ground they stand on: at their corners they show what the
+// window shows there without them.
+void TestMainWindow::pictureButtonsShowTheGroundTheyStandOn()
+{
+    QFETCH(QString, button);
+    QFETCH(int, lang);
+    showIn(f.w(), Lang(lang));
+    if (button == QLatin1String("ButtonEx9"))
+        f.w().Command2_Click();
+    QWidget *b = f.button(button);
+    QVERIFY(b && b->isVisible());
+    const QImage shown = grabOf(f.w(), b);
+    b->hide();
+    const QImage ground = grabOf(f.w(), b);
+    b->show();
+    QVERIFY(shown != ground); // the button shows something of its own
+    const QRect r = shown.rect();
+    for (const QPoint corner : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()})
+        QVERIFY2(shown.pixel(corner) == ground.pixel(corner),
+                 qPrintable(QStringLiteral("at %1,%2: %3 on %4")
+                                .arg(corner.x())
+                                .arg(corner.y())
+                                .arg(QColor(shown.pixel(corner)).name(), QColor(ground.pixel(corner)).name())));
+}
+
+namespace {
+
+// How a button's picture changes when the pointer comes over it, inside
+// its edge: the shares of pixels that turn lighter and darker, and the
+// mean change of each channel where it changes.
+struct OverChange {
+    double lighter = 0, darker = 0;
+    double red = 0, green = 0, blue = 0;
+};
+
+OverChange overChange(MainWindow &w, const QString &name)
+{
+    QWidget *b = child<QWidget>(&w, name);
+    const QImage rest = grabOf(w, b);
+    const QPoint centre = b->mapTo(&w, b->rect().center());
+    QTest::mouseMove(&w, centre); // noticed
+    QTest::mouseMove(&w, centre + QPoint(1, 0));
+    const QImage over = grabOf(w, b);
+    QTest::mouseMove(&w, QPoint(w.width() / 2, w.height() / 2));
+    OverChange change;
+    const QRect inside = rest.rect().adjusted(2, 2, -2, -2);
+    int changed = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QRgb was = rest.pixel(x, y), now = over.pixel(x, y);
+            change.lighter += qGray(now) > qGray(was) ? 1 : 0;
+            change.darker += qGray(now) < qGray(was) ? 1 : 0;
+            if (now == was)
+                continue;
+            ++changed;
+            change.red += qRed(now) - qRed(was);
+            change.green += qGreen(now) - qGreen(was);
+            change.blue += qBlue(now) - qBlue(was);
+        }
+    const double all = inside.width() * inside.height();
+    change.lighter /= all;
+    change.darker /= all;
+    for (double *channel : {&change.red, &change.green, &change.blue})
+        *channel /= std::max(changed, 1);
+    return change;
+}
+
+} // namespace
+
+// Under the pointer the minimise and exit buttons light up the same way:
+// their faces, all but the white sign, turn a lighter green alike.
+void TestMainWindow::titleButtonsLightUpAlikeUnderThePointer()
+{
+    showIn(f.w(), Lang::English);
+    const OverChange exit = overChange(f.w(), QStringLiteral("ButtonEx15"));
+    const OverChange minimise = overChange(f.w(), QStringLiteral("Min"));
+    const auto text = [](const OverChange &c) {
+        return QStringLiteral("%1% lighter, %2% darker, mean change %3, %4, %5")
+            .arg(qRound(c.lighter * 100))
+            .arg(qRound(c.darker * 100))
+            .arg(c.red, 0, 'f', 1)
+            .arg(c.green, 0, 'f', 1)
+            .arg(c.blue, 0, 'f', 1);
+    };
+    const QString seen = QStringLiteral("exit: %1; minimise: %2").arg(text(exit), text(minimise));
+    for (const OverChange &c : {exit, minimise})
+        QVERIFY2(c.lighter > 0.6 && c.darker == 0 && c.green > 20, qPrintable(seen));
+    QVERIFY2(qAbs(exit.red - minimise.red) < 6 && qAbs(exit.green - minimise.green) < 6
+                 && qAbs(exit.blue - minimise.blue) < 6,
+             qPrintable(seen));
 }
 
 QTEST_MAIN(TestMainWindow)
