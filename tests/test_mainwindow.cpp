@@ -1,6 +1,6 @@
 // The main window: loading, the scoring captions, the desktops'
 // completeness checks, the menu, page moves and the session reset; its
-// picture buttons as drawn.
+// picture buttons and 3Ranking panel as drawn.
 #include "mainwindowfixture.h"
 
 #include "questionnaire/scoring.h"
@@ -58,6 +58,8 @@ private slots:
     void pictureButtonsShowTheGroundTheyStandOn_data();
     void pictureButtonsShowTheGroundTheyStandOn();
     void titleButtonsLightUpAlikeUnderThePointer();
+    void rankingPanelColours_data();
+    void rankingPanelColours();
 };
 
 void TestMainWindow::loadingPreparesAFreshSession()
@@ -785,6 +787,34 @@ void TestMainWindow::titleButtonsLightUpAlikeUnderThePointer()
     QVERIFY2(qAbs(exit.red - minimise.red) < 6 && qAbs(exit.green - minimise.green) < 6
                  && qAbs(exit.blue - minimise.blue) < 6,
              qPrintable(seen));
+}
+
+void TestMainWindow::rankingPanelColours_data()
+{
+    QTest::addColumn<QString>("part");
+    QTest::addColumn<QPoint>("at"); // twips, on the part, where none of its controls lies
+    QTest::addColumn<QString>("colour"); // the design's blue-green-red FFC0C0, 000080, 000040 as drawn
+    QTest::newRow("panel") << "sortscores" << QPoint(7200, 3000) << "#c0c0ff";
+    QTest::newRow("code grid") << "Frame8" << QPoint(1140, 2400) << "#c0c0ff";
+    QTest::newRow("grid title") << "Label46" << QPoint(60, 120) << "#800000";
+    QTest::newRow("grid hint") << "Label56" << QPoint(60, 120) << "#400000";
+}
+
+// The 3Ranking panel as drawn: its ground, the code grid's and the
+// grid's title and hint bars in the colours of their design.
+void TestMainWindow::rankingPanelColours()
+{
+    QFETCH(QString, part);
+    QFETCH(QPoint, at);
+    QFETCH(QString, colour);
+    showIn(f.w(), Lang::English);
+    f.w().Command2_Click();
+    const QWidget *shown = child<QWidget>(&f.w(), part);
+    QVERIFY(shown && shown->isVisible());
+    const QPoint point(tw(at.x()), tw(at.y()));
+    QVERIFY(!shown->childAt(point));
+    const QImage picture = f.w().grab().toImage();
+    QCOMPARE(QColor(picture.pixel(shown->mapTo(&f.w(), point))).name(), colour);
 }
 
 QTEST_MAIN(TestMainWindow)
