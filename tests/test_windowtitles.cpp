@@ -1,5 +1,6 @@
-// Window and message-box titles as the window system receives them, and the
-// real message box the program shows when no test stands in for it.
+// Window and message-box titles as the window system receives them, the
+// windows' tie to the main window, and the real message box the program
+// shows when no test stands in for it.
 #include "app/accesskeydialog.h"
 #include "app/questiondialogs.h"
 #include "app/recordfilewindow.h"
@@ -14,6 +15,8 @@
 #include "mainwindow/quadrantdescriptionpopup.h"
 #include "mainwindow/rankingdescriptionwindow.h"
 #include "modalmessagebox.h"
+#include "reports/personalityreportwindow.h"
+#include "reports/workvaluesreportwindow.h"
 #include "ui/dialogs.h"
 
 #include <QAbstractButton>
@@ -79,6 +82,8 @@ const std::vector<Window> &windows()
         loadOnTouch<DomainDescriptionPopup>("Form4", "WORK VALUES DESCRIPTIONS"),
         loadOnTouch<QuadrantDescriptionPopup>("Form5", "Personality Clarification Descriptors"),
         loadOnTouch<ItemScoreSheet>("Form1", "Item Score within SubScales "),
+        loadOnTouch<PersonalityReportWindow>("PR_report", "Form2"),
+        loadOnTouch<WorkValuesReportWindow>("Form2", "Form2"),
     };
     return table;
 }
@@ -166,6 +171,40 @@ private slots:
         QCOMPARE(format, Qt::PlainText);
         QCOMPARE(boxText, text);
         QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    }
+
+    // Every dialog, report window and message box the program opens is
+    // tied to the main window for the window system, which keeps it above
+    // the main window and with it.
+    void windowsAreTiedToTheMainWindow_data()
+    {
+        QTest::addColumn<int>("index"); // in the table of windows; -1: a message box
+        for (int i = 0; i < int(windows().size()); ++i)
+            if (qstrcmp(windows()[i].name, "frmTest") != 0)
+                QTest::newRow(windows()[i].name) << i;
+        QTest::newRow("message box") << -1;
+    }
+    void windowsAreTiedToTheMainWindow()
+    {
+        QFETCH(int, index);
+        main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main.get()));
+        const QWindow *tiedTo = nullptr;
+        if (index < 0) {
+            readModalMessageBox(
+                [&] { ui::SystemDialogs().message(main.get(), QStringLiteral("Aminah"), QString(), ui::MsgIcon::None); },
+                [&](QMessageBox &box) { tiedTo = box.windowHandle()->transientParent(); });
+        } else {
+            const Window &w = windows()[index];
+            QWidget &window = w.touch();
+            window.show();
+            tiedTo = window.windowHandle()->transientParent();
+            window.hide();
+            w.unload();
+            flushDeletes();
+        }
+        main->hide();
+        QCOMPARE(tiedTo, main->windowHandle());
     }
 };
 
