@@ -5,14 +5,16 @@
 #include <QList>
 #include <QStringList>
 
-// Stands in for the desktop: records what the program asked to open and
-// answers the file chooser with a prepared path (empty: cancelled).
+// Stands in for the desktop: records what the program asked to open, says
+// whether that worked, and answers the file chooser with a prepared path
+// (empty: cancelled).
 class FakeDesktop : public tav::ui::Desktop {
 public:
     QStringList openedFiles;
     QStringList editorFiles;
     QList<tav::ui::FileChoice> choices;
     QString chosenFile;
+    bool fileOpens = true; // false: no program could be started for it
     bool editorStarts = true;
 
     FakeDesktop() { tav::ui::setDesktop(this); }
@@ -21,7 +23,7 @@ public:
     bool openFile(const QString &path) override
     {
         openedFiles << path;
-        return true;
+        return fileOpens;
     }
     bool openInTextEditor(const QString &path) override
     {

@@ -336,6 +336,55 @@ private slots:
         flushDeletes();
         QVERIFY(!reportLoaded(kind));
     }
+
+    // ---- A saved picture that no program opens ----
+
+    // Opening the saved picture is the only way to print it: when no
+    // program can be started for it, the counsellor is told which file it
+    // is, in the current language, with the path as it is.
+    void pictureThatNoProgramOpensIsNamed_data()
+    {
+        QTest::addColumn<ReportKind>("kind");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("malay");
+        QTest::addColumn<QString>("sentence");
+        const QString english = "No program could be started to open the report ";
+        const QString malay = "Tiada program yang dapat dimulakan untuk membuka laporan ";
+        QTest::newRow("personality, English") << ReportKind::Personality << "cmdREP" << false << english;
+        QTest::newRow("personality, Malay") << ReportKind::Personality << "cmdREP" << true << malay;
+        QTest::newRow("work values, English") << ReportKind::WorkValues << "XpBs4" << false << english;
+        QTest::newRow("work values, Malay") << ReportKind::WorkValues << "XpBs4" << true << malay;
+    }
+    void pictureThatNoProgramOpensIsNamed()
+    {
+        QFETCH(ReportKind, kind);
+        QFETCH(QString, button);
+        QFETCH(bool, malay);
+        QFETCH(QString, sentence);
+        if (malay) {
+            child<QComboBox>(&f.w(), "Combo1")->setCurrentIndex(1);
+            f.w().Combo1_Click();
+        }
+        QMetaObject::invokeMethod(child<QPushButton>(&preview(kind), "cmdSave"), "click");
+        flushDeletes();
+        const QString saved = savedReportPath(kind);
+        QVERIFY2(QFileInfo(saved).isFile(), qPrintable(saved));
+
+        m_desktop->fileOpens = false;
+        f.dialogs->messages.clear();
+        f.click(button);
+        QCOMPARE(m_desktop->openedFiles, QStringList{saved});
+        QCOMPARE(f.dialogs->messages.size(), 1);
+        QCOMPARE(f.dialogs->lastMessage(), sentence + QDir::toNativeSeparators(saved));
+        QCOMPARE(f.dialogs->messages.last().icon, MsgIcon::Exclamation);
+        QCOMPARE(savedReportPath(kind), saved); // a later try opens the same file
+
+        // Where a program does open it, nothing is said.
+        m_desktop->fileOpens = true;
+        f.click(button);
+        QCOMPARE(m_desktop->openedFiles, (QStringList{saved, saved}));
+        QCOMPARE(f.dialogs->messages.size(), 1);
+    }
 };
 
 QTEST_MAIN(TestSessionReports)

@@ -9,6 +9,8 @@
 #include "ui/desktop.h"
 #include "ui/dialogs.h"
 
+#include <QDir>
+
 namespace {
 
 // A report window is loaded and filled the first time; an open one is only
@@ -28,15 +30,21 @@ template <class Report> void showReport()
 } // namespace
 
 // The saved image opens with the system's viewer; with nothing saved in this
-// session the user is told to preview (and save) first.
+// session the user is told to preview (and save) first. Opening it is the
+// only way to print it, so when no program can be started for it the user
+// is told which file that is.
 void MainWindow::openSavedReport(const QString &path, const tav::text::Bilingual &nothingSaved)
 {
+    const tav::Lang lang = tav::langByEnglishFlag();
     if (path.isEmpty()) {
-        tav::ui::dialogs().message(this, QString::fromUtf8(nothingSaved.in(tav::langByEnglishFlag())),
-                                   QString(), tav::ui::MsgIcon::Critical);
+        tav::ui::dialogs().message(this, QString::fromUtf8(nothingSaved.in(lang)), QString(),
+                                   tav::ui::MsgIcon::Critical);
         return;
     }
-    tav::ui::desktop().openFile(path);
+    if (!tav::ui::desktop().openFile(path))
+        tav::ui::dialogs().message(this, QString::fromUtf8(tav::text::kReportNotOpened.in(lang))
+                                             + QDir::toNativeSeparators(path),
+                                   QString(), tav::ui::MsgIcon::Exclamation);
 }
 
 // A report belongs to the person whose session it was opened in: when the

@@ -36,5 +36,7 @@ const Bilingual kNoPersonalityReport{"No Report Found..., Please Preview you Rep
 const Bilingual kNoWorkValuesReport{
     "No Report Found..., Please Preview and SAVE you Report First",
     "Tiada Laporan ditemui, Sila prebiu abd SIMPAN Laporan anda dahulu"};
+const Bilingual kReportNotOpened{"No program could be started to open the report ",
+                                 "Tiada program yang dapat dimulakan untuk membuka laporan "};
 
 } // namespace tav::text
