@@ -6,6 +6,7 @@
 #include "app/accesskey.h"
 #include "app/recordfile.h"
 #include "fakedesktop.h"
+#include "filecontent.h"
 #include "filelimits.h"
 #include "mainwindowfixture.h"
 #include "questionnaire/domains.h"
@@ -47,19 +48,6 @@ public:
 
 void answerYes(QDialog &d) { child<QPushButton>(&d, "btnExYes")->click(); }
 void answerNo(QDialog &d) { child<QPushButton>(&d, "btnExNo")->click(); }
-
-QByteArray contentOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void putFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 QByteArray expectedHeader()
 {
