@@ -1,6 +1,7 @@
 #include "app/session.h"
 #include "fakedialogs.h"
 #include "fakes.h"
+#include "filecontent.h"
 #include "filelimits.h"
 #include "modalmessagebox.h"
 #include "reports/reportimage.h"
@@ -39,7 +40,15 @@ QString reasonText(SaveProblem problem, Lang lang)
 }
 
 // What stands in the way of a report save.
-enum class Obstacle { ReadOnlyFolder, FullDisk, LongName, FileForFolder, FolderForFile };
+enum class Obstacle {
+    ReadOnlyFolder,
+    FullDisk,
+    LongName,
+    FileForFolder,
+    FolderForFile,
+    LinkToAFile,  // a symbolic link at the file's name, to a file outside the folder
+    DanglingLink, // the same, to a file that does not exist
+};
 
 } // namespace
 
@@ -57,6 +66,7 @@ private slots:
     {
         QDir(m_root.filePath(QStringLiteral("TAVRIN_StudentReport4"))).removeRecursively();
         QFile::remove(m_root.filePath(QStringLiteral("TAVRIN_StudentReport4")));
+        QDir(m_root.filePath(QStringLiteral("elsewhere"))).removeRecursively();
         tav::session() = tav::SessionState{};
     }
 
@@ -213,6 +223,8 @@ private slots:
             {"name too long", Obstacle::LongName, SaveProblem::NameTooLong},
             {"a file where the folder should be", Obstacle::FileForFolder, SaveProblem::FolderNotMade},
             {"a folder where the file should be", Obstacle::FolderForFile, SaveProblem::NotAFile},
+            {"a link to a file where the file should be", Obstacle::LinkToAFile, SaveProblem::NotAFile},
+            {"a dangling link where the file should be", Obstacle::DanglingLink, SaveProblem::NotAFile},
         };
         for (const auto &row : rows)
             for (const Lang lang : {Lang::English, Lang::Malay})
@@ -233,6 +245,8 @@ private slots:
             in == Obstacle::LongName ? QString(300, QLatin1Char('a')) : QStringLiteral("Aminah");
         const QString folder = reportFolder(ReportKind::Personality);
         const QString path = reportImagePath(ReportKind::Personality, tav::session().user.UserName, clock.at);
+        const QString elsewhere = m_root.filePath(QStringLiteral("elsewhere"));
+        const QString target = elsewhere + QStringLiteral("/target.bmp");
 
         QStringList before; // what the folder holds before the save
         switch (in) {
@@ -247,6 +261,15 @@ private slots:
         }
         case Obstacle::FolderForFile:
             QVERIFY(QDir().mkpath(path));
+            before << QFileInfo(path).fileName();
+            break;
+        case Obstacle::LinkToAFile:
+        case Obstacle::DanglingLink:
+            QVERIFY(QDir().mkpath(folder));
+            QVERIFY(QDir().mkpath(elsewhere));
+            if (in == Obstacle::LinkToAFile)
+                putFile(target, "not a report");
+            QVERIFY(QFile::link(target, path));
             before << QFileInfo(path).fileName();
             break;
         default:
@@ -277,6 +300,48 @@ private slots:
         QCOMPARE(remembered, QStringLiteral("earlier.bmp"));
         QVERIFY(!save.isHidden());
         QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot), before);
+        // Nothing was written through a link.
+        if (in == Obstacle::LinkToAFile || in == Obstacle::DanglingLink) {
+            QCOMPARE(QDir(elsewhere).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                     in == Obstacle::LinkToAFile ? QStringList{QStringLiteral("target.bmp")} : QStringList());
+            if (in == Obstacle::LinkToAFile)
+                QCOMPARE(contentOf(target), QByteArray("not a report"));
+        }
+    }
+
+    // A report folder of the user's own that is a link to another folder
+    // is no obstacle: only a link at the exact name of the file is.
+    void linkedReportFolderIsSavedInto_data()
+    {
+        QTest::addColumn<QString>("linked"); // relative to the root
+        QTest::newRow("the folder of both reports") << "TAVRIN_StudentReport4";
+        QTest::newRow("the personality report's folder") << "TAVRIN_StudentReport4/PC";
+    }
+    void linkedReportFolderIsSavedInto()
+    {
+        QFETCH(QString, linked);
+        FakeDialogs dialogs;
+        FixedClock clock(QDateTime(QDate(2018, 3, 5), QTime(9, 7)));
+        tav::setClock(&clock);
+        const auto restoreClock = qScopeGuard([] { tav::setClock(nullptr); });
+        tav::session().user.UserName = QStringLiteral("Aminah");
+        const QString elsewhere = m_root.filePath(QStringLiteral("elsewhere"));
+        QVERIFY(QDir().mkpath(elsewhere));
+        QVERIFY(QDir().mkpath(QFileInfo(m_root.filePath(linked)).path()));
+        QVERIFY(QFile::link(elsewhere, m_root.filePath(linked)));
+
+        QWidget window;
+        window.resize(100, 100);
+        QString remembered;
+        QVERIFY2(saveReport(window, ReportKind::Personality, {}, remembered,
+                            [&window](const QString &p, QString *reason) {
+                                return saveWindowImage(window, QSize(100, 100), p, reason);
+                            }),
+                 qPrintable(dialogs.lastMessage()));
+        const QString file = linked.endsWith(QStringLiteral("PC")) ? QStringLiteral("Aminah_PC050318907.bmp")
+                                                                   : QStringLiteral("PC/Aminah_PC050318907.bmp");
+        QVERIFY(QImageReader(elsewhere + QLatin1Char('/') + file).canRead());
+        QCOMPARE(remembered, reportImagePath(ReportKind::Personality, QStringLiteral("Aminah"), clock.at));
     }
 
 #endif

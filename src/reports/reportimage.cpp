@@ -189,8 +189,11 @@ std::optional<SaveFailure> writeImage(QWidget &window, const QSize &size, const 
     clearSystemError();
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return SaveFailure{folderProblem(), {}};
-    // A folder (or a pipe, a device) by that name is never written through.
-    if (records::isInTheWay(path))
+    // A folder (or a pipe, a device) by that name is never written through,
+    // nor is a symbolic link: the save would replace the file it points to,
+    // wherever that is, or make one there. (A linked report folder is the
+    // user's own choice, and is saved into.)
+    if (records::isInTheWay(path) || QFileInfo(path).isSymLink())
         return SaveFailure{SaveProblem::NotAFile, {}};
 
     // Encode first, so that a failing encoder never touches the file.
