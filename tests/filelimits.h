@@ -2,7 +2,10 @@
 
 // Real file-system refusals for a test, without mounting anything: a disk
 // that is full after a number of bytes, and root's right to write anywhere
-// set aside.
+// set aside; and how long a file name may be.
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
 #include <QtGlobal>
 
 #ifdef Q_OS_UNIX
@@ -14,6 +17,24 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 #endif
+
+// How the disk measures a file name: UTF-16 units on Windows, bytes of
+// the encoded name elsewhere.
+#ifdef Q_OS_WIN
+constexpr bool kNamesInUtf16 = true;
+#else
+constexpr bool kNamesInUtf16 = false;
+#endif
+
+// Types `letter` into a box `times` times, one key press each, so that a
+// letter outside the BMP comes as one key as a keyboard sends it.
+inline void typeLetter(QWidget *box, const QString &letter, int times)
+{
+    for (int i = 0; i < times; ++i) {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, letter);
+        QApplication::sendEvent(box, &key);
+    }
+}
 
 #ifdef Q_OS_UNIX
 // While it lives, no file of this process may grow past `bytes`: a write

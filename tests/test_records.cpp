@@ -186,7 +186,8 @@ private slots:
     void answeredNoWritesNothing();
     void emptyNameIsAskedFor_data();
     void emptyNameIsAskedFor();
-    void baseNameBoxTakesAtMost200Characters();
+    void baseNameBoxTakesWhatTheDiskHolds_data();
+    void baseNameBoxTakesWhatTheDiskHolds();
     void refusedNamesWriteNothing_data();
     void refusedNamesWriteNothing();
     void blanksAndDotsStayAllowed_data();
@@ -589,19 +590,44 @@ void TestRecords::emptyNameIsAskedFor()
     QCOMPARE(filesInSandbox(), QStringList{"records"});
 }
 
-void TestRecords::baseNameBoxTakesAtMost200Characters()
+// The record file is the name plus ".txt", and New replaces it through a
+// temporary name seven characters longer. 255 on disk (UTF-8 bytes here,
+// UTF-16 units on Windows) leaves 244 for the name. The box takes letters
+// up to that, typed or pasted, and refuses the next; the longest name it
+// takes is written by New, replaced by New again and appended to.
+void TestRecords::baseNameBoxTakesWhatTheDiskHolds_data()
 {
+    QTest::addColumn<QString>("letter");
+    QTest::addColumn<int>("fitsUtf8");
+    QTest::addColumn<int>("fitsUtf16");
+    QTest::newRow("ASCII") << "a" << 244 << 244;
+    QTest::newRow("two-byte letters") << "\u00E9" << 122 << 244;
+    QTest::newRow("three-byte letters") << "\u4E2D" << 81 << 244;
+    QTest::newRow("outside the BMP, typed as one") << "\U0001D11E" << 61 << 122;
+}
+
+void TestRecords::baseNameBoxTakesWhatTheDiskHolds()
+{
+    QFETCH(QString, letter);
+    QFETCH(int, fitsUtf8);
+    QFETCH(int, fitsUtf16);
+    const QString longest = letter.repeated(kNamesInUtf16 ? fitsUtf16 : fitsUtf8);
     answerAndScore();
     auto *box = child<QLineEdit>(&RecordFileWindow::form(), "Text1");
-    box->setText(QString(300, 'a'));
-    QCOMPARE(box->text(), QString(200, 'a'));
+    typeLetter(box, letter, longest.size() / letter.size() + 3);
+    QCOMPARE(box->text(), longest);
     box->clear();
-    box->insert(QString(250, 'c')); // as a paste
-    QCOMPARE(box->text().size(), 200);
+    box->insert(longest + letter); // as a paste
+    QCOMPARE(box->text(), QString());
+    box->insert(longest);
+    QCOMPARE(box->text(), longest);
 
-    // The longest name still makes a file.
-    press("Command1", QString(200, 'a'));
-    QCOMPARE(contentOf(fileIn(QString(200, 'a') + ".txt")), expectedHeader() + expectedRecord());
+    press("Command1", longest);
+    press("Command1", longest);
+    press("Command2", longest);
+    QCOMPARE(fake->messages.size(), 3);
+    QCOMPARE(fake->lastMessage(), "User Aminah's Record Appended to File " + shown(longest + ".txt"));
+    QCOMPARE(contentOf(fileIn(longest + ".txt")), expectedHeader() + expectedRecord() + expectedRecord());
 }
 
 void TestRecords::refusedNamesWriteNothing_data()

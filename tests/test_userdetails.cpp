@@ -3,6 +3,7 @@
 #include "controls/dropshadow.h"
 #include "fakedialogs.h"
 #include "fakes.h"
+#include "filelimits.h"
 #include "mainwindow/mainwindow.h"
 #include "reports/personalityreportwindow.h"
 #include "reports/workvaluesreportwindow.h"
@@ -29,13 +30,6 @@ namespace {
 
 const QStringList kEthnicNames = {"OptMelayu",    "optChinese",     "optIndia",
                                   "optSabahBumi", "optSarawakBumi", "optOthers"};
-
-// How the disk measures a file name.
-#ifdef Q_OS_WIN
-constexpr bool kNamesInUtf16 = true;
-#else
-constexpr bool kNamesInUtf16 = false;
-#endif
 
 void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
@@ -331,10 +325,7 @@ private slots:
         fillAll();
         QLineEdit *name = edit("txtName");
         name->clear();
-        for (int i = 0; i < fits + 3; ++i) {
-            QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, letter);
-            QApplication::sendEvent(name, &key);
-        }
+        typeLetter(name, letter, fits + 3);
         QCOMPARE(name->text(), letter.repeated(fits));
 
         ScratchRecordsRoot root;

@@ -78,6 +78,21 @@ QString reasonOf(const QFileDevice &file)
 
 const char *const kNotAFile = "Something other than a file already has this name.";
 
+// The longest file name the disk takes, measured as the disk measures it:
+// UTF-16 units on Windows, bytes of the encoded name elsewhere.
+constexpr int kLongestFileName = 255;
+// What the temporary name of a replacing save adds: "." and six characters.
+constexpr int kTemporaryNameSuffix = 7;
+
+int lengthOnDisk(const QString &fileName)
+{
+#ifdef Q_OS_WIN
+    return int(fileName.size());
+#else
+    return int(QFile::encodeName(fileName).size());
+#endif
+}
+
 } // namespace
 
 bool isInTheWay(const QString &path)
@@ -145,6 +160,13 @@ bool isPlainBaseName(const QString &base, bool windowsNames)
     }
     return !(windowsNames && isReservedDeviceName(base));
 }
+
+bool fitsOnDisk(const QString &fileName)
+{
+    return lengthOnDisk(fileName) + kTemporaryNameSuffix <= kLongestFileName;
+}
+
+bool baseNameFits(const QString &base) { return fitsOnDisk(base + QStringLiteral(".txt")); }
 
 QString filePathFor(const QString &base)
 {

@@ -56,6 +56,14 @@ constexpr bool kWindowsNames = false;
 #endif
 bool isPlainBaseName(const QString &base, bool windowsNames = kWindowsNames);
 
+// Whether a file of this name can be written, and then replaced again: a
+// replacing save writes the name plus "." and six random characters first
+// (QSaveFile), then renames that over the old file, so that name must fit
+// the disk too.
+bool fitsOnDisk(const QString &fileName);
+// Whether a typed base name makes such a record file name.
+bool baseNameFits(const QString &base);
+
 // The record file of a base name in the record folder, and that path as
 // the system writes it (for messages and the editor).
 QString filePathFor(const QString &base);

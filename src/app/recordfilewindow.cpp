@@ -9,6 +9,7 @@
 #include "ui/desktop.h"
 #include "ui/dialogs.h"
 #include "ui/designunits.h"
+#include "ui/fitvalidator.h"
 
 #include <QFont>
 #include <QFrame>
@@ -35,7 +36,6 @@ constexpr quint32 kWindowText = 0x80000008;
 constexpr quint32 kSecondColumn = 0xE0E0E0;
 constexpr quint32 kCorrectedCell = 0xC0E0FF; // Power and Work Alone rows of Teamwork
 constexpr quint32 kNewNoteBack = 0x00FFFF;
-constexpr int kMaxBaseNameLength = 200;
 
 // Where a block column puts its parts, in twips.
 struct BlockColumn {
@@ -207,8 +207,9 @@ RecordFileWindow::RecordFileWindow(QWidget *parent) : LoadOnTouch(parent)
     Text1 = new QLineEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
     placeTw(Text1, 5280, 6340, 1575, 285);
-    // Short enough for any file system, with room for ".txt".
-    Text1->setMaxLength(kMaxBaseNameLength);
+    // Short enough that the record file can be made and, by New, replaced
+    // again: typing or a paste beyond that is refused.
+    Text1->setValidator(new FitValidator(records::baseNameFits, Text1));
 
     auto *browse = button(this, QStringLiteral("Command3"), qs(txt::kRecordBrowseCaption), 6960,
                           6360, 375, 255);

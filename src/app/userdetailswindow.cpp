@@ -1,5 +1,6 @@
 #include "app/userdetailswindow.h"
 
+#include "app/recordfile.h"
 #include "app/session.h"
 #include "controls/dropshadow.h"
 #include "mainwindow/mainwindow.h"
@@ -9,10 +10,10 @@
 #include "ui/dialogs.h"
 #include "ui/pictures.h"
 #include "ui/designunits.h"
+#include "ui/fitvalidator.h"
 
 #include <QComboBox>
 #include <QEvent>
-#include <QFile>
 #include <QFileInfo>
 #include <QFont>
 #include <QFrame>
@@ -22,7 +23,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QValidator>
 
 #include <iterator>
 
@@ -56,49 +56,22 @@ QString singleLine(const QString &text)
     return clean;
 }
 
-// The longest file name the disk takes, measured as the disk measures it:
-// UTF-16 units on Windows, bytes of the encoded name elsewhere.
-constexpr int kLongestFileName = 255;
-// A report is written to a temporary file beside it first (QSaveFile),
-// named as the report plus "." and six random characters, then renamed
-// over it. On Linux that name is needed when an earlier save of the same
-// minute is replaced, on Windows always; it must fit the disk too.
-constexpr int kTemporaryNameSuffix = 7;
-
-int lengthOnDisk(const QString &fileName)
-{
-#ifdef Q_OS_WIN
-    return int(fileName.size());
-#else
-    return int(QFile::encodeName(fileName).size());
-#endif
-}
-
 // Whether every report of this person can be saved, again and again: the
 // name as it stands in a report file name, with either report's suffix and
 // the longest stamp (a two-digit hour), still makes a file name the disk
-// takes, and so does the temporary name of a save that replaces it.
+// takes, and so does the temporary name of a save that replaces it (on
+// Linux when an earlier save of the same minute is replaced, on Windows
+// always).
 bool fitsReportFileName(const QString &name)
 {
     const QDateTime longestStamp(QDate(2000, 12, 31), QTime(23, 59));
     for (reports::ReportKind kind : {reports::ReportKind::Personality, reports::ReportKind::WorkValues}) {
         const QString path = reports::reportImagePath(kind, name, longestStamp);
-        if (lengthOnDisk(QFileInfo(path).fileName()) + kTemporaryNameSuffix > kLongestFileName)
+        if (!records::fitsOnDisk(QFileInfo(path).fileName()))
             return false;
     }
     return true;
 }
-
-// The name box refuses typing or a paste that would make the name too long
-// for a report file name; what it holds stays as it is.
-class ReportNameValidator : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString &input, int &) const override
-    {
-        return fitsReportFileName(input) ? Acceptable : Invalid;
-    }
-};
 
 QLabel *fieldLabel(QWidget *parent, const char *name, int l, int t, int w, int h)
 {
@@ -232,7 +205,9 @@ UserDetailsWindow::UserDetailsWindow(QWidget *parent) : LoadOnTouch(parent)
 
     fieldLabel(this, "Label1", 2640, 1200, 3375, 255);
     txtName = textBox(this, "txtName", 2640, 1440, 5055, 360);
-    txtName->setValidator(new ReportNameValidator(txtName));
+    // Typing or a paste that would make the name too long for a report
+    // file name is refused; what the box holds stays as it is.
+    txtName->setValidator(new FitValidator(fitsReportFileName, txtName));
     txtName->installEventFilter(this);
 
     fieldLabel(this, "Label2", 2640, 1920, 2535, 255);
