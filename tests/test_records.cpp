@@ -33,6 +33,8 @@ using namespace tav::ui;
 
 namespace {
 
+const char *const kSomethingElseHasTheName = "A folder or something else that is not a file already has this name.";
+
 void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 // Notes, for every message, whether the record window was still there.
@@ -104,6 +106,12 @@ class TestRecords : public QObject {
     QString root() const { return sandbox->filePath("records"); }
     QString fileIn(const QString &name) const { return root() + '/' + name; }
     QString shown(const QString &name) const { return QDir::toNativeSeparators(fileIn(name)); }
+    // The message of a failed write: the file, then the reason as the one
+    // table of reasons gives it.
+    QString writeFailed(const QString &name, const char *reason) const
+    {
+        return "The User Record File " + shown(name) + " could not be written.\n" + reason;
+    }
 
     // Statements 5 and 41 unanswered; 20, 22, 56 and 58 answered so that
     // the shown score differs from the item score.
@@ -628,6 +636,14 @@ void TestRecords::baseNameBoxTakesWhatTheDiskHolds()
     QCOMPARE(fake->messages.size(), 3);
     QCOMPARE(fake->lastMessage(), "User Aminah's Record Appended to File " + shown(longest + ".txt"));
     QCOMPARE(contentOf(fileIn(longest + ".txt")), expectedHeader() + expectedRecord() + expectedRecord());
+
+    // One letter more (as a chosen file may bring) cannot be replaced: the
+    // limit is no tighter than it must be, and the failure says why.
+    const QString tooLong = longest + letter;
+    press("Command1", tooLong);
+    press("Command1", tooLong);
+    QCOMPARE(fake->lastMessage(), writeFailed(tooLong + ".txt", "The file name is too long."));
+    QVERIFY(RecordFileWindow::isLoaded());
 }
 
 void TestRecords::refusedNamesWriteNothing_data()
@@ -693,9 +709,7 @@ void TestRecords::failedWriteLeavesFileAsItWas()
     QCOMPARE(contentOf(fileIn("class4a.txt")), old);
     QCOMPARE(filesInSandbox(), (QStringList{"records", "records/class4a.txt"}));
     QCOMPARE(fake->messages.size(), 1);
-    QVERIFY2(fake->lastMessage().startsWith("The User Record File " + shown("class4a.txt")
-                                               + " could not be written."),
-             qPrintable(fake->lastMessage()));
+    QCOMPARE(fake->lastMessage(), writeFailed("class4a.txt", "There is not enough space on the disk."));
     QCOMPARE(fake->recordWindowLoaded, QList<bool>{true});
 
     // The window is still there, and the next try can succeed.
@@ -715,7 +729,7 @@ void TestRecords::failedAppendToMissingFileLeavesNoFile()
         press("Command2", "fresh");
     }
     QCOMPARE(filesInSandbox(), QStringList{"records"});
-    QVERIFY(fake->lastMessage().startsWith("The User Record File " + shown("fresh.txt")));
+    QCOMPARE(fake->lastMessage(), writeFailed("fresh.txt", "There is not enough space on the disk."));
     QVERIFY(RecordFileWindow::isLoaded());
 #else
     QSKIP("needs a file size limit");
@@ -742,8 +756,8 @@ void TestRecords::readOnlyFolder()
     QCOMPARE(contentOf(fileIn("class4a.txt")), old);
     QCOMPARE(filesInSandbox(), (QStringList{"records", "records/class4a.txt"}));
     QCOMPARE(fake->messages.size(), 2);
-    QVERIFY(fake->messages[0].text.startsWith("The User Record File " + shown("class4a.txt")));
-    QVERIFY(fake->messages[1].text.startsWith("The User Record File " + shown("other.txt")));
+    QCOMPARE(fake->messages[0].text, writeFailed("class4a.txt", "You do not have permission to write there."));
+    QCOMPARE(fake->messages[1].text, writeFailed("other.txt", "You do not have permission to write there."));
     QVERIFY(RecordFileWindow::isLoaded());
 }
 
@@ -767,9 +781,7 @@ void TestRecords::newNeverWritesInPlace()
         press("Command1", "class4a");
         QCOMPARE(contentOf(fileIn("class4a.txt")), old);
         QCOMPARE(fake->messages.size(), 1);
-        QVERIFY2(fake->lastMessage().startsWith("The User Record File " + shown("class4a.txt")
-                                                   + " could not be written."),
-                 qPrintable(fake->lastMessage()));
+        QCOMPARE(fake->lastMessage(), writeFailed("class4a.txt", "You do not have permission to write there."));
         QVERIFY(RecordFileWindow::isLoaded());
 
         press("Command2", "class4a");
@@ -795,9 +807,7 @@ void TestRecords::namedPipeIsRefused()
     QVERIFY(S_ISFIFO(st.st_mode));
     QCOMPARE(filesInSandbox(), (QStringList{"records", "records/class4a.txt"}));
     QCOMPARE(fake->messages.size(), 1);
-    QVERIFY2(fake->lastMessage().startsWith("The User Record File " + shown("class4a.txt")
-                                               + " could not be written."),
-             qPrintable(fake->lastMessage()));
+    QCOMPARE(fake->lastMessage(), writeFailed("class4a.txt", kSomethingElseHasTheName));
     QVERIFY(RecordFileWindow::isLoaded());
 #else
     QSKIP("named pipes are a Unix thing");
@@ -813,7 +823,7 @@ void TestRecords::folderInTheWay()
     press(qPrintable(button), "class4a");
     QVERIFY(QFileInfo(fileIn("class4a.txt")).isDir());
     QCOMPARE(filesInSandbox(), (QStringList{"records", "records/class4a.txt"}));
-    QVERIFY(fake->lastMessage().startsWith("The User Record File " + shown("class4a.txt")));
+    QCOMPARE(fake->lastMessage(), writeFailed("class4a.txt", kSomethingElseHasTheName));
     QVERIFY(RecordFileWindow::isLoaded());
 }
 

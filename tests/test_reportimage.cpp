@@ -404,7 +404,7 @@ private slots:
         QFETCH(qlonglong, code);
         QFETCH(QString, words);
         QFETCH(QString, expected);
-        QCOMPARE(writeFailureReason(Lang(lang), long(code), words), expected);
+        QCOMPARE(tav::records::failureReason(Lang(lang), tav::records::systemFailure(long(code), words)), expected);
     }
 
     // Without a file name nothing is tried, and the reason says so.

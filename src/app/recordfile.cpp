@@ -6,6 +6,12 @@
 #include <QSaveFile>
 #include <QStringList>
 
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+#else
+#include <cerrno>
+#endif
+
 namespace tav {
 
 namespace {
@@ -68,15 +74,35 @@ bool isReservedDeviceName(const QString &base)
     return false;
 }
 
-// The system's reason, or a plain one where the system gave none.
-QString reasonOf(const QFileDevice &file)
-{
-    return file.error() == QFileDevice::NoError || file.errorString().isEmpty()
-               ? QStringLiteral("The file could not be written completely.")
-               : file.errorString();
-}
+using text::SaveProblem;
 
-const char *const kNotAFile = "Something other than a file already has this name.";
+// The system's reasons a user can act on, by the system's own code.
+struct SystemReason {
+    long code;
+    SaveProblem problem;
+};
+const SystemReason kSystemReasons[] = {
+#ifdef Q_OS_WIN
+    {ERROR_ACCESS_DENIED, SaveProblem::NoPermission},
+    {ERROR_DISK_FULL, SaveProblem::NoSpace},
+    {ERROR_HANDLE_DISK_FULL, SaveProblem::NoSpace},
+    {ERROR_FILENAME_EXCED_RANGE, SaveProblem::NameTooLong},
+    {ERROR_WRITE_PROTECT, SaveProblem::ReadOnlyDisk},
+#else
+    {EACCES, SaveProblem::NoPermission},
+    {EPERM, SaveProblem::NoPermission},
+    {ENOSPC, SaveProblem::NoSpace},
+    {EFBIG, SaveProblem::NoSpace}, // past the largest file this process may write
+#ifdef EDQUOT
+    {EDQUOT, SaveProblem::NoSpace},
+#endif
+    {ENAMETOOLONG, SaveProblem::NameTooLong},
+    {EROFS, SaveProblem::ReadOnlyDisk},
+    {EISDIR, SaveProblem::NotAFile},
+#endif
+};
+
+WriteResult fileFailure(const QFileDevice &file) { return systemFailure(systemError(), file.errorString()); }
 
 // The longest file name the disk takes, measured as the disk measures it:
 // UTF-16 units on Windows, bytes of the encoded name elsewhere.
@@ -178,53 +204,92 @@ QString displayPath(const QString &path) { return QDir::toNativeSeparators(path)
 WriteResult writeNewFile(const QString &path, const QByteArray &content)
 {
     if (isInTheWay(path))
-        return {false, QString::fromLatin1(kNotAFile)};
+        return WriteResult::failed(SaveProblem::NotAFile);
     QSaveFile file(path);
     // Never in place: where no temporary file can be made beside the old
     // one (a read-only folder), a write failing part way would leave the
-    // old record file cut. Then the New fails and the old file stays.
+    // old file cut. Then the write fails and the old file stays.
     file.setDirectWriteFallback(false);
     // Unbuffered: a failure shows at the write itself. (A buffered write
     // that fails only when commit() flushes it would still be committed,
     // and the old file replaced by a cut-off one.)
+    clearSystemError();
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return {false, file.errorString()};
+        return fileFailure(file);
+    clearSystemError();
     if (!writeAll(file, content) || !file.flush()) {
-        const QString reason = reasonOf(file);
+        const WriteResult failure = fileFailure(file);
         file.cancelWriting();
-        return {false, reason};
+        return failure;
     }
+    clearSystemError();
     if (!file.commit())
-        return {false, reasonOf(file)};
-    return {true, QString()};
+        return fileFailure(file);
+    return WriteResult::written();
 }
 
 WriteResult appendToFile(const QString &path, const QByteArray &content)
 {
     if (isInTheWay(path))
-        return {false, QString::fromLatin1(kNotAFile)};
+        return WriteResult::failed(SaveProblem::NotAFile);
     const QFileInfo info(path);
     const bool existed = info.exists() || info.isSymLink();
     QFile file(path);
     // Unbuffered, so that nothing left in a buffer is written after the
     // file has been cut back.
+    clearSystemError();
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
-        return {false, file.errorString()};
+        return fileFailure(file);
     const qint64 size = file.size();
 
+    clearSystemError();
     if (writeAll(file, content)) {
         file.close();
         if (file.error() == QFileDevice::NoError)
-            return {true, QString()};
+            return WriteResult::written();
     }
 
-    QString reason = reasonOf(file);
+    WriteResult failure = fileFailure(file);
     if (file.isOpen())
         file.close();
-    const bool restored = existed ? QFile::resize(path, size) : QFile::remove(path);
-    if (!restored)
-        reason += QStringLiteral("\nThe part already written could not be taken back.");
-    return {false, reason};
+    failure.partLeft = !(existed ? QFile::resize(path, size) : QFile::remove(path));
+    return failure;
+}
+
+void clearSystemError()
+{
+#ifdef Q_OS_WIN
+    SetLastError(0);
+#else
+    errno = 0;
+#endif
+}
+
+long systemError()
+{
+#ifdef Q_OS_WIN
+    return long(GetLastError());
+#else
+    return errno;
+#endif
+}
+
+WriteResult systemFailure(long code, const QString &systemWords)
+{
+    for (const SystemReason &reason : kSystemReasons)
+        if (reason.code == code)
+            return WriteResult::failed(reason.problem);
+    // Without a code the system said nothing: its words would only be
+    // "Unknown error".
+    return WriteResult::failed(SaveProblem::Other, code != 0 ? systemWords : QString());
+}
+
+QString failureReason(Lang lang, const WriteResult &failure)
+{
+    QString text = QString::fromUtf8(text::kSaveProblems[size_t(failure.problem)].in(lang));
+    if (failure.problem == SaveProblem::Other && !failure.systemWords.isEmpty())
+        text += QLatin1Char('\n') + failure.systemWords;
+    return text;
 }
 
 } // namespace tav::records

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "text/reporttexts.h"
+#include "text/vocabulary.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -69,6 +72,8 @@ bool baseNameFits(const QString &base);
 QString filePathFor(const QString &base);
 QString displayPath(const QString &path);
 
+// Writing files, the record file and the report images alike.
+
 // Something in the way that is not a plain file (a folder, a named pipe,
 // a device): writing to it could block or reach something else, so it is
 // refused before anything is opened.
@@ -78,9 +83,19 @@ bool isInTheWay(const QString &path);
 // for a failure only comes with the write that cannot go on.
 bool writeAll(QFileDevice &file, const QByteArray &content);
 
+// How a write went, and when it failed, why: what the user can act on,
+// with the system's own words where it is nothing of that kind.
 struct WriteResult {
     bool ok = false;
-    QString error; // the system's reason when not ok
+    text::SaveProblem problem = text::SaveProblem::Other;
+    QString systemWords;   // shown only with Other
+    bool partLeft = false; // an append whose written part could not be taken back
+
+    static WriteResult written() { return {true, text::SaveProblem::Other, QString(), false}; }
+    static WriteResult failed(text::SaveProblem problem, const QString &systemWords = QString())
+    {
+        return {false, problem, systemWords, false};
+    }
 };
 // Replaces the whole file, or creates it. The old content stays until the
 // new one is complete; where no temporary file can be made beside the
@@ -91,5 +106,20 @@ WriteResult writeNewFile(const QString &path, const QByteArray &content);
 // the file is cut back to the size it had (or removed when this call
 // created it), so no half line stays behind.
 WriteResult appendToFile(const QString &path, const QByteArray &content);
+
+// The system's error code (errno; GetLastError() on Windows). It is
+// cleared before a call and read straight after the call fails, so that a
+// call failing without asking the system leaves none behind.
+void clearSystemError();
+long systemError();
+// A failure as the system reported it: the reason where the user can act
+// on it (no permission, no space, a read-only disk, a name too long, a
+// folder in the way), otherwise that the system could not write the file,
+// with its words. Code 0 means the system gave no reason, and its words
+// ("Unknown error") are left out.
+WriteResult systemFailure(long code, const QString &systemWords);
+// Why a write failed, in one sentence of `lang` from the one table of
+// reasons that every write of the program uses.
+QString failureReason(Lang lang, const WriteResult &failure);
 
 } // namespace tav::records

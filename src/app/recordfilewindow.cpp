@@ -331,7 +331,11 @@ void RecordFileWindow::writeRecord(Write kind)
     const records::WriteResult result =
         create ? records::writeNewFile(path, bytes) : records::appendToFile(path, bytes);
     if (!result.ok) {
-        message(this, txt::recordWriteFailedMessage(shown, result.error));
+        // English, as every message of this window.
+        QString reason = records::failureReason(Lang::English, result);
+        if (result.partLeft)
+            reason += QLatin1Char('\n') + qs(txt::kRecordPartLeft);
+        message(this, txt::recordWriteFailedMessage(shown, reason));
         return; // the window stays open for another try
     }
 

@@ -15,14 +15,7 @@
 #include <QImage>
 #include <QImageWriter>
 #include <QLabel>
-#include <QSaveFile>
 #include <QWidget>
-
-#ifdef Q_OS_WIN
-#include <qt_windows.h>
-#else
-#include <cerrno>
-#endif
 
 namespace tav::reports {
 
@@ -90,80 +83,14 @@ QString reportImagePath(ReportKind kind, const QString &userName, const QDateTim
 namespace {
 
 using text::SaveProblem;
-
-struct SaveFailure {
-    SaveProblem problem = SaveProblem::Other;
-    QString system; // the system's own words, shown only for Other
-};
-
-// The system's reasons a user can act on, by the system's own code.
-struct SystemReason {
-    long code;
-    SaveProblem problem;
-};
-const SystemReason kSystemReasons[] = {
-#ifdef Q_OS_WIN
-    {ERROR_ACCESS_DENIED, SaveProblem::NoPermission},
-    {ERROR_DISK_FULL, SaveProblem::NoSpace},
-    {ERROR_HANDLE_DISK_FULL, SaveProblem::NoSpace},
-    {ERROR_FILENAME_EXCED_RANGE, SaveProblem::NameTooLong},
-    {ERROR_WRITE_PROTECT, SaveProblem::ReadOnlyDisk},
-#else
-    {EACCES, SaveProblem::NoPermission},
-    {EPERM, SaveProblem::NoPermission},
-    {ENOSPC, SaveProblem::NoSpace},
-    {EFBIG, SaveProblem::NoSpace}, // past the largest file this process may write
-#ifdef EDQUOT
-    {EDQUOT, SaveProblem::NoSpace},
-#endif
-    {ENAMETOOLONG, SaveProblem::NameTooLong},
-    {EROFS, SaveProblem::ReadOnlyDisk},
-    {EISDIR, SaveProblem::NotAFile},
-#endif
-};
-
-// The system's code is read straight after the call that failed, and
-// cleared before it, so that a call failing without asking the system
-// leaves none behind.
-void clearSystemError()
-{
-#ifdef Q_OS_WIN
-    SetLastError(0);
-#else
-    errno = 0;
-#endif
-}
-
-long systemError()
-{
-#ifdef Q_OS_WIN
-    return long(GetLastError());
-#else
-    return errno;
-#endif
-}
-
-SaveProblem problemOf(long code)
-{
-    for (const SystemReason &reason : kSystemReasons)
-        if (reason.code == code)
-            return reason.problem;
-    return SaveProblem::Other;
-}
-
-// Without a code the system said nothing: Qt's words would only be
-// "Unknown error".
-SaveFailure systemFailure(long code, const QString &systemWords)
-{
-    return {problemOf(code), code != 0 ? systemWords : QString()};
-}
+using records::WriteResult;
 
 // Why the report folder could not be made: the system's reason where it is
 // one the user can act on, otherwise that it could not be made (a file
 // standing where a folder should be, for one).
 SaveProblem folderProblem()
 {
-    const SaveProblem problem = problemOf(systemError());
+    const SaveProblem problem = records::systemFailure(records::systemError(), QString()).problem;
     switch (problem) {
     case SaveProblem::NoPermission:
     case SaveProblem::NoSpace:
@@ -175,26 +102,24 @@ SaveProblem folderProblem()
     }
 }
 
-SaveFailure fileFailure(const QFileDevice &file) { return systemFailure(systemError(), file.errorString()); }
-
-std::optional<SaveFailure> writeImage(QWidget &window, const QSize &size, const QString &path)
+WriteResult writeImage(QWidget &window, const QSize &size, const QString &path)
 {
     if (path.isEmpty() || QFileInfo(path).fileName().isEmpty())
-        return SaveFailure{SaveProblem::NoFileName, {}};
+        return WriteResult::failed(SaveProblem::NoFileName);
 
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
     window.render(&image, QPoint(), QRegion(QRect(QPoint(), size)));
 
-    clearSystemError();
+    records::clearSystemError();
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return SaveFailure{folderProblem(), {}};
-    // A folder (or a pipe, a device) by that name is never written through,
-    // nor is a symbolic link: the save would replace the file it points to,
-    // wherever that is, or make one there. (A linked report folder is the
-    // user's own choice, and is saved into.)
-    if (records::isInTheWay(path) || QFileInfo(path).isSymLink())
-        return SaveFailure{SaveProblem::NotAFile, {}};
+        return WriteResult::failed(folderProblem());
+    // A symbolic link by that name is never written through, as a folder
+    // (or a pipe, a device) is not: the save would replace the file it
+    // points to, wherever that is, or make one there. (A linked report
+    // folder is the user's own choice, and is saved into.)
+    if (QFileInfo(path).isSymLink())
+        return WriteResult::failed(SaveProblem::NotAFile);
 
     // Encode first, so that a failing encoder never touches the file.
     QByteArray bytes;
@@ -202,48 +127,20 @@ std::optional<SaveFailure> writeImage(QWidget &window, const QSize &size, const 
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "bmp");
     if (!writer.write(image.convertToFormat(QImage::Format_RGB888)))
-        return SaveFailure{SaveProblem::Other, writer.errorString()};
+        return WriteResult::failed(SaveProblem::Other, writer.errorString());
 
-    // A temporary file beside the target, renamed over it once complete:
-    // a failed write leaves neither a cut-off image nor a lost old one.
-    QSaveFile file(path);
-    file.setDirectWriteFallback(false);
-    clearSystemError();
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return fileFailure(file);
-    clearSystemError();
-    if (!records::writeAll(file, bytes)) {
-        const SaveFailure failure = fileFailure(file);
-        file.cancelWriting();
-        return failure;
-    }
-    clearSystemError();
-    if (!file.commit())
-        return fileFailure(file);
-    return std::nullopt;
-}
-
-QString problemText(Lang lang, const SaveFailure &failure)
-{
-    QString text = QString::fromUtf8(text::kSaveProblems[size_t(failure.problem)].in(lang));
-    if (failure.problem == SaveProblem::Other && !failure.system.isEmpty())
-        text += QLatin1Char('\n') + failure.system;
-    return text;
+    // A failed write leaves neither a cut-off image nor a lost old one.
+    return records::writeNewFile(path, bytes);
 }
 
 } // namespace
 
-QString writeFailureReason(Lang lang, long systemError, const QString &systemWords)
-{
-    return problemText(lang, systemFailure(systemError, systemWords));
-}
-
 bool saveWindowImage(QWidget &window, const QSize &size, const QString &path, QString *reason)
 {
-    const std::optional<SaveFailure> failure = writeImage(window, size, path);
-    if (failure && reason)
-        *reason = problemText(langByEnglishFlag(), *failure);
-    return !failure;
+    const WriteResult result = writeImage(window, size, path);
+    if (!result.ok && reason)
+        *reason = records::failureReason(langByEnglishFlag(), result);
+    return result.ok;
 }
 
 QString saveFailedText(Lang lang, const QString &path, const QString &reason)

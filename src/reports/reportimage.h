@@ -52,15 +52,6 @@ QString reportImagePath(ReportKind kind, const QString &userName, const QDateTim
 bool saveWindowImage(QWidget &window, const QSize &size, const QString &path,
                      QString *reason = nullptr);
 
-// Why a write failed, in one sentence of `lang`, from the system's error
-// code (errno; GetLastError() on Windows), read straight after the failing
-// call, and the system's own words for it: the reason where the user can
-// act on it (no permission, no space, a read-only disk, a name too long),
-// otherwise that the system could not write the file, followed by the
-// system's words. Code 0 means the system gave no reason, and its words
-// ("Unknown error") are left out.
-QString writeFailureReason(Lang lang, long systemError, const QString &systemWords);
-
 // The message for an image that could not be written: what failed, the
 // native path (the folder when the name made no file name), then the
 // reason.

@@ -44,6 +44,8 @@ QString recordWriteFailedMessage(const QString &path, const QString &reason)
            + QStringLiteral(" could not be written.\n") + reason;
 }
 
+const char *const kRecordPartLeft = "The part already written could not be taken back.";
+
 QString editorFailedMessage(const QString &path)
 {
     return QStringLiteral("No text editor could be started for ") + path;

@@ -12,7 +12,8 @@ namespace tav::text {
 extern const Bilingual kReportSaved;
 // Followed at once by the path that could not be written, then the reason.
 extern const Bilingual kReportSaveFailed;
-// Why a report image could not be written, one sentence each.
+// Why a file could not be written (a report image, the record file), one
+// sentence each.
 enum class SaveProblem {
     NoFileName,   // the user name makes no file name
     NoPermission, // the folder or the old file may not be written
