@@ -4,10 +4,11 @@
 // the open report windows saved, printed, closed or clicked at random, and
 // the record file written. After every step the answered count, the domain
 // totals and the checked answer buttons must agree, an open report shows
-// the person of the session with the totals of the answers at its preview
-// (a preview shows the current ones), and a report saved in that step is
-// named for the person it shows. Set TAVRIN_RANDOM_SEED and
-// TAVRIN_RANDOM_STEPS for a longer run with another seed.
+// the person of the session, after a step that scored it shows the totals
+// (and the Work Values report the low-answer counts) that the answers give,
+// and a report saved in that step is named for the person it shows. Set
+// TAVRIN_RANDOM_SEED and TAVRIN_RANDOM_STEPS for a longer run with another
+// seed.
 #include "answersets.h"
 #include "mainwindowfixture.h"
 
@@ -16,6 +17,7 @@
 #include "fakedesktop.h"
 #include "fakeprinter.h"
 #include "reportwindows.h"
+#include "ui/chart.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -422,44 +424,94 @@ class TestRandomActions : public QObject {
         QString path;
     };
     std::array<ReportSeen, 2> seen;
-    // Per report kind: the totals the answers gave at its last preview.
-    std::array<QStringList, 2> previewed;
 
-    // The personality totals as the checked buttons give them; the domain
-    // totals as the main window shows them (which answersDisagree holds to
-    // the buttons).
-    QStringList currentTotals(ReportKind kind)
+    // What the checked buttons give, worked out here from the answers: the
+    // domain totals, the low-answer counts (Low or Very Low) per domain, the
+    // personality totals and what the Teamwork total shows less.
+    struct AnswerTotals {
+        std::array<int, 6> domains{}, lows{};
+        std::array<int, 4> personality{};
+        int teamworkShownLess = 0;
+        int answered = 0;
+        QString fault; // a statement with more than one answer
+    };
+    AnswerTotals answerTotals()
     {
-        if (kind == ReportKind::WorkValues)
-            return mainTotalsFor(kind, f.w());
+        AnswerTotals given;
         Answers answers{};
-        for (int p = 0; p < 72; ++p)
+        for (int p = 0; p < 72; ++p) {
+            int chosen = 0;
             for (int v = 1; v <= 4; ++v)
-                if (f.option(answerButtonIndex(p, v))->isChecked())
+                if (f.option(answerButtonIndex(p, v))->isChecked()) {
+                    ++chosen;
                     answers[p] = v;
+                }
+            if (chosen > 1)
+                given.fault = QStringLiteral("position %1 has %2 answers").arg(p).arg(chosen);
+            if (chosen != 1)
+                continue;
+            ++given.answered;
+            const int d = ((session().StatementOrder[p] - 1) % 36) / 6;
+            given.domains[d] += answers[p];
+            given.lows[d] += answers[p] <= Low ? 1 : 0;
+        }
         FiveTotals five;
-        scoreAll(answers, session().StatementOrder, &five);
+        const ItemScores scores = scoreAll(answers, session().StatementOrder, &five);
+        given.personality = five.personality;
+        given.teamworkShownLess = teamworkCorrection(scores).amount;
+        return given;
+    }
+
+    // A report's totals as its labels show them, and for the Work Values
+    // report the low-answer counts its chart shows; what the answers give,
+    // alike.
+    static QStringList shownBy(QWidget &report)
+    {
+        QStringList shown = totalsShownBy(report);
+        if (const auto *lows = child<ChartWidget>(&report, QStringLiteral("MSChart1")))
+            for (const ChartRow &row : lows->chartData())
+                shown << QString::number(row.value);
+        return shown;
+    }
+    static QStringList givenFor(ReportKind kind, const AnswerTotals &given)
+    {
         QStringList totals;
-        for (int total : five.personality)
-            totals << QString::number(total);
+        auto add = [&totals](const auto &values) {
+            for (int value : values)
+                totals << QString::number(value);
+        };
+        if (kind == ReportKind::Personality) {
+            add(given.personality);
+        } else {
+            std::array<int, 6> domains = given.domains;
+            domains[Teamwork] -= given.teamworkShownLess;
+            add(domains);
+            add(given.lows);
+        }
         return totals;
     }
 
-    // Empty when a preview in this step shows the totals of the answers and
-    // every open report still shows those of its preview.
+    // Empty when a preview in this step shows its report and, if the main
+    // window's last scoring was of the answers on the buttons now (the step
+    // scored, or changed no total), every open report shows what the
+    // answers give.
     QString reportTotalsDisagree(const QString &step)
     {
+        const AnswerTotals given = answerTotals();
+        const MainWindow &w = f.w();
+        const bool scored = w.DomainTotal == given.domains && w.PersonalityTotal == given.personality
+            && distribution(w.Counts).lowPerDomain == given.lows;
         for (ReportKind kind : kReportKinds) {
             const bool personality = kind == ReportKind::Personality;
-            if (step == (personality ? QLatin1String("click frmTest/cmdView") : QLatin1String("click frmTest/XpBs2"))) {
-                previewed[int(kind)] = currentTotals(kind);
-                if (!reportLoaded(kind) || !reportForm(kind).isVisible())
-                    return step + " showed no report";
-            }
-            if (reportLoaded(kind) && totalsShownBy(reportForm(kind)) != previewed[int(kind)])
-                return QStringLiteral("%1 shows the totals %2, the answers at its preview gave %3")
-                    .arg(reportForm(kind).objectName(), totalsShownBy(reportForm(kind)).join(' '),
-                         previewed[int(kind)].join(' '));
+            if (step == (personality ? QLatin1String("click frmTest/cmdView") : QLatin1String("click frmTest/XpBs2"))
+                && (!reportLoaded(kind) || !reportForm(kind).isVisible()))
+                return step + " showed no report";
+            if (!scored || !reportLoaded(kind))
+                continue;
+            const QStringList shown = shownBy(reportForm(kind));
+            if (shown != givenFor(kind, given))
+                return QStringLiteral("%1 shows %2 after scoring, the answers give %3")
+                    .arg(reportForm(kind).objectName(), shown.join(' '), givenFor(kind, given).join(' '));
         }
         return QString();
     }
@@ -497,23 +549,11 @@ class TestRandomActions : public QObject {
     // count and totals that the checked buttons give; otherwise what differs.
     QString answersDisagree()
     {
-        std::array<int, 6> totals{};
-        int answered = 0;
-        for (int p = 0; p < 72; ++p) {
-            int chosen = 0, value = 0;
-            for (int v = 1; v <= 4; ++v)
-                if (f.option(answerButtonIndex(p, v))->isChecked()) {
-                    ++chosen;
-                    value = v;
-                }
-            if (chosen > 1)
-                return QStringLiteral("position %1 has %2 answers").arg(p).arg(chosen);
-            if (chosen == 1) {
-                ++answered;
-                const int n = session().StatementOrder[p];
-                totals[((n - 1) % 36) / 6] += value;
-            }
-        }
+        const AnswerTotals given = answerTotals();
+        if (!given.fault.isEmpty())
+            return given.fault;
+        const std::array<int, 6> &totals = given.domains;
+        const int answered = given.answered;
 
         MainWindow &w = f.w();
         w.Call_Scores();
@@ -586,7 +626,6 @@ private slots:
         printer = std::make_unique<FakePrinter>();
         printer->outputFile = home.filePath("printed.pdf");
         seen = {};
-        previewed = {};
         f.w().show();
     }
     void cleanup()

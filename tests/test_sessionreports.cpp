@@ -1,14 +1,18 @@
 // The two report windows across the life of a session: a report belongs to
 // the person whose session it was opened in. Closing or resetting the
 // session and new user details take it off the screen, so it is never
-// shown to, or saved under the name of, the next person; a preview shows
-// the totals of the answers as they are; Escape does not close a report.
+// shown to, or saved under the name of, the next person; an open report
+// shows the totals of the answers as last scored, so a preview, a Save or a
+// print never gives older ones; Escape does not close a report.
 #include "answersets.h"
 #include "fakedesktop.h"
+#include "fakeprinter.h"
 #include "mainwindowfixture.h"
 #include "reportwindows.h"
+#include "runtool.h"
 
 #include "app/userdetailswindow.h"
+#include "questionnaire/domains.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -40,6 +44,46 @@ std::function<void(QDialog &)> answering(const QString &answer)
 }
 
 using tav::reports::ReportKind;
+
+// The parts of a report that show its totals: the score rows and the kite,
+// or the score table and both charts.
+QList<QRect> totalsAreas(QWidget &report)
+{
+    QStringList frames{"Frame1_1", "Frame3"};
+    if (report.objectName() == "Form2")
+        frames << "Frame2";
+    QList<QRect> areas;
+    for (const QString &name : frames) {
+        const QWidget *frame = child<QWidget>(&report, name);
+        areas << QRect(frame->mapTo(&report, QPoint(0, 0)), frame->size());
+    }
+    return areas;
+}
+QList<QImage> partsOf(const QImage &picture, const QList<QRect> &areas)
+{
+    QList<QImage> parts;
+    for (const QRect &area : areas)
+        parts << picture.convertToFormat(QImage::Format_RGB32).copy(area);
+    return parts;
+}
+QList<QImage> totalsParts(QWidget &report) { return partsOf(savedPicture(report), totalsAreas(report)); }
+
+// A statement of a domain that no display correction of Teamwork touches.
+int statementOf(int domain, int which) { return 6 * domain + 1 + 2 * which; }
+
+// The first statement that adds to the one personality total alone.
+int statementOfPersonalityTotal(int k)
+{
+    static constexpr ScoreList kLists[4] = {ScoreList::Po, ScoreList::Wd, ScoreList::EP, ScoreList::Ra};
+    for (int n = 1; n <= 72; ++n) {
+        int lists = 0;
+        for (ScoreList list : kLists)
+            lists += listHolds(list, n) ? 1 : 0;
+        if (lists == 1 && listHolds(kLists[k], n))
+            return n;
+    }
+    return 0;
+}
 
 } // namespace
 
@@ -225,9 +269,9 @@ private slots:
     // ---- A preview shows the answers as they are ----
 
     // Budi answers 60 statements and previews a report, leaves it open,
-    // answers the rest and previews again: the open report is loaded
-    // afresh with the new totals, and its Save writes those. Previewed
-    // again with the same totals, it is only raised.
+    // answers the rest and previews again: the open report is filled
+    // afresh with the new totals, where it stands, and its Save writes
+    // those. Previewed again with the same totals, it is only raised.
     void previewAfterNewAnswersShowsTheNewTotals_data()
     {
         QTest::addColumn<ReportKind>("kind");
@@ -252,7 +296,7 @@ private slots:
             f.answer(n, 4);
         QWidget &second = preview(kind);
         flushDeletes();
-        QVERIFY(!first); // the old one is gone, not left behind the new one
+        QCOMPARE(&second, first.data()); // the same window, not a second one
         QCOMPARE(reportsOnScreen(), QStringList{second.objectName()});
         QCOMPARE(totalsShownBy(second), mainTotalsFor(kind, f.w()));
         QVERIFY(totalsShownBy(second) != before);
@@ -308,6 +352,115 @@ private slots:
         // The main window's totals say the same.
         for (int k = 0; k < 4; ++k)
             QCOMPARE(f.caption("Label69", k), QString::number(totals.personality[k]));
+    }
+
+    // ---- An open report follows the answers as they are scored ----
+
+    // Budi answers every statement Low and the counsellor previews both
+    // reports, leaving them open; Budi answers every statement Very High
+    // and the main window scores the answers, as a page or a print does.
+    // Each report is still on the screen where it was, and Save on it
+    // writes the new totals: the score rows, kite and charts in the picture
+    // read back from the file are those of a report loaded with the new
+    // answers, not the previewed ones. A print prints the new ones too.
+    void openReportsSaveTheTotalsOfTheAnswersNow_data()
+    {
+        QTest::addColumn<QString>("scoring");
+        QTest::newRow("score page") << "XpBs1_7";
+        QTest::newRow("personality report page") << "XpBs1_11";
+        QTest::newRow("Work Values report page") << "XpBs1_4";
+        QTest::newRow("print on the open Work Values report") << "cmdPrint";
+    }
+    void openReportsSaveTheTotalsOfTheAnswersNow()
+    {
+        QFETCH(QString, scoring);
+        FakePrinter printer;
+        printer.outputFile = m_root.filePath("page.pdf");
+        f.dialogs->scripts = {enterDetails("Budi")};
+        f.click("ButtonEx23");
+        f.answerAll(Low);
+        QMap<ReportKind, QList<QImage>> previewed, saved, current;
+        QMap<ReportKind, QList<QRect>> areas;
+        QMap<ReportKind, QPointer<QWidget>> windows;
+        QMap<ReportKind, QPoint> places;
+        for (ReportKind kind : {ReportKind::Personality, ReportKind::WorkValues}) {
+            QWidget &report = preview(kind);
+            previewed[kind] = totalsParts(report);
+            areas[kind] = totalsAreas(report);
+            windows[kind] = &report;
+            places[kind] = report.pos();
+        }
+        QCOMPARE(reportsOnScreen(), (QStringList{"Form2", "PR_report"}));
+        const QString lowBand = f.caption("Label14");
+
+        f.answerAll(VeryHigh);
+        if (scoring == "cmdPrint") {
+            QVERIFY(QMetaObject::invokeMethod(&WorkValuesReportWindow::form(), "cmdPrint_Click"));
+            const QString text = runTool("pdftotext", {"-layout", printer.outputFile, "-"}).simplified();
+            auto opening = [](const QString &band) { return band.section(QLatin1Char(' '), 0, 3); };
+            QVERIFY(!text.contains(opening(lowBand)));
+            QVERIFY2(text.contains(opening(f.caption("Label14"))), qPrintable(text));
+        } else {
+            f.click(scoring);
+        }
+        QCOMPARE(f.caption("Tscore_purpose"), QStringLiteral("48"));
+
+        flushDeletes();
+        QCOMPARE(reportsOnScreen(), (QStringList{"Form2", "PR_report"}));
+        for (ReportKind kind : {ReportKind::Personality, ReportKind::WorkValues}) {
+            QCOMPARE(&reportForm(kind), windows[kind].data());
+            QCOMPARE(reportForm(kind).pos(), places[kind]);
+            QMetaObject::invokeMethod(child<QPushButton>(&reportForm(kind), "cmdSave"), "click");
+            flushDeletes();
+            QVERIFY(!reportLoaded(kind));
+            QVERIFY(QFileInfo::exists(savedReportPath(kind)));
+            saved[kind] = partsOf(QImage(savedReportPath(kind)), areas[kind]);
+        }
+        for (ReportKind kind : {ReportKind::Personality, ReportKind::WorkValues}) {
+            current[kind] = totalsParts(preview(kind));
+            QVERIFY(current[kind] != previewed[kind]);
+            QVERIFY2(saved[kind] == current[kind], kind == ReportKind::Personality ? "PR_report" : "Form2");
+        }
+    }
+
+    // An open report previewed again after a change of answers shows what a
+    // report loaded with the new answers shows, whichever total changed:
+    // one statement changes one domain total (its low-answer count stays),
+    // two statements change a domain's low-answer count (its total stays),
+    // or one statement changes one personality total.
+    void previewAfterAChangeInOneTotal_data()
+    {
+        QTest::addColumn<ReportKind>("kind");
+        QTest::addColumn<ByStatement>("changes");
+        for (int d = 0; d < 6; ++d) {
+            const QString domain = domainNameField(d, Lang::English).trimmed();
+            QTest::addRow("%s total", qPrintable(domain))
+                << ReportKind::WorkValues << ByStatement{{statementOf(d, 0), VeryHigh}};
+            QTest::addRow("%s low answers, same total", qPrintable(domain))
+                << ReportKind::WorkValues << ByStatement{{statementOf(d, 0), VeryHigh}, {statementOf(d, 1), Low}};
+        }
+        const char *const scales[4] = {"Po", "Wd", "EP", "Ra"};
+        for (int k = 0; k < 4; ++k)
+            QTest::addRow("personality total %s", scales[k])
+                << ReportKind::Personality << ByStatement{{statementOfPersonalityTotal(k), VeryHigh}};
+    }
+    void previewAfterAChangeInOneTotal()
+    {
+        QFETCH(ReportKind, kind);
+        QFETCH(ByStatement, changes);
+        QVERIFY(!changes.contains(0));
+        QPointer<QWidget> report = &preview(kind); // every answer High
+        const QList<QImage> before = totalsParts(*report);
+        for (auto [n, value] : changes.asKeyValueRange())
+            f.answer(n, value);
+        QCOMPARE(&preview(kind), report.data());
+        const QList<QImage> shown = totalsParts(*report);
+
+        QMetaObject::invokeMethod(child<QPushButton>(report, "cmdExit"), "click");
+        flushDeletes();
+        const QList<QImage> fresh = totalsParts(preview(kind));
+        QVERIFY(fresh != before);
+        QVERIFY(shown == fresh);
     }
 
     // ---- Escape ----

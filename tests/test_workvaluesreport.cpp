@@ -540,7 +540,8 @@ private slots:
     }
 
     // The print handler scores the current answers before the page copies
-    // them: answers changed after the preview reach the paper.
+    // them: answers changed after the preview reach the paper, and the open
+    // report shows them too.
     void printScoresTheAnswersFirst()
     {
         FakePrinter printer;
@@ -558,7 +559,7 @@ private slots:
         auto opening = [](const QString &band) { return band.section(QLatin1Char(' '), 0, 3); };
         QVERIFY2(text.contains(opening(printed)), qPrintable(opening(printed) + QStringLiteral(" not in: ") + text));
         QVERIFY(!text.contains(opening(previewed)));
-        QCOMPARE(caption(&report, "Label14"), previewed); // the open report keeps its load
+        QCOMPARE(caption(&report, "Label14"), printed);
     }
 
     // The print page is the design's landscape page, and everything on it

@@ -198,6 +198,7 @@ private:
     void switchLanguage(tav::Lang lang);
     void openSavedReport(const QString &path, const tav::text::Bilingual &nothingSaved);
     void closeReports(); // both report windows, when their person's session ends
+    void keepReportsCurrent(); // an open report filled afresh when scoring changed its totals
     void connectLabelClicks();
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -14,17 +14,24 @@
 namespace {
 
 // A report window is loaded and filled the first time; an open one is only
-// raised, keeping the content of its load, unless the answers have changed
-// its totals since: then it is loaded afresh, so that a preview never shows
-// (nor saves) older totals than the main window's.
+// raised. The scoring the preview button runs first has already filled it
+// afresh if its totals changed.
 template <class Report> void showReport()
 {
-    if (Report::isLoaded() && !Report::form().showsCurrentTotals())
-        Report::unloadForm();
     Report &report = Report::form();
     report.show();
     report.raise();
     report.activateWindow();
+}
+
+// An open report whose totals' captions on the main window no longer read
+// as when it was filled is filled afresh. It stays the same window, where
+// it is, shown or not: scoring also runs inside a report's own handlers (its
+// print), which must never lose their window.
+template <class Report> void refillIfStale()
+{
+    if (Report::isLoaded() && Report::form().filledTotals() != Report::totalsNow())
+        Report::form().Form_Load();
 }
 
 } // namespace
@@ -54,6 +61,18 @@ void MainWindow::closeReports()
 {
     PersonalityReportWindow::unloadForm();
     WorkValuesReportWindow::unloadForm();
+}
+
+// Every scoring ends here: an open report never holds totals the answers no
+// longer give, so nothing can show, save or print them. The personality
+// totals' captions are written by only some pages; while that report is
+// open they follow each scoring, as a preview writes them.
+void MainWindow::keepReportsCurrent()
+{
+    if (PersonalityReportWindow::isLoaded())
+        showPersonalityTotals();
+    refillIfStale<PersonalityReportWindow>();
+    refillIfStale<WorkValuesReportWindow>();
 }
 
 // ---- Personality report page ----

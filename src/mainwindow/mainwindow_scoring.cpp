@@ -187,6 +187,7 @@ void MainWindow::Call_Scores()
     }
     Score_sorting();
     Result_counter();
+    keepReportsCurrent();
 }
 
 void MainWindow::Score_sorting()

@@ -214,19 +214,22 @@ void buildHeaderAndFooter(QWidget *parent, const Places &places)
           Qt::AlignRight | Qt::AlignVCenter);
 }
 
-std::array<int, 4> mainScores()
+Totals mainTotals()
 {
-    std::array<int, 4> scores{};
+    Totals totals;
     for (int k = 0; k < 4; ++k)
-        scores[k] = reportScore(mainCaption(elementName(QStringLiteral("Label69"), k)).value_or(QString()));
-    return scores;
+        totals[k] = mainCaption(elementName(QStringLiteral("Label69"), k));
+    return totals;
 }
 
 std::array<int, 4> readScores(QWidget *window)
 {
-    const std::array<int, 4> scores = mainScores();
-    for (int k = 0; k < 4; ++k)
+    const Totals totals = mainTotals();
+    std::array<int, 4> scores{};
+    for (int k = 0; k < 4; ++k) {
+        scores[k] = reportScore(totals[k].value_or(QString()));
         named(window, "Label2", k)->setText(QString::number(scores[k]));
+    }
     return scores;
 }
 

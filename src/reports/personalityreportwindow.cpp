@@ -113,6 +113,7 @@ void PersonalityReportWindow::Form_Load()
         child<QLabel>(this, QStringLiteral("Label1"), k)
             ->setText(mainText(elementName(QStringLiteral("Label63"), kQuadrantOfDomain[k])));
     }
+    m_filledTotals = totalsNow();
     ReportScore = readScores(this);
     DescriptorInput = ReportScore;
     drawKite();
@@ -130,8 +131,6 @@ void PersonalityReportWindow::Form_Load()
     else
         Descriptor_BM();
 }
-
-bool PersonalityReportWindow::showsCurrentTotals() const { return ReportScore == mainScores(); }
 
 void PersonalityReportWindow::drawKite()
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reports/personalityreportparts.h"
 #include "ui/form.h"
 
 #include <QSize>
@@ -17,8 +18,9 @@ class KiteBox;
 // The on-screen personality report: the user's details, the four
 // personality scores with their bands, the kite, a band text per domain
 // and the composite profile, in the language of the moment. Modeless; it
-// fills itself when it loads and is only raised when shown again. Save
-// writes its image to the report folder and closes it.
+// fills itself when it loads and is only raised when shown again (the main
+// window fills it afresh when its totals change). Save writes its image to
+// the report folder and closes it.
 class PersonalityReportWindow : public tav::ui::LoadOnTouch<PersonalityReportWindow> {
     Q_OBJECT
 public:
@@ -31,8 +33,11 @@ public:
     std::array<int, 4> DescriptorInput{};
     QString DescriptorPattern;
 
-    // Whether the window shows the totals the main window shows now.
-    bool showsCurrentTotals() const;
+    // The main window's captions the totals are filled from: as they read
+    // now, and as they read when the window was last filled.
+    using Totals = tav::reports::personality::Totals;
+    static Totals totalsNow() { return tav::reports::personality::mainTotals(); }
+    const Totals &filledTotals() const { return m_filledTotals; }
 
 public slots:
     void Form_Load();
@@ -56,4 +61,5 @@ private:
     tav::ui::KiteBox *rPctDraw = nullptr;
     QPushButton *cmdSave = nullptr;
     QPushButton *cmdExit = nullptr;
+    Totals m_filledTotals;
 };

@@ -49,11 +49,9 @@ QSize WorkValuesReportWindow::imageSize() { return QSize(tw(14595), tw(10515)); 
 void WorkValuesReportWindow::Form_Load()
 {
     fixprintarea();
-    m_loadedTotals = wv::mainTotals();
+    m_filledTotals = totalsNow();
     wv::fillPage(this, wv::Layout::ReportWindow);
 }
-
-bool WorkValuesReportWindow::showsCurrentTotals() const { return m_loadedTotals == wv::mainTotals(); }
 
 void WorkValuesReportWindow::fixprintarea() { reports::fixPrintArea(*this, *Picture1, *Picture2); }
 

@@ -8,9 +8,10 @@
 class QPushButton;
 
 // The Work Values report window: one person's work-values results as a
-// report page, filled from the main window when it loads and unchanged
-// after; shown again while open, it is only raised. Save writes the page
-// as a bitmap; the print handler prints the landscape print page.
+// report page, filled from the main window when it loads (and afresh by the
+// main window when its totals change); shown again while open, it is only
+// raised. Save writes the page as a bitmap; the print handler prints the
+// landscape print page.
 class WorkValuesReportWindow : public tav::ui::LoadOnTouch<WorkValuesReportWindow> {
     Q_OBJECT
 public:
@@ -25,8 +26,11 @@ public:
     QPushButton *cmdPrint = nullptr; // stored hidden; nothing shows it
     QPushButton *cmdExit = nullptr;
 
-    // Whether the window shows the totals the main window shows now.
-    bool showsCurrentTotals() const;
+    // The main window's captions the totals and charts are filled from: as
+    // they read now, and as they read when the window was last filled.
+    using Totals = tav::reports::workvalues::Totals;
+    static Totals totalsNow() { return tav::reports::workvalues::mainTotals(); }
+    const Totals &filledTotals() const { return m_filledTotals; }
 
 public slots:
     void Form_Load();
@@ -38,5 +42,5 @@ public slots:
     void cmdExit_Click();
 
 private:
-    tav::reports::workvalues::Totals m_loadedTotals;
+    Totals m_filledTotals;
 };
