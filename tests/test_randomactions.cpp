@@ -6,9 +6,10 @@
 // totals and the checked answer buttons must agree, an open report shows
 // the person of the session, after a step that scored it shows the totals
 // (and the Work Values report the low-answer counts) that the answers give,
-// and a report saved in that step is named for the person it shows. Set
-// TAVRIN_RANDOM_SEED and TAVRIN_RANDOM_STEPS for a longer run with another
-// seed.
+// and a report saved in that step is named for the person it shows. A run
+// of the default length saves, prints and writes the record file at least
+// once. Set TAVRIN_RANDOM_SEED and TAVRIN_RANDOM_STEPS for a longer run
+// with another seed.
 #include "answersets.h"
 #include "mainwindowfixture.h"
 
@@ -21,6 +22,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QLineEdit>
@@ -104,6 +106,9 @@ public:
                 closeAtRandom(*guard);
         };
     }
+
+    // Record files the run has written or replaced.
+    int recordsWritten = 0;
 
     // One step; returns what was done, for the log.
     QString step()
@@ -380,9 +385,24 @@ private:
             },
             [press](QDialog &d) { press(d, "btnExYes"); },
         };
+        const QStringList before = recordFiles();
         QTest::mouseClick(f.label("Image8"), Qt::LeftButton);
+        if (recordFiles() != before)
+            ++recordsWritten;
         return QStringLiteral("record %1 \"%2\"%3").arg(write, browse ? desktop.chosenFile : name,
                                                          editor ? ", editor" : "");
+    }
+
+    // The record files in the record folder: name, size and time written.
+    QStringList recordFiles() const
+    {
+        QStringList files;
+        for (const QFileInfo &file : QDir(home).entryInfoList({QStringLiteral("*.txt")}, QDir::Files))
+            files << QStringLiteral("%1 %2 %3")
+                         .arg(file.fileName())
+                         .arg(file.size())
+                         .arg(file.lastModified().toMSecsSinceEpoch());
+        return files;
     }
 
     // Progress through the questionnaire now and then: every statement of
@@ -424,6 +444,7 @@ class TestRandomActions : public QObject {
         QString path;
     };
     std::array<ReportSeen, 2> seen;
+    int saves = 0; // report pictures written
 
     // What the checked buttons give, worked out here from the answers: the
     // domain totals, the low-answer counts (Low or Very Low) per domain, the
@@ -532,6 +553,7 @@ class TestRandomActions : public QObject {
                     return QStringLiteral("saved %1 from a report of \"%2\"").arg(path, last.name);
                 if (!QFileInfo::exists(path))
                     return QStringLiteral("%1 remembered but not written").arg(path);
+                ++saves;
             }
             last.path = path;
             if (reportLoaded(kind)) {
@@ -626,6 +648,7 @@ private slots:
         printer = std::make_unique<FakePrinter>();
         printer->outputFile = home.filePath("printed.pdf");
         seen = {};
+        saves = 0;
         f.w().show();
     }
     void cleanup()
@@ -687,7 +710,16 @@ private slots:
         QStringList summary;
         for (auto [what, count] : tally.asKeyValueRange())
             summary << QStringLiteral("%1 %2").arg(what).arg(count);
+        summary << QStringLiteral("pictures saved %1, pages printed %2, record files written %3")
+                       .arg(saves)
+                       .arg(printer->documents)
+                       .arg(driver.recordsWritten);
         qInfo("seed %u, %d steps: %s", seed, steps, qPrintable(summary.join(", ")));
+        // A run this long that never saves, prints or writes has tested
+        // little of what users do most.
+        if (steps >= 1000)
+            QVERIFY2(saves > 0 && printer->documents > 0 && driver.recordsWritten > 0,
+                     qPrintable(summary.join(", ")));
     }
 };
 
