@@ -358,7 +358,8 @@ private slots:
 
     // Budi answers every statement Low and the counsellor previews both
     // reports, leaving them open; Budi answers every statement Very High
-    // and the main window scores the answers, as a page or a print does.
+    // and the main window scores the answers, as a page or a print does,
+    // or nothing scores them before Save, which scores them itself.
     // Each report is still on the screen where it was, and Save on it
     // writes the new totals: the score rows, kite and charts in the picture
     // read back from the file are those of a report loaded with the new
@@ -370,6 +371,7 @@ private slots:
         QTest::newRow("personality report page") << "XpBs1_11";
         QTest::newRow("Work Values report page") << "XpBs1_4";
         QTest::newRow("print on the open Work Values report") << "cmdPrint";
+        QTest::newRow("nothing scores before Save") << "";
     }
     void openReportsSaveTheTotalsOfTheAnswersNow()
     {
@@ -400,10 +402,10 @@ private slots:
             auto opening = [](const QString &band) { return band.section(QLatin1Char(' '), 0, 3); };
             QVERIFY(!text.contains(opening(lowBand)));
             QVERIFY2(text.contains(opening(f.caption("Label14"))), qPrintable(text));
-        } else {
+        } else if (!scoring.isEmpty()) {
             f.click(scoring);
         }
-        QCOMPARE(f.caption("Tscore_purpose"), QStringLiteral("48"));
+        QCOMPARE(f.caption("Tscore_purpose"), QString::fromLatin1(scoring.isEmpty() ? "24" : "48"));
 
         flushDeletes();
         QCOMPARE(reportsOnScreen(), (QStringList{"Form2", "PR_report"}));

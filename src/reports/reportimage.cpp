@@ -152,6 +152,11 @@ QString saveFailedText(Lang lang, const QString &path, const QString &reason)
 bool saveReport(QWidget &window, ReportKind kind, const QList<QWidget *> &buttons, QString &rememberedPath,
                 const ImageWriter &write)
 {
+    // Answers changed since the last scoring would otherwise be saved with
+    // the totals they no longer give: scoring them first fills the report
+    // afresh where its totals changed, before its picture is taken.
+    if (MainWindow *main = MainWindow::instance())
+        main->Call_Scores();
     const Lang lang = langByEnglishFlag();
     const QString path = reportImagePath(kind, session().user.UserName, tav::clock().now());
     QList<QWidget *> shown;

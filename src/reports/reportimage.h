@@ -57,7 +57,8 @@ bool saveWindowImage(QWidget &window, const QSize &size, const QString &path,
 // reason.
 QString saveFailedText(Lang lang, const QString &path, const QString &reason);
 
-// A report window's Save: the image goes under the report folder, named for
+// A report window's Save: the answers are scored first, so the window shows
+// the totals they give; the image goes under the report folder, named for
 // the user and the time, and `write` writes it (and closes the window when
 // it succeeds). The buttons are hidden meanwhile, to stay out of the image.
 // Success: the path is remembered and the user told where the file is.
