@@ -10,7 +10,7 @@
 
 // What the window-hook tests share: a window that records what its own
 // handling sees and an error sink that keeps "routine: message" lines
-// (messages are sent at once with sentevents.h's post).
+// (messages are sent at once with sentevents.h's send).
 
 class CountingWidget : public QWidget {
 public:

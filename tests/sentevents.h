@@ -14,7 +14,7 @@ inline void enter(QWidget *w)
     QApplication::sendEvent(w, &e);
 }
 
-inline void post(QWidget *w, QEvent::Type type)
+inline void send(QWidget *w, QEvent::Type type)
 {
     QEvent e(type);
     QApplication::sendEvent(w, &e);

@@ -122,7 +122,7 @@ struct Form {
         window.show();
         if (!QTest::qWaitForWindowExposed(&window))
             return false;
-        post(&window, QEvent::WindowActivate); // whether or not the platform activates it
+        send(&window, QEvent::WindowActivate); // whether or not the platform activates it
         return restyler->activated();
     }
 };
@@ -506,7 +506,7 @@ void TestControlsCombo::themeChangeRunsDetectionAgain()
     form.window.setStyle(classic.get());
     form.window.removeEventFilter(&eater);
     QVERIFY(form.restyler->isThemed());
-    post(&form.window, QEvent::Type(event));
+    send(&form.window, QEvent::Type(event));
     QVERIFY(!form.restyler->isThemed());
     QVERIFY(!form.show());
     form.window.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
@@ -556,7 +556,7 @@ void TestControlsCombo::firstActivationAttachesTheFormsLists()
     QVERIFY(!hooks.isSubclassed(form.dialogList));
     // Only the first activation attaches.
     auto *late = new QComboBox(&form.window);
-    post(&form.window, QEvent::WindowActivate);
+    send(&form.window, QEvent::WindowActivate);
     QVERIFY(!hooks.isSubclassed(late));
     QCOMPARE(hooks.attachmentsOf(form.plain), 1);
 }

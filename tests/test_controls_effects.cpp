@@ -108,7 +108,7 @@ void TestControlsEffects::secondAttachIsRefused()
     hook.addMessages(&w, WindowHook::Before, {QEvent::User});
     QVERIFY(!hook.subclass(&w, [](bool, bool &, bool &, QWidget *, QEvent *, qint32 &) {}));
     QCOMPARE(errors.texts, QStringList{QStringLiteral("ssc_Subclass: Window handle is already subclassed")});
-    post(&w, QEvent::User);
+    send(&w, QEvent::User);
     QCOMPARE(calls, 1); // the first attachment keeps working
     QCOMPARE(WindowHook::keyOf(&w), QString::number(quintptr(&w)) + QLatin1Char('h'));
 }
@@ -142,11 +142,11 @@ void TestControlsEffects::handledBeforeKeepsTheMessageFromTheWindow()
     }));
     hook.addMessages(&w, WindowHook::Both, {QEvent::User, QEvent::User + 1});
     w.seen.clear();
-    post(&w, QEvent::User);
+    send(&w, QEvent::User);
     QVERIFY(!w.seen.contains(QEvent::User));
     QCOMPARE(calls, QList<bool>{true}); // no after call either
     calls.clear();
-    post(&w, QEvent::Type(QEvent::User + 1));
+    send(&w, QEvent::Type(QEvent::User + 1));
     QVERIFY(w.seen.contains(QEvent::User + 1));
     QCOMPARE(calls, QList<bool>({true, false}));
 }
@@ -168,11 +168,11 @@ void TestControlsEffects::afterCallSeesTheWindowsResult()
         41));
     hook.addMessages(&w, WindowHook::After, {QEvent::User});
     w.seen.clear();
-    post(&w, QEvent::User);
+    send(&w, QEvent::User);
     QCOMPARE(seenByWindowAtAfterCall, 1);
     QCOMPARE(lastUser, 42);
     hook.deleteMessage(&w, QEvent::User, WindowHook::After);
-    post(&w, QEvent::User);
+    send(&w, QEvent::User);
     QCOMPARE(lastUser, 42);
 }
 
@@ -184,15 +184,15 @@ void TestControlsEffects::detachInsideTheHandlerWaitsForTheOutermostCall()
     QVERIFY(hook.subclass(&w, [&](bool, bool &, bool &, QWidget *window, QEvent *, qint32 &) {
         ++calls;
         hook.unsubclass(window);
-        post(window, QEvent::User); // nested: passes straight to the window
+        send(window, QEvent::User); // nested: passes straight to the window
     }));
     hook.addMessages(&w, WindowHook::Before, {QEvent::User});
     w.seen.clear();
-    post(&w, QEvent::User);
+    send(&w, QEvent::User);
     QCOMPARE(calls, 1);
     QCOMPARE(w.seen.count(QEvent::User), 2);
     QVERIFY(!hook.isSubclassed(&w));
-    post(&w, QEvent::User);
+    send(&w, QEvent::User);
     QCOMPARE(calls, 1);
 }
 
@@ -342,10 +342,10 @@ void TestControlsEffects::restylerAttachesOnFirstActivation()
     QVERIFY(!restyler.activated());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    post(&window, QEvent::WindowActivate);
+    send(&window, QEvent::WindowActivate);
     QVERIFY(restyler.activated());
     QCOMPARE(restyler.buttonState(combo), ComboRestyler::Normal);
-    post(combo, QEvent::Enter);
+    send(combo, QEvent::Enter);
     QCOMPARE(restyler.buttonState(combo), ComboRestyler::Hot);
     combo->setEnabled(false);
     QCOMPARE(restyler.buttonState(combo), ComboRestyler::DisabledButton);

@@ -202,10 +202,10 @@ void TestControlsWindowHook::errorsGoToTheSinkAndChangeNothing()
     // Nothing half done: the other window is untouched, the first
     // attachment works as before (unless it was detached on purpose).
     QVERIFY(!hook.isSubclassed(&other));
-    post(&other, QEvent::User);
+    send(&other, QEvent::User);
     QCOMPARE(calls, 0);
-    post(&attached, QEvent::User);
-    post(&attached, QEvent::MaxUser);
+    send(&attached, QEvent::User);
+    send(&attached, QEvent::MaxUser);
     QCOMPARE(calls, attachFirst && action != MessagesAfterDetachAll ? 1 : 0);
 }
 
@@ -219,19 +219,19 @@ void TestControlsWindowHook::detachedRecordIsReleasedAfterTheOutermostCall()
     QVERIFY(hook.subclass(&w, [&](bool before, bool &, bool &, QWidget *window, QEvent *, qint32 &) {
         calls << before;
         hook.unsubclass(window);
-        post(window, QEvent::User); // passes straight to the window
+        send(window, QEvent::User); // passes straight to the window
         aliveInside = WindowHook::recordsAlive();
     }));
     hook.addMessages(&w, WindowHook::Both, {QEvent::User});
     w.seen.clear();
-    post(&w, QEvent::User);
+    send(&w, QEvent::User);
     QCOMPARE(calls, QList<bool>{true}); // detached: no after call either
     QCOMPARE(w.seen.count(QEvent::User), 2);
     QCOMPARE(aliveInside, 1);
     QVERIFY(!hook.isSubclassed(&w));
     // Given back at once, released a moment later.
     QCOMPARE(WindowHook::recordsAlive(), 1);
-    post(&w, QEvent::User);
+    send(&w, QEvent::User);
     QCOMPARE(calls.size(), 1);
     QTRY_COMPARE(WindowHook::recordsAlive(), 0);
 
@@ -283,7 +283,7 @@ void TestControlsWindowHook::ownWindowGoesWithItsOwner()
         0, windowOwner, own));
     hook->addMessages(w, WindowHook::Before, {QEvent::User});
     if (insideHandler) {
-        post(w, QEvent::User);
+        send(w, QEvent::User);
         QVERIFY(presentAfterOwnerWent);
     } else {
         delete owner;
@@ -293,7 +293,7 @@ void TestControlsWindowHook::ownWindowGoesWithItsOwner()
     QCOMPARE(w.isNull(), own);
     if (w) { // handed back: its own handling only
         w->seen.clear();
-        post(w, QEvent::User);
+        send(w, QEvent::User);
         QCOMPARE(calls, 0);
         QCOMPARE(w->seen, QList<int>{QEvent::User});
         delete w;
