@@ -1,12 +1,19 @@
 // The window hook's rules that need a live chain of windows and owners: the
 // result the sender reads, where errors go, handing the window back (at
 // once, from inside a handler, with the owner gone), the release that
-// follows, and two hooks on one window.
+// follows, two hooks on one window, and where hooks sit among a window's
+// event filters.
 #include "hookfixture.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTest>
+
+#include <memory>
+#include <vector>
 
 using namespace tav::controls;
 
@@ -29,22 +36,27 @@ protected:
 void noHandler(bool, bool &, bool &, QWidget *, QEvent *, qint32 &) {}
 
 // An event filter that writes its name into a shared log for each close
-// message it sees, and lets the message go on.
+// message it sees, and lets the message go on (or keeps it).
 class CloseWatcher : public QObject {
 public:
-    CloseWatcher(const QString &name, QStringList &log) : m_name(name), m_log(log) {}
+    CloseWatcher(const QString &name, QStringList &log, bool keeps = false)
+        : m_name(name), m_log(log), m_keeps(keeps)
+    {
+    }
 
 protected:
     bool eventFilter(QObject *, QEvent *e) override
     {
-        if (e->type() == QEvent::Close)
-            m_log << m_name;
-        return false;
+        if (e->type() != QEvent::Close)
+            return false;
+        m_log << m_name;
+        return m_keeps;
     }
 
 private:
     QString m_name;
     QStringList &m_log;
+    bool m_keeps;
 };
 
 // A window that logs its close message and accepts or refuses it.
@@ -62,6 +74,67 @@ protected:
 
 private:
     QStringList &m_log;
+};
+
+// A window with its filters and watchers, installed in the order a row
+// gives: "A" a filter, "A!" one that keeps the message, "*P" an application
+// filter, "H1<" a hook on the message before the window's handling, "H1>"
+// after it, "H1<>" both, "H1<!" one that handles it before. Everything that
+// sees a close message writes its name into the log ("H1 after" for an after
+// call); the window writes "window".
+struct FilterChain {
+    QStringList log;
+    LoggingWidget window{log};
+    std::vector<std::unique_ptr<QObject>> parts; // filters and hooks
+
+    explicit FilterChain(const QString &setup)
+    {
+        static const QRegularExpression hook(QStringLiteral("^(H\\d)(<>|<!|<|>)$"));
+        for (const QString &token : setup.split(QLatin1Char(','))) {
+            const auto m = hook.match(token);
+            if (!m.hasMatch()) {
+                const bool app = token.startsWith(QLatin1Char('*'));
+                const bool keeps = token.endsWith(QLatin1Char('!'));
+                auto filter = std::make_unique<CloseWatcher>(token.chopped(keeps ? 1 : 0), log, keeps);
+                (app ? static_cast<QObject *>(qApp) : &window)->installEventFilter(filter.get());
+                parts.push_back(std::move(filter));
+                continue;
+            }
+            const QString name = m.captured(1), sides = m.captured(2);
+            const bool before = sides.contains(QLatin1Char('<')), after = sides.contains(QLatin1Char('>'));
+            const bool handles = sides == QLatin1String("<!");
+            auto h = std::make_unique<WindowHook>();
+            h->subclass(&window, [this, name, handles](bool isBefore, bool &handled, bool &result, QWidget *, QEvent *,
+                                                      qint32 &) {
+                log << (isBefore ? name : name + QLatin1String(" after"));
+                if (isBefore && handles)
+                    handled = result = true;
+            });
+            h->addMessages(&window, WindowHook::When((before ? WindowHook::Before : 0) | (after ? WindowHook::After : 0)),
+                           {QEvent::Close});
+            parts.push_back(std::move(h));
+        }
+    }
+};
+
+// A widget that takes one kind of message, accepting or refusing it, and
+// counts how often it got it.
+class PressWidget : public QWidget {
+public:
+    explicit PressWidget(QWidget *parent = nullptr) : QWidget(parent) {}
+    QEvent::Type takes = QEvent::None;
+    bool accepts = false;
+    int took = 0;
+
+protected:
+    bool event(QEvent *e) override
+    {
+        if (e->type() != takes)
+            return QWidget::event(e);
+        ++took;
+        e->setAccepted(accepts);
+        return true;
+    }
 };
 
 enum Action { NoWindow, NoHandler, Twice, MessagesBeforeAnyAttach, MessagesForAnotherWindow, DetachBeforeAnyAttach,
@@ -82,6 +155,10 @@ private slots:
     void secondHookSeesTheFirstAsTheWindowsHandling();
     void earlierFiltersStayInTheWindowsHandling_data();
     void earlierFiltersStayInTheWindowsHandling();
+    void watchersTakeTheirPlacesAmongFilters_data();
+    void watchersTakeTheirPlacesAmongFilters();
+    void refusedPressGoesOnToTheParentOnce_data();
+    void refusedPressGoesOnToTheParentOnce();
 };
 
 void TestControlsWindowHook::senderReadsTheHandlersResult_data()
@@ -400,6 +477,116 @@ void TestControlsWindowHook::earlierFiltersStayInTheWindowsHandling()
     QCOMPARE(closeShown(), windowAccepts);
     QCOMPARE(log, plain);
     w.hide();
+}
+
+// Each watcher sits where it was installed among the window's filters, and
+// its "window's own handling" is everything behind it: the after calls come
+// once that has returned, innermost first, whatever stopped the message on
+// the way. Filters ahead of a watcher, and application filters installed
+// before it, see a message listed after the window's handling once.
+void TestControlsWindowHook::watchersTakeTheirPlacesAmongFilters_data()
+{
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<QString>("seen");
+    const struct {
+        const char *name, *setup, *seen;
+    } rows[] = {
+        {"between filters, before", "A,B,H1<,E,H2<,D", "D,H2,E,H1,B,A,window"},
+        {"between filters, after", "A,B,H1>,E,H2>,D", "D,E,B,A,window,H1 after,H2 after"},
+        {"between filters, both", "A,B,H1<>,E,H2<>,D", "D,H2,E,H1,B,A,window,H1 after,H2 after"},
+        {"a filter between keeps it", "A,H1<>,E!,H2<>", "H2,E,H2 after"},
+        {"an earlier filter keeps it", "A!,H1>", "A,H1 after"},
+        {"the inner one handles it", "A,H1<!,E,H2<>", "H2,E,H1,H2 after"},
+        {"an application filter", "*P,A,H1<>,D", "*P,D,H1,A,window,H1 after"},
+        {"an application filter put on between them", "A,H1<,*P,H2>", "*P,H1,A,window,H2 after"},
+    };
+    for (const auto &row : rows)
+        QTest::newRow(row.name) << QString::fromLatin1(row.setup) << QString::fromLatin1(row.seen);
+}
+
+void TestControlsWindowHook::watchersTakeTheirPlacesAmongFilters()
+{
+    QFETCH(QString, setup);
+    QFETCH(QString, seen);
+    FilterChain chain(setup);
+    QCloseEvent e;
+    QApplication::sendEvent(&chain.window, &e);
+    QCOMPARE(chain.log.join(QLatin1Char(',')), seen);
+}
+
+// A press listed after the window's handling goes on to the parent as Qt
+// would take it on from the window, once, with the after call's answer;
+// the after call reads the window's own answer. Nothing sees it twice, nor
+// what Qt adds to it (a key press's shortcut check, a mouse move's hover).
+void TestControlsWindowHook::refusedPressGoesOnToTheParentOnce_data()
+{
+    QTest::addColumn<int>("message");
+    QTest::addColumn<bool>("windowAccepts");
+    QTest::addColumn<int>("handlerSets"); // -1 leaves the answer alone
+    QTest::addColumn<bool>("parentAccepts");
+    QTest::addColumn<bool>("parentGetsIt");
+    const struct {
+        const char *name;
+        QEvent::Type type;
+    } messages[] = {{"key press", QEvent::KeyPress},
+                    {"mouse press", QEvent::MouseButtonPress},
+                    {"mouse move", QEvent::MouseMove}};
+    for (const auto &m : messages) {
+        QTest::addRow("%s, refused, left alone", m.name) << int(m.type) << false << -1 << false << true;
+        QTest::addRow("%s, refused, the parent takes it", m.name) << int(m.type) << false << -1 << true << true;
+        QTest::addRow("%s, refused, accepted after", m.name) << int(m.type) << false << 1 << true << false;
+        QTest::addRow("%s, accepted, refused after", m.name) << int(m.type) << true << 0 << false << true;
+        QTest::addRow("%s, accepted, left alone", m.name) << int(m.type) << true << -1 << true << false;
+    }
+}
+
+void TestControlsWindowHook::refusedPressGoesOnToTheParentOnce()
+{
+    QFETCH(int, message);
+    QFETCH(bool, windowAccepts);
+    QFETCH(int, handlerSets);
+    QFETCH(bool, parentAccepts);
+    QFETCH(bool, parentGetsIt);
+    const auto type = QEvent::Type(message);
+    DeliveryCounter counter;
+    qApp->installEventFilter(&counter);
+    PressWidget parent;
+    auto *child = new PressWidget(&parent);
+    parent.takes = child->takes = type;
+    child->accepts = windowAccepts;
+    parent.accepts = parentAccepts;
+    for (QWidget *w : {static_cast<QWidget *>(&parent), static_cast<QWidget *>(child)}) {
+        w->setMouseTracking(true);
+        w->setAttribute(Qt::WA_Hover);
+    }
+    WindowHook hook;
+    int afterSaw = -1;
+    QVERIFY(hook.subclass(child, [&](bool before, bool &, bool &result, QWidget *, QEvent *, qint32 &) {
+        if (before)
+            return;
+        afterSaw = result;
+        if (handlerSets >= 0)
+            result = handlerSets == 1;
+    }));
+    hook.addMessages(child, WindowHook::After, {message});
+    const QPointF at(5, 5);
+    std::unique_ptr<QEvent> e;
+    if (type == QEvent::KeyPress)
+        e = std::make_unique<QKeyEvent>(type, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    else if (type == QEvent::MouseButtonPress)
+        e = std::make_unique<QMouseEvent>(type, at, child->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    else
+        e = std::make_unique<QMouseEvent>(type, at, child->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(child, e.get());
+    qApp->removeEventFilter(&counter);
+    QCOMPARE(afterSaw, int(windowAccepts));
+    QCOMPARE(e->isAccepted(), !parentGetsIt || parentAccepts);
+    QCOMPARE(child->took, 1);
+    QCOMPARE(counter.of(child, type), 1);
+    QCOMPARE(parent.took, int(parentGetsIt));
+    QCOMPARE(counter.of(&parent, type), int(parentGetsIt));
+    QCOMPARE(counter.of(child, QEvent::ShortcutOverride), type == QEvent::KeyPress ? 1 : 0);
+    QCOMPARE(counter.of(child, QEvent::HoverMove), type == QEvent::MouseMove ? 1 : 0);
 }
 
 QTEST_MAIN(TestControlsWindowHook)

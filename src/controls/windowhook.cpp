@@ -10,6 +10,212 @@
 
 namespace tav::controls {
 
+// The dispatcher -----------------------------------------------------------------
+
+namespace {
+
+// One delivery of a message that a watcher wants after the window's
+// handling, to the window's chain.
+struct Passing {
+    Passing(QWidget *window, QEvent *event) : window(window), event(event) {}
+    QPointer<QWidget> window;
+    QEvent *event;
+    bool reached = false;  // the delivery came round to the window's chain
+    bool passedUp = false; // the window refused it and Qt passed it to the parent
+    QList<WindowTap *> pending; // after calls to make, outermost first
+};
+
+// Whether the widget is a parent of the child's within the child's window,
+// where Qt passes refused messages on.
+bool isParentWithin(const QObject *widget, QWidget *child)
+{
+    for (QWidget *w = child; w && !w->isWindow();) {
+        w = w->parentWidget();
+        if (w == widget)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+// Knows every watcher of every window, and is the application event filter
+// that catches the messages wanted after a window's handling.
+class TapDispatcher : public QObject {
+public:
+    static TapDispatcher &instance()
+    {
+        if (!s_dispatcher)
+            s_dispatcher = new TapDispatcher(QCoreApplication::instance());
+        return *s_dispatcher;
+    }
+    // None while the application is going away.
+    static TapDispatcher *existing() { return s_dispatcher; }
+
+    void add(WindowTap *tap)
+    {
+        m_taps[tap->window()].append(tap);
+        // The newest application filter sees a message first.
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+    void remove(WindowTap *tap, QObject *window)
+    {
+        const auto it = m_taps.find(window);
+        if (it == m_taps.end())
+            return;
+        it->removeOne(tap);
+        if (it->isEmpty())
+            m_taps.erase(it);
+        if (m_taps.isEmpty() && QCoreApplication::instance())
+            QCoreApplication::instance()->removeEventFilter(this);
+    }
+
+    // A watcher's turn in the window's chain: true when the message stops
+    // there.
+    bool turn(WindowTap *tap, QWidget *window, QEvent *event)
+    {
+        const int message = int(event->type());
+        if (!tap->wants(message))
+            return false;
+        Passing *passing = deliveryOf(window, event);
+        tap->beginCall();
+        bool handled = false;
+        bool result = false;
+        tap->before(handled, result, event);
+        if (handled) {
+            event->setAccepted(result); // what the sender reads
+            tap->endCall();
+            return true;
+        }
+        if (passing && tap->wantsAfter(message) && !passing->pending.contains(tap)) {
+            passing->pending.append(tap); // its call ends with its after call
+            return false;
+        }
+        tap->endCall();
+        return false;
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (!m_passing.isEmpty()) {
+            Passing &passing = *m_passing.last();
+            if (watched == passing.window && event == passing.event) {
+                passing.reached = true; // the delivery from here: step aside
+                return false;
+            }
+            if (followsOn(watched, event, passing))
+                return true;
+        }
+        const auto it = m_taps.constFind(watched);
+        if (it == m_taps.cend())
+            return false;
+        const int message = int(event->type());
+        if (std::none_of(it->cbegin(), it->cend(), [message](WindowTap *t) { return t->wantsAfter(message); }))
+            return false; // the watchers' turns in the chain are all there is
+        Passing passing(static_cast<QWidget *>(watched), event);
+        pass(passing);
+        return true; // Qt goes on from the window with the answer left
+    }
+
+private:
+    explicit TapDispatcher(QObject *parent) : QObject(parent) {}
+    ~TapDispatcher() override { s_dispatcher = nullptr; }
+
+    // The delivery in progress that this turn belongs to, if any.
+    Passing *deliveryOf(const QWidget *window, const QEvent *event) const
+    {
+        Passing *last = m_passing.isEmpty() ? nullptr : m_passing.last();
+        return last && last->reached && last->window == window && last->event == event ? last : nullptr;
+    }
+
+    // Delivers the message to the window's chain once, then makes the after
+    // calls, innermost first. The window's answer, then theirs.
+    bool pass(Passing &passing)
+    {
+        m_passing.append(&passing);
+        QCoreApplication::sendEvent(passing.window, passing.event);
+        m_passing.removeLast();
+        bool result = !passing.passedUp && passing.event->isAccepted();
+        for (qsizetype i = passing.pending.size() - 1; i >= 0; --i) {
+            WindowTap *tap = passing.pending.at(i);
+            // A window that went in its own handling has nothing left to report.
+            if (passing.window)
+                tap->after(result, passing.event);
+            tap->endCall();
+        }
+        passing.event->setAccepted(result);
+        return result;
+    }
+
+    // During a delivery from here, what Qt would do again when the message
+    // goes on from the window is stopped: a key press's shortcut check, the
+    // message passed to a parent when the window refuses it (that refusal is
+    // the window's answer), and the hover moves of a mouse move.
+    static bool followsOn(QObject *watched, QEvent *event, Passing &passing)
+    {
+        if (!passing.window)
+            return false;
+        const QEvent::Type type = event->type(), passed = passing.event->type();
+        if (!passing.reached) {
+            if (type != QEvent::ShortcutOverride || passed != QEvent::KeyPress || watched != passing.window)
+                return false;
+            event->accept(); // no shortcut: the key goes to the window
+            return true;
+        }
+        if (type == QEvent::HoverMove && passed == QEvent::MouseMove)
+            return watched == passing.window || isParentWithin(watched, passing.window);
+        if (type != passed || !isParentWithin(watched, passing.window))
+            return false;
+        passing.passedUp = true;
+        event->accept(); // ends Qt's passing on
+        return true;
+    }
+
+    static inline TapDispatcher *s_dispatcher = nullptr;
+    QHash<QObject *, QList<WindowTap *>> m_taps; // by window, in attaching order
+    QList<Passing *> m_passing;                  // innermost last
+};
+
+// Watchers ---------------------------------------------------------------------
+
+WindowTap::WindowTap(QWidget *window, QObject *parent) : QObject(parent), m_window(window), m_key(window)
+{
+    window->installEventFilter(this);
+    m_inChain = true;
+    TapDispatcher::instance().add(this);
+    connect(window, &QObject::destroyed, this, [this] {
+        leaveChain();
+        windowGone();
+    });
+}
+
+WindowTap::~WindowTap() { leaveChain(); }
+
+void WindowTap::leaveChain()
+{
+    if (!std::exchange(m_inChain, false))
+        return;
+    if (m_window)
+        m_window->removeEventFilter(this);
+    if (TapDispatcher *dispatcher = TapDispatcher::existing())
+        dispatcher->remove(this, m_key);
+}
+
+void WindowTap::endCall()
+{
+    if (--m_calls == 0)
+        idle();
+}
+
+bool WindowTap::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_window || !m_inChain)
+        return false;
+    return TapDispatcher::instance().turn(this, m_window, event);
+}
+
 // Attachments ----------------------------------------------------------------
 
 namespace {
@@ -21,217 +227,97 @@ int g_recordsAlive = 0;
 // reach it.
 constexpr int kReleaseDelayMs = 100;
 
-using Chain = QList<QPointer<HookRecord>>;
-
 } // namespace
 
 // One attachment of one hook to one window.
-class HookRecord : public QObject {
+class HookRecord : public WindowTap {
 public:
     using State = WindowHook::State;
 
-    explicit HookRecord(QObject *dispatcher) : QObject(dispatcher) { ++g_recordsAlive; }
+    HookRecord(QWidget *window, QObject *dispatcher) : WindowTap(window, dispatcher) { ++g_recordsAlive; }
     ~HookRecord() override { --g_recordsAlive; }
 
     bool active() const { return state == State::Active; }
-    bool lists(int message) const { return before.contains(message) || after.contains(message); }
     // The handler may be called while its owner and the hook exist.
     bool callable() const { return owner && hook; }
 
     // Detached, owner gone or window destroyed: the record leaves its
     // registry and finishes once no message of the window is in progress.
-    void letGo(State why);
-    // Gives the window its own handling back (deleting an own window whose
-    // owner is gone) and releases the record a little later.
-    void finish();
-    void cancelRelease()
+    void letGo(State why)
     {
-        if (releaseTimer)
-            killTimer(std::exchange(releaseTimer, 0));
+        if (why != State::WindowDestroyed && !active())
+            return;
+        state = why;
+        if (hook)
+            hook->forget(this);
+        if (callsInProgress() == 0)
+            finish();
     }
 
-    QPointer<QWidget> window;
     QPointer<QObject> owner;
     QPointer<WindowHook> hook;
     WindowHook::Handler handler;
     qint32 userValue = 0;
-    int nesting = 0;
     State state = State::Active;
     bool ownWindow = false;
-    bool restored = false;
-    int releaseTimer = 0;
-    MessageTable before;
-    MessageTable after;
+    MessageTable beforeMessages;
+    MessageTable afterMessages;
 
 protected:
+    bool wants(int message) const override
+    {
+        return active() && (beforeMessages.contains(message) || afterMessages.contains(message));
+    }
+    bool wantsAfter(int message) const override { return active() && afterMessages.contains(message); }
+
+    void before(bool &handled, bool &result, QEvent *event) override
+    {
+        if (!callable())
+            letGo(State::OwnerGone);
+        if (active() && beforeMessages.contains(int(event->type())))
+            handler(true, handled, result, window(), event, userValue);
+    }
+
+    void after(bool &result, QEvent *event) override
+    {
+        if (!active() || !afterMessages.contains(int(event->type())))
+            return;
+        bool handled = false; // changes nothing after the window's handling
+        handler(false, handled, result, window(), event, userValue);
+    }
+
+    void idle() override
+    {
+        if (!active())
+            finish();
+    }
+
+    void windowGone() override { letGo(State::WindowDestroyed); }
+
     void timerEvent(QTimerEvent *event) override
     {
-        if (event->timerId() != releaseTimer)
+        if (event->timerId() != m_releaseTimer)
             return;
-        cancelRelease();
+        killTimer(std::exchange(m_releaseTimer, 0));
         deleteLater();
-    }
-};
-
-namespace {
-
-// The one filter every attached window gets. It runs the window's chain of
-// attachments, the last attached first; the window's own handling comes
-// last, and it is the chain the window had before it was first attached:
-// the filters installed on it earlier, in their order, then its event().
-// Attachments live here, so that they outlive their hook and their window
-// by the release delay.
-class Dispatcher : public QObject {
-public:
-    static Dispatcher &instance()
-    {
-        static QPointer<Dispatcher> dispatcher;
-        if (!dispatcher)
-            dispatcher = new Dispatcher(QCoreApplication::instance());
-        return *dispatcher;
-    }
-
-    void attach(HookRecord *record)
-    {
-        QWidget *window = record->window;
-        QList<HookRecord *> &chain = m_chains[window];
-        if (chain.isEmpty()) {
-            window->installEventFilter(this);
-            connect(window, &QObject::destroyed, this, [this, window] { windowGone(window); });
-        }
-        chain.prepend(record);
-    }
-
-    void restore(HookRecord *record)
-    {
-        QWidget *window = record->window;
-        const auto it = m_chains.find(window);
-        if (!window || it == m_chains.end())
-            return;
-        it->removeOne(record);
-        if (it->isEmpty()) {
-            m_chains.erase(it);
-            window->removeEventFilter(this);
-            disconnect(window, &QObject::destroyed, this, nullptr);
-        }
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        const auto it = m_chains.constFind(watched);
-        if (it == m_chains.cend() || m_passing.contains({watched, event}))
-            return false;
-        const int message = int(event->type());
-        // A message no table lists goes its usual way.
-        if (std::none_of(it->cbegin(), it->cend(),
-                         [message](const HookRecord *r) { return r->active() && r->lists(message); }))
-            return false;
-        const Chain chain(it->cbegin(), it->cend());
-        QPointer<QWidget> window = static_cast<QWidget *>(watched);
-        bool result = false;
-        return run(chain, 0, window, event, result);
     }
 
 private:
-    explicit Dispatcher(QObject *parent) : QObject(parent) {}
-
-    // Attachment i of the chain; the rest of the chain and then the window
-    // are its window's own handling. True when the message was finished
-    // here; false when it is to go on its usual way to the window.
-    bool run(const Chain &chain, qsizetype i, const QPointer<QWidget> &window, QEvent *event, bool &result)
+    // Gives the window its own handling back (deleting an own window whose
+    // owner is gone) and releases the record a little later.
+    void finish()
     {
-        if (i == chain.size())
-            return windowsOwnHandling(chain, window, event, result);
-        HookRecord *r = chain.at(i);
-        if (!r) // released meanwhile
-            return run(chain, i + 1, window, event, result);
-        const int message = int(event->type());
-        ++r->nesting;
-        if (r->active() && !r->callable())
-            r->state = WindowHook::State::OwnerGone;
-        bool handled = false;
-        if (r->active() && window && r->before.contains(message)) {
-            result = false;
-            r->handler(true, handled, result, window, event, r->userValue);
+        if (inChain()) {
+            leaveChain();
+            if (state == State::OwnerGone && ownWindow && window())
+                window()->deleteLater();
         }
-        bool finished = true;
-        if (handled) {
-            event->setAccepted(result); // what the sender reads
-        } else {
-            r->cancelRelease();
-            finished = run(chain, i + 1, window, event, result);
-            if (finished && r->active() && window && r->after.contains(message)) {
-                bool afterHandled = false;
-                r->handler(false, afterHandled, result, window, event, r->userValue);
-                event->setAccepted(result);
-            }
-        }
-        if (--r->nesting == 0 && !r->active())
-            r->finish();
-        return finished;
+        if (!m_releaseTimer)
+            m_releaseTimer = startTimer(kReleaseDelayMs);
     }
 
-    // With no hook wanting the message after the window's handling, it simply
-    // goes on its way: the filters installed earlier see it next, then the
-    // window. Otherwise it is delivered again with this filter stepping aside
-    // for it, so that the result comes back here; what runs ahead of this
-    // filter (the application's filters, filters installed on the window
-    // later) sees such a message twice.
-    bool windowsOwnHandling(const Chain &chain, const QPointer<QWidget> &window, QEvent *event, bool &result)
-    {
-        if (!window)
-            return true; // gone in a handler: nothing left to deliver to
-        const int message = int(event->type());
-        if (std::none_of(chain.cbegin(), chain.cend(), [message](const HookRecord *r) {
-                return r && r->active() && r->after.contains(message);
-            }))
-            return false;
-        const QPair<QObject *, QEvent *> passing(window.data(), event);
-        m_passing.append(passing);
-        QCoreApplication::sendEvent(window, event);
-        m_passing.removeOne(passing);
-        result = event->isAccepted();
-        return true;
-    }
-
-    void windowGone(QObject *window)
-    {
-        const QList<HookRecord *> chain = m_chains.take(window);
-        for (HookRecord *r : chain) {
-            r->restored = true; // nothing left to give back
-            r->letGo(WindowHook::State::WindowDestroyed);
-        }
-    }
-
-    QHash<QObject *, QList<HookRecord *>> m_chains; // outermost first
-    QList<QPair<QObject *, QEvent *>> m_passing;    // delivered again, to go by
+    int m_releaseTimer = 0;
 };
-
-} // namespace
-
-void HookRecord::letGo(State why)
-{
-    if (why != State::WindowDestroyed && !active())
-        return;
-    state = why;
-    if (hook)
-        hook->forget(this);
-    if (nesting == 0)
-        finish();
-}
-
-void HookRecord::finish()
-{
-    if (!restored) {
-        restored = true;
-        static_cast<Dispatcher *>(parent())->restore(this);
-        if (state == State::OwnerGone && ownWindow && window)
-            window->deleteLater();
-    }
-    if (!releaseTimer)
-        releaseTimer = startTimer(kReleaseDelayMs);
-}
 
 // The hook -------------------------------------------------------------------
 
@@ -274,9 +360,9 @@ bool WindowHook::subclass(QWidget *window, Handler handler, qint32 userValue, QO
         report(routine, QStringLiteral("Window handle is already subclassed"));
         return false;
     }
-    Dispatcher &dispatcher = Dispatcher::instance();
-    auto *r = new HookRecord(&dispatcher);
-    r->window = window;
+    // Records live with the dispatcher, so that they outlive their hook and
+    // their window by the release delay.
+    auto *r = new HookRecord(window, &TapDispatcher::instance());
     r->owner = owner ? owner : m_owner ? m_owner.data() : this;
     r->hook = this;
     r->handler = std::move(handler);
@@ -285,7 +371,6 @@ bool WindowHook::subclass(QWidget *window, Handler handler, qint32 userValue, QO
     if (r->owner != this)
         connect(r->owner, &QObject::destroyed, r, [r] { r->letGo(State::OwnerGone); });
     m_registry.append({keyOf(window), r});
-    dispatcher.attach(r);
     return true;
 }
 
@@ -330,9 +415,9 @@ void WindowHook::addMessages(QWidget *window, When when, const QList<int> &messa
     bool beforeFull = false, afterFull = false;
     for (int message : messages) {
         if ((when & Before) && !beforeFull)
-            beforeFull = !addMessage(message, r->before);
+            beforeFull = !addMessage(message, r->beforeMessages);
         if ((when & After) && !afterFull)
-            afterFull = !addMessage(message, r->after);
+            afterFull = !addMessage(message, r->afterMessages);
     }
 }
 
@@ -342,9 +427,9 @@ void WindowHook::deleteMessage(QWidget *window, int message, When when)
     if (!r)
         return;
     if (when & Before)
-        r->before.remove(message);
+        r->beforeMessages.remove(message);
     if (when & After)
-        r->after.remove(message);
+        r->afterMessages.remove(message);
 }
 
 bool WindowHook::isSubclassed(const QWidget *window) const
@@ -356,8 +441,8 @@ bool WindowHook::isSubclassed(const QWidget *window) const
 void WindowHook::unsubclass(QWidget *window)
 {
     if (HookRecord *r = lookup(window, true)) {
-        r->before.clear();
-        r->after.clear();
+        r->beforeMessages.clear();
+        r->afterMessages.clear();
         r->letGo(State::Detached);
     }
     const QString key = keyOf(window);
@@ -370,7 +455,7 @@ void WindowHook::unsubclassAll()
         return;
     for (qsizetype i = m_registry.size() - 1; i >= 0; --i)
         if (i < m_registry.size() && m_registry.at(i).second)
-            unsubclass(m_registry.at(i).second->window);
+            unsubclass(m_registry.at(i).second->window());
     m_registry.clear();
     m_registryExists = false;
 }

@@ -11,20 +11,99 @@
 
 #include <functional>
 
-// Watches the messages (Qt event types) of windows of this program for one
-// owner: before the window's own handling, after it, or both. The owner's
-// handler sees each listed message with a "handled" flag: set before the
-// window's handling, the window never sees the message and the handler's
-// result is the message's result. Each owner has its own registry; a window
-// can be attached once per registry, and several registries can watch the
-// same window: the last one attached sees a message first, and its "window's
-// own handling" is the earlier ones and then the window, as in a chain. The
-// window's handling is all it had before the first hook: the event filters
-// installed on it earlier, in their order, then its event().
+// Watching the messages (Qt event types) of windows of this program: before
+// the window's own handling, after it, or both.
+//
+// Every watcher (a window hook's attachment) is an event filter of its own,
+// installed on the window when it is attached, so it takes its place in the
+// window's chain of filters then:
+// ahead of everything installed on the window earlier, behind everything
+// installed later. "The window's own handling", for a watcher, is the rest of
+// that chain: the filters and watchers installed earlier, in their order,
+// then the window's event(). So filters A and B, hook H1, filter E, hook H2
+// and filter D, installed in that order, see a message as D, H2, E, H1, B, A,
+// the window; H1's after call follows, then H2's.
+//
+// A message a watcher wants after the window's handling is caught by one
+// application event filter before anything on the window sees it, and given
+// to the window's chain once, with that filter stepping aside; once the chain
+// returns, the after calls run, innermost first, and the message goes on as
+// Qt would take it on from the window (a refused key or mouse press on to
+// the parent) with the answer they leave. What Qt would do again during that
+// one delivery, because it was sent from here, is stopped: the press passed
+// on to the parent (the window's refusal is what the after call reads), the
+// hover move of a mouse move, the shortcut check of a key press.
+//
+// What Qt leaves no public way to do (its only place after a window's
+// event() is a filter that calls event() itself, and a filter can never run
+// behind the filters installed before it, so the message has to be
+// delivered again from outside):
+// - An application event filter installed after the window's latest watcher
+//   sees a message listed "after" twice (install such a filter first, attach
+//   second, and it sees it once).
+// - The window's chain sees such a message as sent by the program:
+//   QEvent::spontaneous() is false there.
+// - While the window handles such a message, an event of the same kind that
+//   its own handling sends to a parent within its window is taken for Qt's
+//   passing of a refused message to the parent: it stops there, and the
+//   window's answer counts as a refusal.
+// - Around drag-and-drop and gesture messages, Qt's own handling (the drop
+//   target it picks, its gesture recognisers) runs for that delivery too.
 namespace tav::controls {
+
+class TapDispatcher;
+
+// One watcher of one window: an event filter in the window's chain.
+class WindowTap : public QObject {
+public:
+    // Takes its place in the window's chain now.
+    explicit WindowTap(QWidget *window, QObject *parent = nullptr);
+    ~WindowTap() override;
+
+    QWidget *window() const { return m_window; }
+    bool inChain() const { return m_inChain; }
+    // Leaves the window's chain: from now on the window's messages pass it.
+    void leaveChain();
+    // Calls of this watcher in progress (a turn ahead of the window's
+    // handling whose after call is still to come counts until then).
+    int callsInProgress() const { return m_calls; }
+
+protected:
+    // Whether the watcher takes a turn for the message at all.
+    virtual bool wants(int message) const = 0;
+    virtual bool wantsAfter(int message) const = 0;
+    // Its turn ahead of the rest of the chain: handled stops the message
+    // here (result is then what the sender reads). result is false on entry.
+    virtual void before(bool &handled, bool &result, QEvent *event) = 0;
+    // Once the rest of the chain returned: result holds its answer (whether
+    // the event is accepted); what is left in it is what the sender reads.
+    virtual void after(bool &result, QEvent *event) = 0;
+    // No call of this watcher is in progress any more. It may delete it.
+    virtual void idle() {}
+    // The window went away (the watcher has left its chain).
+    virtual void windowGone() {}
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    friend class TapDispatcher;
+    void beginCall() { ++m_calls; }
+    void endCall();
+
+    QPointer<QWidget> m_window;
+    QObject *m_key; // the window's address, where the dispatcher keeps it
+    bool m_inChain = false;
+    int m_calls = 0;
+};
 
 class HookRecord;
 
+// Watches windows' messages for one owner. The owner's handler sees each
+// listed message with a "handled" flag: set before the window's handling,
+// the window never sees the message and the handler's result is the
+// message's result. Each owner has its own registry; a window can be
+// attached once per registry, and several registries can watch the same
+// window, each at its own place in the window's chain (see above).
 class WindowHook : public QObject {
     Q_OBJECT
 public:
