@@ -3,7 +3,7 @@
 // attached, the pointer states and their timer, and what is drawn.
 #include "controls/comborestyler.h"
 #include "controls/hookregistry.h"
-#include "sentevents.h"
+#include "hookfixture.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -149,6 +149,7 @@ private slots:
     void whenFlagsPickTheSide();
     void beforeHandlerDecidesWhatTheWindowSees_data();
     void beforeHandlerDecidesWhatTheWindowSees();
+    void handedOnEventGoesOnlyBehind();
     void attachingTwiceChainsNewestFirst();
     void placesGrowOnlyWhenNoneIsFree();
     void detachWhileTheWindowIsDestroyed();
@@ -172,6 +173,7 @@ private slots:
     void mouseStatesFollowThePointer();
     void onlyTheListUnderThePointerLooksHot();
     void destroyedListLetsGoAndTrackingMovesOn();
+    void earlierFilterStillSeesTheListsMessages();
     void buttonPicturesPerState_data();
     void buttonPicturesPerState();
     void borderPerKindOfList_data();
@@ -303,6 +305,36 @@ void TestControlsCombo::beforeHandlerDecidesWhatTheWindowSees()
     hooks.addMessages(&w, HookRegistry::Both, {user(0), user(1)});
     QCOMPARE(sendUser(&w, 0), accepted);
     QCOMPARE(log, calls);
+}
+
+// The event a handler hands on in a message's place goes to what is behind
+// its attachment (an earlier attachment, the window) and to its own after
+// call; an attachment ahead of it had its turn with the message itself.
+void TestControlsCombo::handedOnEventGoesOnlyBehind()
+{
+    QStringList log;
+    LoggingWidget w(&log);
+    QEvent replacement(user(1));
+    const auto tagged = [&log](const QString &tag, HookRegistry::Handler also = {}) {
+        return [&log, tag, also](bool before, bool &handled, bool &result, QWidget *window, QEvent *&e) {
+            log << QStringLiteral("%1 %2 %3").arg(tag, before ? "before" : "after").arg(e->type() - QEvent::User);
+            if (also)
+                also(before, handled, result, window, e);
+        };
+    };
+    HookRegistry earliest(tagged(QStringLiteral("earliest")));
+    HookRegistry handsOn(tagged(QStringLiteral("hands on"), [&](bool before, bool &, bool &, QWidget *, QEvent *&e) {
+        if (before && e->type() == user(0))
+            e = &replacement;
+    }));
+    HookRegistry ahead(tagged(QStringLiteral("ahead")));
+    for (HookRegistry *r : {&earliest, &handsOn, &ahead}) {
+        r->subclass(&w);
+        r->addMessages(&w, HookRegistry::Both, {user(0), user(1)});
+    }
+    sendUser(&w, 0);
+    QCOMPARE(log, QStringList({"ahead before 0", "hands on before 0", "earliest before 1", "window 1",
+                               "earliest after 1", "hands on after 1", "ahead after 0"}));
 }
 
 void TestControlsCombo::attachingTwiceChainsNewestFirst()
@@ -696,6 +728,25 @@ void TestControlsCombo::destroyedListLetsGoAndTrackingMovesOn()
     QCOMPARE(form.restyler->hotCombo(), form.editable);
     QCOMPARE(form.restyler->mouseState(), ComboRestyler::Hover);
     QVERIFY(form.restyler->isTracking());
+}
+
+// A filter put on a list before the restyler attached to it still sees each
+// message the restyler watches, once, and the restyler still reacts to it.
+void TestControlsCombo::earlierFilterStillSeesTheListsMessages()
+{
+    Form form;
+    QComboBox *combo = form.plain;
+    DeliveryCounter counter;
+    combo->installEventFilter(&counter);
+    QVERIFY(form.show());
+    const QPoint inside = combo->rect().center();
+    const int moves = counter.of(combo, QEvent::MouseMove), releases = counter.of(combo, QEvent::MouseButtonRelease);
+    sendMouse(combo, QEvent::MouseMove, inside, Qt::NoButton); // watched after the list's handling
+    QCOMPARE(form.restyler->mouseState(), ComboRestyler::Hover);
+    sendMouse(combo, QEvent::MouseButtonRelease, inside);
+    QCOMPARE(form.restyler->mouseState(), ComboRestyler::Released);
+    QCOMPARE(counter.of(combo, QEvent::MouseMove), moves + 1);
+    QCOMPARE(counter.of(combo, QEvent::MouseButtonRelease), releases + 1);
 }
 
 // Drawing --------------------------------------------------------------------------------

@@ -1,8 +1,9 @@
 // The window hook's rules that need a live chain of windows and owners: the
 // result the sender reads, where errors go, handing the window back (at
 // once, from inside a handler, with the owner gone), the release that
-// follows, two hooks on one window, and where hooks sit among a window's
-// event filters.
+// follows, two hooks on one window, and where hooks and the combo
+// restyler's registry sit among a window's event filters.
+#include "controls/hookregistry.h"
 #include "hookfixture.h"
 
 #include <QCloseEvent>
@@ -78,16 +79,16 @@ private:
 
 // A window with its filters and watchers, installed in the order a row
 // gives: "A" a filter, "A!" one that keeps the message, "*P" an application
-// filter, "H1<" a hook on the message before the window's handling, "H1>"
+// filter, "H1<" a watcher of the message before the window's handling, "H1>"
 // after it, "H1<>" both, "H1<!" one that handles it before. Everything that
 // sees a close message writes its name into the log ("H1 after" for an after
 // call); the window writes "window".
 struct FilterChain {
     QStringList log;
     LoggingWidget window{log};
-    std::vector<std::unique_ptr<QObject>> parts; // filters and hooks
+    std::vector<std::unique_ptr<QObject>> parts; // filters, hooks, registries
 
-    explicit FilterChain(const QString &setup)
+    FilterChain(const QString &setup, bool registry)
     {
         static const QRegularExpression hook(QStringLiteral("^(H\\d)(<>|<!|<|>)$"));
         for (const QString &token : setup.split(QLatin1Char(','))) {
@@ -103,16 +104,27 @@ struct FilterChain {
             const QString name = m.captured(1), sides = m.captured(2);
             const bool before = sides.contains(QLatin1Char('<')), after = sides.contains(QLatin1Char('>'));
             const bool handles = sides == QLatin1String("<!");
-            auto h = std::make_unique<WindowHook>();
-            h->subclass(&window, [this, name, handles](bool isBefore, bool &handled, bool &result, QWidget *, QEvent *,
-                                                      qint32 &) {
+            auto note = [this, name, handles](bool isBefore, bool &handled, bool &result) {
                 log << (isBefore ? name : name + QLatin1String(" after"));
                 if (isBefore && handles)
                     handled = result = true;
-            });
-            h->addMessages(&window, WindowHook::When((before ? WindowHook::Before : 0) | (after ? WindowHook::After : 0)),
-                           {QEvent::Close});
-            parts.push_back(std::move(h));
+            };
+            if (registry) {
+                auto r = std::make_unique<HookRegistry>(
+                    [note](bool b, bool &handled, bool &result, QWidget *, QEvent *&) { note(b, handled, result); });
+                r->subclass(&window);
+                r->addMessages(&window, (before ? HookRegistry::Before : 0) | (after ? HookRegistry::After : 0),
+                               {QEvent::Close});
+                parts.push_back(std::move(r));
+            } else {
+                auto h = std::make_unique<WindowHook>();
+                h->subclass(&window, [note](bool b, bool &handled, bool &result, QWidget *, QEvent *, qint32 &) {
+                    note(b, handled, result);
+                });
+                h->addMessages(&window, WindowHook::When((before ? WindowHook::Before : 0) | (after ? WindowHook::After : 0)),
+                               {QEvent::Close});
+                parts.push_back(std::move(h));
+            }
         }
     }
 };
@@ -486,6 +498,7 @@ void TestControlsWindowHook::earlierFiltersStayInTheWindowsHandling()
 // before it, see a message listed after the window's handling once.
 void TestControlsWindowHook::watchersTakeTheirPlacesAmongFilters_data()
 {
+    QTest::addColumn<bool>("registry");
     QTest::addColumn<QString>("setup");
     QTest::addColumn<QString>("seen");
     const struct {
@@ -500,15 +513,18 @@ void TestControlsWindowHook::watchersTakeTheirPlacesAmongFilters_data()
         {"an application filter", "*P,A,H1<>,D", "*P,D,H1,A,window,H1 after"},
         {"an application filter put on between them", "A,H1<,*P,H2>", "*P,H1,A,window,H2 after"},
     };
-    for (const auto &row : rows)
-        QTest::newRow(row.name) << QString::fromLatin1(row.setup) << QString::fromLatin1(row.seen);
+    for (bool registry : {false, true})
+        for (const auto &row : rows)
+            QTest::addRow("%s: %s", registry ? "registry" : "hook", row.name)
+                << registry << QString::fromLatin1(row.setup) << QString::fromLatin1(row.seen);
 }
 
 void TestControlsWindowHook::watchersTakeTheirPlacesAmongFilters()
 {
+    QFETCH(bool, registry);
     QFETCH(QString, setup);
     QFETCH(QString, seen);
-    FilterChain chain(setup);
+    FilterChain chain(setup, registry);
     QCloseEvent e;
     QApplication::sendEvent(&chain.window, &e);
     QCOMPARE(chain.log.join(QLatin1Char(',')), seen);

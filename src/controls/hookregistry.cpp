@@ -3,31 +3,90 @@
 #include <QEvent>
 
 #include <algorithm>
+#include <utility>
 
 namespace tav::controls {
 
-// The registry ---------------------------------------------------------------
+// One attachment: a watcher in its window's chain, calling the registry's
+// handler for the messages its lists hold.
+class HookRegistry::Attachment : public WindowTap {
+public:
+    Attachment(QWidget *window, HookRegistry *registry, quint64 serial)
+        : WindowTap(window), registry(registry), serial(serial)
+    {
+    }
+
+    // Lets go at once; a call still running for it ends without the
+    // registry, and then the attachment goes.
+    void release()
+    {
+        registry = nullptr;
+        beforeList.clear();
+        afterList.clear();
+        leaveChain();
+        if (callsInProgress() == 0)
+            delete this;
+    }
+
+    HookRegistry *registry; // null once released
+    MessageTable beforeList{MessageTable::kUnlimited};
+    MessageTable afterList{MessageTable::kUnlimited};
+    quint64 serial; // later attachments sit nearer the sender
+
+protected:
+    bool wants(int message) const override
+    {
+        return registry && (beforeList.contains(message) || afterList.contains(message));
+    }
+    bool wantsAfter(int message) const override { return registry && afterList.contains(message); }
+
+    void before(bool &handled, bool &result, QEvent *&event) override
+    {
+        if (beforeList.contains(int(event->type())))
+            registry->m_handler(true, handled, result, window(), event);
+    }
+
+    void after(bool &result, QEvent *event) override
+    {
+        if (!registry || !afterList.contains(int(event->type())))
+            return;
+        bool handled = false;
+        registry->m_handler(false, handled, result, window(), event);
+    }
+
+    void idle() override
+    {
+        if (!registry)
+            delete this;
+    }
+};
 
 HookRegistry::HookRegistry(Handler handler, QObject *parent) : QObject(parent), m_handler(std::move(handler)) {}
 
-HookRegistry::~HookRegistry() { unsubclassAll(); }
+HookRegistry::~HookRegistry()
+{
+    for (Attachment *&place : m_places)
+        if (place)
+            std::exchange(place, nullptr)->release(); // windows gone as well
+}
+
+bool HookRegistry::isFree(const Attachment *place) { return !place || !place->window(); }
 
 bool HookRegistry::subclass(QWidget *window)
 {
     if (!window)
         return false;
-    auto attachment = std::make_shared<Attachment>();
-    attachment->window = window;
-    attachment->serial = ++m_serial;
     // The highest free place, else one more place.
     int place = int(m_places.size()) - 1;
     while (place >= 0 && !isFree(m_places[size_t(place)]))
         --place;
-    if (place >= 0)
-        m_places[size_t(place)] = std::move(attachment);
-    else
-        m_places.push_back(std::move(attachment));
-    window->installEventFilter(this); // once per window, however often attached
+    if (place < 0) {
+        place = int(m_places.size());
+        m_places.push_back(nullptr);
+    }
+    if (Attachment *gone = m_places[size_t(place)]) // its window went away
+        gone->release();
+    m_places[size_t(place)] = new Attachment(window, this, ++m_serial);
     return true;
 }
 
@@ -35,8 +94,8 @@ int HookRegistry::newestPlaceOf(const QWidget *window) const
 {
     int newest = -1;
     for (size_t i = 0; i < m_places.size(); ++i) {
-        const auto &place = m_places[i];
-        if (!isFree(place) && place->window == window &&
+        const Attachment *place = m_places[i];
+        if (!isFree(place) && place->window() == window &&
             (newest < 0 || place->serial > m_places[size_t(newest)]->serial))
             newest = int(i);
     }
@@ -67,23 +126,13 @@ void HookRegistry::editLists(QWidget *window, int when, const QList<int> &messag
     };
     for (int message : messages) {
         if (when & Before)
-            edit(a.before, message);
+            edit(a.beforeList, message);
         if (when & After)
-            edit(a.after, message);
+            edit(a.afterList, message);
     }
 }
 
-void HookRegistry::release(int place)
-{
-    std::shared_ptr<Attachment> attachment = std::move(m_places[size_t(place)]);
-    attachment->before.clear();
-    attachment->after.clear();
-    QWidget *window = attachment->window;
-    attachment->window = nullptr;
-    if (window && attachmentsOf(window) == 0)
-        window->removeEventFilter(this);
-    // A dispatch still running for this attachment holds its own share.
-}
+void HookRegistry::release(int place) { std::exchange(m_places[size_t(place)], nullptr)->release(); }
 
 void HookRegistry::unsubclass(QWidget *window)
 {
@@ -104,63 +153,7 @@ bool HookRegistry::isSubclassed(const QWidget *window) const { return attachment
 int HookRegistry::attachmentsOf(const QWidget *window) const
 {
     return int(std::count_if(m_places.begin(), m_places.end(),
-                             [window](const auto &place) { return !isFree(place) && place->window == window; }));
-}
-
-HookRegistry::Chain HookRegistry::chainOf(const QWidget *window) const
-{
-    Chain chain;
-    for (const auto &place : m_places)
-        if (!isFree(place) && place->window == window)
-            chain.push_back(place);
-    std::sort(chain.begin(), chain.end(), [](const auto &a, const auto &b) { return a->serial > b->serial; });
-    return chain;
-}
-
-// One attachment's turn: its before call, then the rest of the chain (at the
-// end of it the window's own handling), then its after call.
-bool HookRegistry::dispatch(const Chain &chain, size_t level, QWidget *window, QEvent *&event, bool &handledSomewhere)
-{
-    QPointer<QWidget> alive(window);
-    if (level == chain.size())
-        return static_cast<QObject *>(window)->event(event);
-    const Attachment &a = *chain[level];
-    bool handled = false;
-    bool result = false;
-    if (a.before.contains(int(event->type())))
-        m_handler(true, handled, result, window, event);
-    if (handled) {
-        handledSomewhere = true;
-        return result;
-    }
-    if (!alive)
-        return false;
-    result = dispatch(chain, level + 1, window, event, handledSomewhere);
-    // A window that went in its own handling has nothing left to report.
-    if (alive && a.window && a.after.contains(int(event->type())))
-        m_handler(false, handled, result, window, event);
-    return result;
-}
-
-bool HookRegistry::eventFilter(QObject *watched, QEvent *event)
-{
-    if (!watched->isWidgetType())
-        return false;
-    auto *window = static_cast<QWidget *>(watched);
-    const int message = int(event->type());
-    const bool wanted = std::any_of(m_places.begin(), m_places.end(), [&](const auto &place) {
-        return !isFree(place) && place->window == window &&
-               (place->before.contains(message) || place->after.contains(message));
-    });
-    if (!wanted)
-        return false; // the usual way, untouched
-    const Chain chain = chainOf(window); // shares keep every attachment alive until the end
-    QEvent *current = event;
-    bool handledSomewhere = false;
-    const bool result = dispatch(chain, 0, window, current, handledSomewhere);
-    if (handledSomewhere)
-        event->setAccepted(result); // what the sender gets back
-    return true;
+                             [window](const Attachment *place) { return !isFree(place) && place->window() == window; }));
 }
 
 } // namespace tav::controls

@@ -1,24 +1,24 @@
 #pragma once
 
 #include "controls/messagetable.h"
+#include "controls/windowhook.h"
 
 #include <QList>
 #include <QObject>
-#include <QPointer>
 #include <QWidget>
 
 #include <functional>
-#include <memory>
 #include <vector>
 
 // A lighter cousin of WindowHook for controls that watch many windows of
 // their own form with one handler: the attachments sit in a growing array
 // whose freed places are used again, a window may be attached more than
 // once (the newest attachment sees a message first, as a chain), the
-// message lists have no size limit, and nothing is reported. A window's
-// own handling is its event(), which the registry calls itself for every
-// message an attachment lists, so event filters installed on the window
-// before the registry are passed by for those messages.
+// message lists have no size limit, and nothing is reported. Each
+// attachment takes its place in the window's chain of event filters as
+// WindowHook's do (see windowhook.h): a window's own handling is what
+// follows it there, the filters installed on the window earlier and then
+// its event().
 namespace tav::controls {
 
 class HookRegistry : public QObject {
@@ -55,27 +55,16 @@ public:
     // The size of the array, free places included.
     int places() const { return int(m_places.size()); }
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
-    struct Attachment {
-        QPointer<QWidget> window; // null: the place is free
-        MessageTable before{MessageTable::kUnlimited};
-        MessageTable after{MessageTable::kUnlimited};
-        quint64 serial = 0; // later attachments sit nearer the sender
-    };
-    using Chain = std::vector<std::shared_ptr<Attachment>>;
+    class Attachment;
 
-    static bool isFree(const std::shared_ptr<Attachment> &place) { return !place || !place->window; }
+    static bool isFree(const Attachment *place);
     int newestPlaceOf(const QWidget *window) const;
     void editLists(QWidget *window, int when, const QList<int> &messages, bool add);
     void release(int place);
-    Chain chainOf(const QWidget *window) const;
-    bool dispatch(const Chain &chain, size_t level, QWidget *window, QEvent *&event, bool &handledSomewhere);
 
     Handler m_handler;
-    std::vector<std::shared_ptr<Attachment>> m_places;
+    std::vector<Attachment *> m_places; // null: a free place
     quint64 m_serial = 0;
 };
 

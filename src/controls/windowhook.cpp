@@ -23,6 +23,11 @@ struct Passing {
     bool reached = false;  // the delivery came round to the window's chain
     bool passedUp = false; // the window refused it and Qt passed it to the parent
     QList<WindowTap *> pending; // after calls to make, outermost first
+    // An event handed on in a message's place: the watchers ahead of the one
+    // that handed it on had their turn already, and that one has its after
+    // call only.
+    QList<const WindowTap *> aside;
+    const WindowTap *afterOnly = nullptr;
 };
 
 // Whether the widget is a parent of the child's within the child's window,
@@ -79,11 +84,17 @@ public:
         if (!tap->wants(message))
             return false;
         Passing *passing = deliveryOf(window, event);
+        if (passing && passing->aside.contains(tap))
+            return false;
         tap->beginCall();
         bool handled = false;
         bool result = false;
-        tap->before(handled, result, event);
-        if (handled) {
+        QEvent *handedOn = event;
+        if (!passing || passing->afterOnly != tap)
+            tap->before(handled, result, handedOn);
+        if (handled || handedOn != event) {
+            if (!handled)
+                result = handOn(tap, window, handedOn);
             event->setAccepted(result); // what the sender reads
             tap->endCall();
             return true;
@@ -147,6 +158,18 @@ private:
         }
         passing.event->setAccepted(result);
         return result;
+    }
+
+    // The rest of the chain behind the watcher gets the other event, and the
+    // watcher's after call sees it.
+    bool handOn(const WindowTap *tap, QWidget *window, QEvent *other)
+    {
+        Passing instead(window, other);
+        const QList<WindowTap *> &chain = m_taps.value(window);
+        for (qsizetype i = chain.indexOf(tap) + 1; i > 0 && i < chain.size(); ++i)
+            instead.aside.append(chain.at(i)); // attached later: ahead of it
+        instead.afterOnly = tap;
+        return pass(instead);
     }
 
     // During a delivery from here, what Qt would do again when the message
@@ -270,7 +293,7 @@ protected:
     }
     bool wantsAfter(int message) const override { return active() && afterMessages.contains(message); }
 
-    void before(bool &handled, bool &result, QEvent *event) override
+    void before(bool &handled, bool &result, QEvent *&event) override
     {
         if (!callable())
             letGo(State::OwnerGone);

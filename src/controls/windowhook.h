@@ -14,9 +14,9 @@
 // Watching the messages (Qt event types) of windows of this program: before
 // the window's own handling, after it, or both.
 //
-// Every watcher (a window hook's attachment) is an event filter of its own,
-// installed on the window when it is attached, so it takes its place in the
-// window's chain of filters then:
+// Every watcher (a window hook's attachment, a hook registry's attachment)
+// is an event filter of its own, installed on the window when it is
+// attached, so it takes its place in the window's chain of filters then:
 // ahead of everything installed on the window earlier, behind everything
 // installed later. "The window's own handling", for a watcher, is the rest of
 // that chain: the filters and watchers installed earlier, in their order,
@@ -47,6 +47,9 @@
 //   its own handling sends to a parent within its window is taken for Qt's
 //   passing of a refused message to the parent: it stops there, and the
 //   window's answer counts as a refusal.
+// - A registry handler that hands on another event in the message's place
+//   (see HookRegistry) delivers it afresh: filters installed after the
+//   watcher, and application filters, see that other event too.
 // - Around drag-and-drop and gesture messages, Qt's own handling (the drop
 //   target it picks, its gesture recognisers) runs for that delivery too.
 namespace tav::controls {
@@ -73,8 +76,10 @@ protected:
     virtual bool wants(int message) const = 0;
     virtual bool wantsAfter(int message) const = 0;
     // Its turn ahead of the rest of the chain: handled stops the message
-    // here (result is then what the sender reads). result is false on entry.
-    virtual void before(bool &handled, bool &result, QEvent *event) = 0;
+    // here (result is then what the sender reads); an event put in the
+    // message's place is what the rest of the chain, and this watcher's after
+    // call, get instead. result is false on entry.
+    virtual void before(bool &handled, bool &result, QEvent *&event) = 0;
     // Once the rest of the chain returned: result holds its answer (whether
     // the event is accepted); what is left in it is what the sender reads.
     virtual void after(bool &result, QEvent *event) = 0;
