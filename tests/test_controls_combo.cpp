@@ -184,7 +184,7 @@ private slots:
     void dividerRow();
     void drawLine_data();
     void drawLine();
-    void buttonlessListIsFlattenedOnce();
+    void buttonlessListIsFlattenedAndKeepsItsPlace();
 };
 
 // Registry ---------------------------------------------------------------------
@@ -915,9 +915,12 @@ void TestControlsCombo::drawLine()
     QCOMPARE(drawn, points);
 }
 
-// The popup lays its list out again when its scroll arrows come and go, so
-// the place the flattening gives is read as it is given.
-void TestControlsCombo::buttonlessListIsFlattenedOnce()
+// The list is flattened at its first painting into the place the rule gives
+// from the height the popup gave it, and keeps that place (down to the
+// popup's height) when the popup lays it out again: as its scroll arrows
+// come (the flattened list is shorter), at every later opening, and when it
+// grows.
+void TestControlsCombo::buttonlessListIsFlattenedAndKeepsItsPlace()
 {
     Form form;
     QVERIFY(form.show());
@@ -928,7 +931,6 @@ void TestControlsCombo::buttonlessListIsFlattenedOnce()
         QWidget *list, *holder;
         QSize holderSize; // just before the list's first painting
         int listHeight = -1;
-        QList<QRect> places; // every place the list is given
         Watch(QWidget *list, QWidget *holder) : list(list), holder(holder) {}
         bool eventFilter(QObject *watched, QEvent *e) override
         {
@@ -936,22 +938,26 @@ void TestControlsCombo::buttonlessListIsFlattenedOnce()
                 holderSize = holder->size();
                 listHeight = list->height();
             }
-            if (watched == list && e->type() == QEvent::Resize)
-                places << list->geometry();
             return false;
         }
     } watch(list, holder);
     // Put on after the restyler's, so it sees the painting first.
     list->viewport()->installEventFilter(&watch);
-    list->installEventFilter(&watch);
-    combo->showPopup();
-    QTRY_VERIFY(!form.restyler->hooks().isSubclassed(list->viewport()));
-    const int h = watch.holderSize.height();
-    QVERIFY(watch.places.contains(QRect(1, h - watch.listHeight - 2, watch.holderSize.width() - 2, h - 9)));
-    QCOMPARE(list->frameShape(), QFrame::NoFrame);
-    QCOMPARE(list->x(), 1);
-    QCOMPARE(list->width(), holder->width() - 2);
-    combo->hidePopup();
+    // The third opening has a taller popup: one more item.
+    for (int opening = 1; opening <= 3; ++opening) {
+        if (opening == 3)
+            combo->addItem(QStringLiteral("Bahasa Inggeris"));
+        combo->showPopup();
+        QTRY_VERIFY(!form.restyler->hooks().isSubclassed(list->viewport()));
+        QTest::qWait(50); // the popup's own layout passes
+        if (opening < 3)
+            QCOMPARE(holder->size(), watch.holderSize);
+        const int top = watch.holderSize.height() - watch.listHeight - 2;
+        QCOMPARE(list->geometry(), QRect(1, top, holder->width() - 2, holder->height() - 9));
+        QCOMPARE(list->frameShape(), QFrame::NoFrame);
+        combo->hidePopup();
+    }
+    QVERIFY(holder->height() > watch.holderSize.height());
 }
 
 QTEST_MAIN(TestControlsCombo)

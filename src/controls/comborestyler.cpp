@@ -9,7 +9,6 @@
 #include <QCursor>
 #include <QEvent>
 #include <QFileSystemModel>
-#include <QLayout>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
@@ -29,6 +28,8 @@
 //   timer, paint                   Timer, Paint
 //   the list's drop-down and       Show and Hide of the combo's popup, where
 //   close-up notifications         Qt keeps the list
+//   (the popup laying out its      LayoutRequest of the popup
+//   list again)
 namespace tav::controls {
 
 namespace {
@@ -293,10 +294,12 @@ void ComboRestyler::attachCombos()
         m_hooks.subclass(popup);
         m_hooks.addMessages(popup, HookRegistry::After, {QEvent::Show, QEvent::Hide});
         if (buttonHidden(combo)) {
-            // Its list is flattened the first time it is painted.
+            // Its list is flattened the first time it is painted, and keeps
+            // that place whenever the popup lays itself out again.
             QWidget *viewport = combo->view()->viewport();
             m_hooks.subclass(viewport);
             m_hooks.addMessages(viewport, HookRegistry::After, {QEvent::Paint});
+            m_hooks.addMessages(popup, HookRegistry::After, {QEvent::LayoutRequest});
         }
         combo->update();
     }
@@ -351,6 +354,10 @@ void ComboRestyler::onCombo(bool before, QComboBox *combo, QEvent *event)
 
 void ComboRestyler::onPopup(QComboBox *combo, QEvent *event)
 {
+    if (event->type() == QEvent::LayoutRequest) {
+        placeList(combo);
+        return;
+    }
     if (combo != m_hot)
         return;
     if (event->type() == QEvent::Hide) { // the list closed up
@@ -511,21 +518,29 @@ void ComboRestyler::drawButton(QPainter &p, QComboBox *combo, const QRect &butto
 }
 
 // The list of a combo without a drop button loses its frame and sits one
-// pixel in from the sides of the popup that holds it; then it is left alone.
-// (The popup places its list again when its scroll arrows come or go.)
+// pixel in from the sides of the popup that holds it, the first time it is
+// painted. The popup lays it out again at each opening, when it grows, and
+// when its scroll arrows come or go (they come when the list gets shorter):
+// each time, the list is put back in that place, at the top the rule gave
+// it then and down to the popup's height now.
 void ComboRestyler::flattenList(QComboBox *combo, QWidget *viewport)
 {
     QAbstractItemView *list = combo->view();
-    QWidget *holder = list->parentWidget();
-    const int ownHeight = list->height();
+    m_listTops.insert(list, list->parentWidget()->height() - list->height() - 2);
     list->setFrameStyle(QFrame::NoFrame);
-    // The popup lays the list out again after a frame change; settle that
-    // first so the place given here holds.
-    if (QLayout *layout = holder->layout())
-        layout->activate();
-    list->setGeometry(1, holder->height() - ownHeight - 2, holder->width() - 2, holder->height() - 9);
+    placeList(combo);
     list->update();
     m_hooks.unsubclass(viewport);
+}
+
+void ComboRestyler::placeList(QComboBox *combo)
+{
+    QAbstractItemView *list = combo->view();
+    const auto top = m_listTops.constFind(list);
+    if (top == m_listTops.cend()) // not flattened yet
+        return;
+    const QWidget *holder = list->parentWidget();
+    list->setGeometry(1, *top, holder->width() - 2, holder->height() - 9);
 }
 
 } // namespace tav::controls

@@ -7,6 +7,7 @@
 
 #include <QComboBox>
 
+#include <QHash>
 #include <QPointer>
 #include <QWidget>
 
@@ -142,6 +143,7 @@ private:
     void draw(QComboBox *combo);
     void drawButton(QPainter &p, QComboBox *combo, const QRect &button, ButtonState state) const;
     void flattenList(QComboBox *combo, QWidget *viewport);
+    void placeList(QComboBox *combo);
 
     QPointer<QWidget> m_window;
     HookRegistry m_hooks;
@@ -158,6 +160,8 @@ private:
     QPointer<QComboBox> m_hot;
     QPointer<QComboBox> m_timerCombo;
     int m_timerId = 0;
+    // Where each flattened list's top went when it was flattened.
+    QHash<const QWidget *, int> m_listTops;
 };
 
 } // namespace tav::controls
