@@ -34,6 +34,9 @@ namespace tav::controls {
 
 namespace {
 
+// Kept on a flattened list: where its top went when it was flattened, so
+// the place goes with the list.
+const char *const kFlattenedTop = "tavFlattenedTop";
 const QString kBorderColorStyle = QStringLiteral("BorderColorStyle");
 const QString kButtonThemeType = QStringLiteral("ButtonThemeType");
 // By index: normal, over, pressed, disabled (the pictures' states).
@@ -526,7 +529,7 @@ void ComboRestyler::drawButton(QPainter &p, QComboBox *combo, const QRect &butto
 void ComboRestyler::flattenList(QComboBox *combo, QWidget *viewport)
 {
     QAbstractItemView *list = combo->view();
-    m_listTops.insert(list, list->parentWidget()->height() - list->height() - 2);
+    list->setProperty(kFlattenedTop, list->parentWidget()->height() - list->height() - 2);
     list->setFrameStyle(QFrame::NoFrame);
     placeList(combo);
     list->update();
@@ -536,11 +539,11 @@ void ComboRestyler::flattenList(QComboBox *combo, QWidget *viewport)
 void ComboRestyler::placeList(QComboBox *combo)
 {
     QAbstractItemView *list = combo->view();
-    const auto top = m_listTops.constFind(list);
-    if (top == m_listTops.cend()) // not flattened yet
+    const QVariant top = list->property(kFlattenedTop);
+    if (!top.isValid()) // not flattened yet
         return;
     const QWidget *holder = list->parentWidget();
-    list->setGeometry(1, *top, holder->width() - 2, holder->height() - 9);
+    list->setGeometry(1, top.toInt(), holder->width() - 2, holder->height() - 9);
 }
 
 } // namespace tav::controls

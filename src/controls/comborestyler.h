@@ -7,7 +7,6 @@
 
 #include <QComboBox>
 
-#include <QHash>
 #include <QPointer>
 #include <QWidget>
 
@@ -160,8 +159,6 @@ private:
     QPointer<QComboBox> m_hot;
     QPointer<QComboBox> m_timerCombo;
     int m_timerId = 0;
-    // Where each flattened list's top went when it was flattened.
-    QHash<const QWidget *, int> m_listTops;
 };
 
 } // namespace tav::controls
