@@ -18,7 +18,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPointer>
+#include <QRandomGenerator>
 
 using namespace tav;
 using namespace tav::ui;
@@ -85,7 +87,62 @@ int statementOfPersonalityTotal(int k)
     return 0;
 }
 
+
+// Where a report shows its date and time lines, which a fresh report of
+// the same answers may read differently.
+QList<QRect> dateAndTimeAreas(QWidget &report)
+{
+    QList<QRect> areas;
+    for (const char *name : {"Label21", "Label22"}) {
+        const QWidget *line = child<QWidget>(&report, QString::fromLatin1(name));
+        areas << QRect(line->mapTo(&report, QPoint(0, 0)), line->size());
+    }
+    return areas;
+}
+QImage without(QImage picture, const QList<QRect> &areas)
+{
+    picture = picture.convertToFormat(QImage::Format_RGB32);
+    QPainter painter(&picture);
+    for (const QRect &area : areas)
+        painter.fillRect(area, Qt::magenta);
+    return picture;
+}
+
+// What the main window shows of a scoring that a report is made from.
+struct Shown {
+    QStringList totals, lowCounts, personality;
+    QString code, band;
+    bool operator==(const Shown &) const = default;
+};
+Shown shownBy(MainWindowFixture &f)
+{
+    Shown s;
+    for (const char *name : {"Tscore_purpose", "Tscore_learning", "Tscore_aptitute", "Tscore_teamwork",
+                             "Tscore_ethical", "Tscore_relationship"})
+        s.totals << f.caption(QString::fromLatin1(name));
+    for (int d = 0; d < 6; ++d)
+        s.lowCounts << f.caption("Label58", d);
+    for (int k = 0; k < 4; ++k)
+        s.personality << QString::number(f.w().PersonalityTotal[k]);
+    s.code = f.caption("Label55");
+    s.band = f.caption("Label14");
+    return s;
+}
+
+// What a row's change of answers moves on the main window.
+enum class Moves { RankingOnly, BandOnly, NoTotal, Totals };
+
+// The statements given, answered Very High.
+ByStatement veryHigh(std::initializer_list<int> statements)
+{
+    ByStatement answers;
+    for (int n : statements)
+        answers[n] = VeryHigh;
+    return answers;
+}
 } // namespace
+
+Q_DECLARE_METATYPE(Moves)
 
 class TestSessionReports : public QObject {
     Q_OBJECT
@@ -108,6 +165,17 @@ class TestSessionReports : public QObject {
                 shown << w->objectName();
         shown.sort();
         return shown;
+    }
+    // A report's picture as its Save writes it (read back from the file;
+    // the report closes), or as the window shows it.
+    QImage pictureOf(QWidget &report, bool save)
+    {
+        if (!save)
+            return savedPicture(report);
+        const ReportKind kind = report.objectName() == "PR_report" ? ReportKind::Personality : ReportKind::WorkValues;
+        QMetaObject::invokeMethod(child<QPushButton>(&report, "cmdSave"), "click");
+        flushDeletes();
+        return QImage(savedReportPath(kind));
     }
     static QStringList savedFiles(ReportKind kind)
     {
@@ -463,6 +531,142 @@ private slots:
         const QList<QImage> fresh = totalsParts(preview(kind));
         QVERIFY(fresh != before);
         QVERIFY(shown == fresh);
+    }
+
+    // ---- An open report is what a fresh preview would be ----
+
+    // Whatever answers change while a report is open, its Save writes, and
+    // a preview again shows, what a report loaded afresh with the new
+    // answers shows, apart from the date and time: also when the change
+    // keeps every total the main window shows (the Teamwork statements 20
+    // and 22 show a lowered score, yet rank with their own), or moves only
+    // the band of the grand total.
+    void openReportIsWhatAFreshPreviewIs_data()
+    {
+        QTest::addColumn<ReportKind>("kind");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("malay");
+        QTest::addColumn<ByStatement>("before");
+        QTest::addColumn<ByStatement>("changes");
+        QTest::addColumn<Moves>("moves");
+        // Purpose, Learning and Aptitude raised by 6 and Ethical meaning by
+        // 4 make a grand total of 238, two below the top band, with
+        // Teamwork and Relationship level at the bottom.
+        const ByStatement belowTopBand =
+            veryHigh({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 25, 26, 27, 28});
+        struct Change {
+            const char *name;
+            ByStatement before, changes;
+            Moves moves;
+        };
+        const Change changes[] = {
+            {"statements 20 and 22 Very High", {}, veryHigh({20, 22}), Moves::RankingOnly},
+            {"statements 20 and 22 back to High", veryHigh({20, 22}), {{20, High}, {22, High}}, Moves::RankingOnly},
+            {"statements 20 and 22 Very High at the band's edge", belowTopBand, veryHigh({20, 22}),
+             Moves::BandOnly},
+            {"a pair of Purpose statements trading answers", veryHigh({3}), {{1, VeryHigh}, {3, High}},
+             Moves::NoTotal},
+            {"every answer Low", {}, everyStatement(Low), Moves::Totals},
+        };
+        for (const Change &c : changes)
+            for (ReportKind kind : {ReportKind::Personality, ReportKind::WorkValues})
+                for (const char *action : {"Save", "Preview"})
+                    QTest::addRow("%s, %s, %s", kind == ReportKind::Personality ? "PR_report" : "Form2", action,
+                                  c.name)
+                        << kind << action << false << c.before << c.changes << c.moves;
+        QTest::newRow("Form2, Save, Malay, statements 20 and 22 Very High")
+            << ReportKind::WorkValues << "Save" << true << ByStatement{} << veryHigh({20, 22}) << Moves::RankingOnly;
+    }
+    void openReportIsWhatAFreshPreviewIs()
+    {
+        QFETCH(ReportKind, kind);
+        QFETCH(QString, action);
+        QFETCH(bool, malay);
+        QFETCH(ByStatement, before);
+        QFETCH(ByStatement, changes);
+        QFETCH(Moves, moves);
+        if (malay) {
+            child<QComboBox>(&f.w(), "Combo1")->setCurrentIndex(1);
+            f.w().Combo1_Click();
+        }
+        for (auto [n, value] : before.asKeyValueRange())
+            f.answer(n, value);
+        QPointer<QWidget> report = &preview(kind);
+        const Shown was = shownBy(f);
+        const QList<QRect> dateAndTime = dateAndTimeAreas(*report);
+        const QImage previewed = without(savedPicture(*report), dateAndTime);
+
+        for (auto [n, value] : changes.asKeyValueRange())
+            f.answer(n, value);
+        QImage shown;
+        if (action == "Save") {
+            QMetaObject::invokeMethod(child<QPushButton>(report, "cmdSave"), "click");
+            flushDeletes();
+            QVERIFY(!reportLoaded(kind));
+            shown = QImage(savedReportPath(kind));
+            QVERIFY(!shown.isNull());
+        } else {
+            QCOMPARE(&preview(kind), report.data());
+            shown = savedPicture(*report);
+            QMetaObject::invokeMethod(child<QPushButton>(report, "cmdExit"), "click");
+            flushDeletes();
+        }
+
+        // The row changes what it says it changes.
+        const Shown is = shownBy(f);
+        QCOMPARE(is.totals == was.totals, moves != Moves::Totals);
+        if (moves != Moves::Totals) {
+            QCOMPARE(is.lowCounts, was.lowCounts);
+            QCOMPARE(is.code == was.code, moves != Moves::RankingOnly);
+            QCOMPARE(is.band == was.band, moves != Moves::BandOnly);
+        }
+
+        const QImage expected = without(pictureOf(preview(kind), action == "Save"), dateAndTime);
+        QVERIFY(without(shown, dateAndTime) == expected);
+        if (kind == ReportKind::WorkValues && moves != Moves::NoTotal && action == "Preview")
+            QVERIFY(expected != previewed);
+    }
+
+    // The same over a seeded run of changes, each of one to four answers,
+    // with both reports open and each saved or previewed again.
+    void openReportsFollowRandomChanges()
+    {
+        QRandomGenerator random(20261214);
+        for (int step = 0; step < 12; ++step) {
+            for (ReportKind kind : {ReportKind::Personality, ReportKind::WorkValues})
+                preview(kind);
+            const int count = random.bounded(1, 5);
+            QStringList changed;
+            for (int i = 0; i < count; ++i) {
+                const int n = random.bounded(1, 73), value = random.bounded(1, 5);
+                f.answer(n, value);
+                changed << QStringLiteral("%1=%2").arg(n).arg(value);
+            }
+            for (ReportKind kind : {ReportKind::Personality, ReportKind::WorkValues}) {
+                const bool save = random.bounded(2) == 1;
+                const QString what = QStringLiteral("step %1, %2, %3 after %4")
+                                         .arg(step)
+                                         .arg(kind == ReportKind::Personality ? "PR_report" : "Form2")
+                                         .arg(save ? "Save" : "Preview")
+                                         .arg(changed.join(' '));
+                QWidget &report = reportForm(kind);
+                const QList<QRect> dateAndTime = dateAndTimeAreas(report);
+                QImage shown;
+                if (save) {
+                    QMetaObject::invokeMethod(child<QPushButton>(&report, "cmdSave"), "click");
+                    flushDeletes();
+                    shown = QImage(savedReportPath(kind));
+                } else {
+                    QCOMPARE(&preview(kind), &report);
+                    shown = savedPicture(report);
+                    QMetaObject::invokeMethod(child<QPushButton>(&report, "cmdExit"), "click");
+                    flushDeletes();
+                }
+                QVERIFY2(!reportLoaded(kind), qPrintable(what));
+                QVERIFY2(without(shown, dateAndTime) == without(pictureOf(preview(kind), save), dateAndTime),
+                         qPrintable(what));
+            }
+        }
     }
 
     // ---- Escape ----

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <array>
+#include <bitset>
 
 // Item scoring: what one answered statement records (word, colour, score)
 // and adds to the Sense of Community Scale total and the four personality
@@ -14,6 +15,10 @@ namespace tav {
 // Answer values by display position: 4 Very High, 3 High, 2 Low,
 // 1 Very Low, 0 unanswered.
 using Answers = std::array<int, 72>;
+
+// The answers themselves, whatever order the statements are shown in: a
+// bit for each statement n and answer value, at 4(n - 1) + value - 1.
+using AnswerSheet = std::bitset<288>;
 
 // Item score of statement n at index n - 1; 0 when unanswered.
 using ItemScores = std::array<qint16, 72>;

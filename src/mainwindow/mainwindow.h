@@ -73,6 +73,10 @@ public:
     std::array<QString, 6> SortNames;
     std::array<int, 6> SortScores{};
 
+    // The answers the last scoring read: what every result caption, and so
+    // every report filled from them, was made from.
+    const tav::AnswerSheet &scoredAnswers() const { return m_scoredAnswers; }
+
 public slots:
     // Public procedures other windows call.
     void Data_reset();
@@ -188,6 +192,7 @@ private:
     void itemScoringRun();            // Call_Scores, the thirteen, Calculate_ItemScore
     void showPersonalityTotals();     // Label69 and the kite inputs
     bool optionChosen(int index) const;
+    tav::AnswerSheet answerSheet() const;          // the answer buttons as they stand
     void clearAnswers();                           // every answer button, the level cells
     void clearRankingGrid();                       // markers hidden, no highlight
     void setGridBackColor(int label, quint32 colour);
@@ -198,7 +203,7 @@ private:
     void switchLanguage(tav::Lang lang);
     void openSavedReport(const QString &path, const tav::text::Bilingual &nothingSaved);
     void closeReports(); // both report windows, when their person's session ends
-    void keepReportsCurrent(); // an open report filled afresh when scoring changed its totals
+    void keepReportsCurrent(); // an open report filled afresh when its answers were changed
     void connectLabelClicks();
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -231,5 +236,6 @@ private:
     tav::ui::KiteBox *m_kite = nullptr;
     QComboBox *m_language = nullptr;
     QTimer *m_clock = nullptr;
+    tav::AnswerSheet m_scoredAnswers;
     mutable QHash<QString, QWidget *> m_controls;
 };

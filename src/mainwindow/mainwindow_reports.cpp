@@ -24,13 +24,17 @@ template <class Report> void showReport()
     report.activateWindow();
 }
 
-// An open report whose totals' captions on the main window no longer read
-// as when it was filled is filled afresh. It stays the same window, where
-// it is, shown or not: scoring also runs inside a report's own handlers (its
-// print), which must never lose their window.
-template <class Report> void refillIfStale()
+// An open report filled from answers other than those just scored is
+// filled afresh. Everything it shows (totals, low counts, ranking, code,
+// band, descriptors, kite, charts) comes from those answers, so comparing
+// them, not some of the captions, leaves no caption to be forgotten. A
+// change of language alone changes no answer and leaves it as it is. It
+// stays the same window, where it is, shown or not: scoring also runs
+// inside a report's own handlers (its Save and print), which must never
+// lose their window.
+template <class Report> void refillIfStale(const tav::AnswerSheet &scored)
 {
-    if (Report::isLoaded() && Report::form().filledTotals() != Report::totalsNow())
+    if (Report::isLoaded() && Report::form().filledFrom() != scored)
         Report::form().Form_Load();
 }
 
@@ -63,16 +67,17 @@ void MainWindow::closeReports()
     WorkValuesReportWindow::unloadForm();
 }
 
-// Every scoring ends here: an open report never holds totals the answers no
-// longer give, so nothing can show, save or print them. The personality
-// totals' captions are written by only some pages; while that report is
-// open they follow each scoring, as a preview writes them.
+// Every scoring ends here: an open report always shows what a fresh preview
+// of these answers would, so nothing can show, save or print results the
+// answers no longer give. The personality totals' captions are written by
+// only some pages; while that report is open they follow each scoring, as
+// a preview writes them.
 void MainWindow::keepReportsCurrent()
 {
     if (PersonalityReportWindow::isLoaded())
         showPersonalityTotals();
-    refillIfStale<PersonalityReportWindow>();
-    refillIfStale<WorkValuesReportWindow>();
+    refillIfStale<PersonalityReportWindow>(m_scoredAnswers);
+    refillIfStale<WorkValuesReportWindow>(m_scoredAnswers);
 }
 
 // ---- Personality report page ----

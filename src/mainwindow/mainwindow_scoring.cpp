@@ -144,8 +144,23 @@ void MainWindow::Counter_Q6() { counterRun(5); }
 
 // --- The scoring driver -------------------------------------------------
 
+AnswerSheet MainWindow::answerSheet() const
+{
+    AnswerSheet sheet;
+    for (int p = 0; p < 72; ++p) {
+        const int n = session().StatementOrder[p];
+        if (n < 1 || n > 72)
+            continue;
+        for (const AnswerStyle &style : kAnswerStyles)
+            if (optionChosen(answerButtonIndex(p, style.value)))
+                sheet.set(4 * (n - 1) + style.value - 1);
+    }
+    return sheet;
+}
+
 void MainWindow::Call_Scores()
 {
+    m_scoredAnswers = answerSheet();
     itemScoringProcedures();
     DomainTotal = {};
     Counter_Q1();

@@ -113,7 +113,7 @@ void PersonalityReportWindow::Form_Load()
         child<QLabel>(this, QStringLiteral("Label1"), k)
             ->setText(mainText(elementName(QStringLiteral("Label63"), kQuadrantOfDomain[k])));
     }
-    m_filledTotals = totalsNow();
+    m_filledFrom = reports::scoredAnswers();
     ReportScore = readScores(this);
     DescriptorInput = ReportScore;
     drawKite();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "itemscore/itemscore.h"
 #include "reports/personalityreportparts.h"
 #include "ui/form.h"
 
@@ -33,11 +34,9 @@ public:
     std::array<int, 4> DescriptorInput{};
     QString DescriptorPattern;
 
-    // The main window's captions the totals are filled from: as they read
-    // now, and as they read when the window was last filled.
-    using Totals = tav::reports::personality::Totals;
-    static Totals totalsNow() { return tav::reports::personality::mainTotals(); }
-    const Totals &filledTotals() const { return m_filledTotals; }
+    // The answers the main window had scored when the window was last
+    // filled: everything it shows was made from them.
+    const tav::AnswerSheet &filledFrom() const { return m_filledFrom; }
 
 public slots:
     void Form_Load();
@@ -61,5 +60,5 @@ private:
     tav::ui::KiteBox *rPctDraw = nullptr;
     QPushButton *cmdSave = nullptr;
     QPushButton *cmdExit = nullptr;
-    Totals m_filledTotals;
+    tav::AnswerSheet m_filledFrom;
 };

@@ -35,6 +35,12 @@ std::optional<QString> mainCaption(const QString &name)
     return label->text();
 }
 
+AnswerSheet scoredAnswers()
+{
+    const MainWindow *main = MainWindow::instance();
+    return main ? main->scoredAnswers() : AnswerSheet();
+}
+
 void fixPrintArea(QWidget &window, QWidget &report, QWidget &behind)
 {
     ui::setBackColor(&window, 0xFFFFFF);

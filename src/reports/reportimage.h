@@ -1,5 +1,6 @@
 #pragma once
 
+#include "itemscore/itemscore.h"
 #include "text/vocabulary.h"
 
 #include <QDateTime>
@@ -19,6 +20,9 @@ namespace tav::reports {
 
 // A caption of the main window, or nothing when it has no such label.
 std::optional<QString> mainCaption(const QString &name);
+// The answers the main window's result captions were last scored from
+// (none without a main window).
+AnswerSheet scoredAnswers();
 
 // Before the report is filled: the window turns white and the report area
 // takes the page size (10.13 x 15 inches) from the window's corner, running

@@ -20,6 +20,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 
@@ -456,16 +457,6 @@ void RankDescriptor_BM(QWidget *root)
 {
     if (session().IsMalay)
         writeRankingEntry(root, Lang::Malay);
-}
-
-Totals mainTotals()
-{
-    Totals totals;
-    for (int d = 0; d < 6; ++d) {
-        totals[d] = mainCaption(kScoreRows[d].mainTotal);
-        totals[6 + d] = mainCaption("Label58", d);
-    }
-    return totals;
 }
 
 void fillPage(QWidget *root, Layout layout)

@@ -2,9 +2,6 @@
 
 #include <QString>
 
-#include <array>
-#include <optional>
-
 class QWidget;
 
 // The Work Values report page, shared by the report window and its print
@@ -32,10 +29,5 @@ void RankDescriptor_BM(QWidget *root);
 
 // All of the above in the load handler's order.
 void fillPage(QWidget *root, Layout layout);
-
-// What the page's totals and charts are filled from, as the main window
-// shows it now: the six domain totals, then the six low-answer counts.
-using Totals = std::array<std::optional<QString>, 12>;
-Totals mainTotals();
 
 } // namespace tav::reports::workvalues

@@ -49,7 +49,7 @@ QSize WorkValuesReportWindow::imageSize() { return QSize(tw(14595), tw(10515)); 
 void WorkValuesReportWindow::Form_Load()
 {
     fixprintarea();
-    m_filledTotals = totalsNow();
+    m_filledFrom = reports::scoredAnswers();
     wv::fillPage(this, wv::Layout::ReportWindow);
 }
 

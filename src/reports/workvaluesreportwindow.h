@@ -1,5 +1,6 @@
 #pragma once
 
+#include "itemscore/itemscore.h"
 #include "reports/workvaluespage.h"
 #include "ui/form.h"
 
@@ -26,11 +27,9 @@ public:
     QPushButton *cmdPrint = nullptr; // stored hidden; nothing shows it
     QPushButton *cmdExit = nullptr;
 
-    // The main window's captions the totals and charts are filled from: as
-    // they read now, and as they read when the window was last filled.
-    using Totals = tav::reports::workvalues::Totals;
-    static Totals totalsNow() { return tav::reports::workvalues::mainTotals(); }
-    const Totals &filledTotals() const { return m_filledTotals; }
+    // The answers the main window had scored when the window was last
+    // filled: everything it shows was made from them.
+    const tav::AnswerSheet &filledFrom() const { return m_filledFrom; }
 
 public slots:
     void Form_Load();
@@ -42,5 +41,5 @@ public slots:
     void cmdExit_Click();
 
 private:
-    Totals m_filledTotals;
+    tav::AnswerSheet m_filledFrom;
 };
