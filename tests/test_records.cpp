@@ -200,6 +200,8 @@ private slots:
     void refusedNamesWriteNothing();
     void blanksAndDotsStayAllowed_data();
     void blanksAndDotsStayAllowed();
+    void reversingMarksAreTakenOutOfTheFileName_data();
+    void reversingMarksAreTakenOutOfTheFileName();
     void failedWriteLeavesFileAsItWas_data();
     void failedWriteLeavesFileAsItWas();
     void failedAppendToMissingFileLeavesNoFile();
@@ -685,6 +687,36 @@ void TestRecords::blanksAndDotsStayAllowed()
     press("Command1", name);
     QCOMPARE(filesInSandbox(), (QStringList{"records", "records/" + file}));
     QCOMPARE(contentOf(fileIn(file)), expectedHeader() + expectedRecord());
+}
+
+// A typed name with bidirectional controls makes a file whose name holds
+// none (a file manager would show it reversed): New, Append and the editor
+// all use that file, and the message names it. Joiners stay.
+void TestRecords::reversingMarksAreTakenOutOfTheFileName_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("file");
+    for (const char *button : {"Command1", "Command2", "Command4"}) {
+        QTest::addRow("%s, right-to-left override", button) << button << "kelas\u202Egnp" << "kelasgnp.txt";
+        QTest::addRow("%s, every control", button)
+            << button << "\u061Ck\u200Ee\u200Fl\u202Aa\u202Bs\u202C\u202D\u2066\u2067\u2068\u2069" << "kelas.txt";
+        QTest::addRow("%s, joiners kept", button) << button << "Nur\u200CAin\u200D" << "Nur\u200CAin\u200D.txt";
+    }
+}
+
+void TestRecords::reversingMarksAreTakenOutOfTheFileName()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, name);
+    QFETCH(QString, file);
+    press(qPrintable(button), name);
+    if (button == "Command4") {
+        QCOMPARE(desktop->editorFiles, QStringList{fileIn(file)});
+        return;
+    }
+    QCOMPARE(filesInSandbox(), (QStringList{"records", "records/" + file}));
+    QVERIFY2(fake->lastMessage().contains(QDir::toNativeSeparators(fileIn(file))), qPrintable(fake->lastMessage()));
 }
 
 void TestRecords::failedWriteLeavesFileAsItWas_data()

@@ -12,6 +12,7 @@
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QScopeGuard>
 #include <QFrame>
 #include <QGroupBox>
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <memory>
@@ -253,6 +255,14 @@ private slots:
         QTest::newRow("name, paragraph separator") << "txtName" << "Ami" + QString(QChar(0x2029)) + "nah"
                                                    << "Aminah";
         QTest::newRow("name, blanks kept") << "txtName" << " Siti  Zo\u00EB " << " Siti  Zo\u00EB ";
+        // Bidirectional controls would show a report's file name reversed;
+        // joiners, which Arabic and Indic scripts need, stay.
+        QTest::newRow("name, right-to-left override") << "txtName" << "\u202EAminah gnp.exe" << "Aminah gnp.exe";
+        QTest::newRow("name, every bidirectional control")
+            << "txtName" << "\u061CA\u200Em\u200Fi\u202An\u202Ba\u202Ch\u202D \u2066b\u2067t\u2068e\u2069"
+            << "Aminah bte";
+        QTest::newRow("name, joiners kept") << "txtName" << "\u0644\u200D\u0627 Nur\u200CAin" << "\u0644\u200D\u0627 Nur\u200CAin";
+        QTest::newRow("class, isolate") << "txtclass" << "4 \u2067Sains\u2069" << "4 Sains";
         QTest::newRow("NRIC") << "txtNRIC" << "900101\n-14-5566" << "900101-14-5566";
         QTest::newRow("class") << "txtclass" << "4\r Sains\n" << "4 Sains";
         QTest::newRow("mother's job, typed") << "MOCC" << "Self-\nemployed" << "Self-employed";
@@ -352,6 +362,27 @@ private slots:
             }
             QVERIFY2(savedEachTime == (userName == letter.repeated(fits)),
                      qPrintable(QString::number(userName.size()) + ": " + fake->lastMessage()));
+        }
+    }
+
+    // A name that begins with a right-to-left override, as typed, saves
+    // both reports under file names that hold no bidirectional control.
+    void reversingMarksNeverReachAReportFileName()
+    {
+        ScratchRecordsRoot root;
+        fillAll();
+        edit("txtName")->setText("\u202EAminah\u2066 exe.txt");
+        clickContinue();
+        QCOMPARE(session().user.UserName, QString("Aminah exe.txt"));
+        main->cmdView_Click();
+        in<QPushButton>(PersonalityReportWindow::form(), "cmdSave")->click();
+        main->XpBs2_Click();
+        in<QPushButton>(WorkValuesReportWindow::form(), "cmdSave")->click();
+        flushDeletes();
+        for (const QString &path : {session().PersonalityReportPath, session().WorkValuesReportPath}) {
+            QVERIFY2(QFileInfo(path).isFile(), qPrintable(path));
+            QVERIFY2(QFileInfo(path).fileName().startsWith("Aminah exe.txt_"), qPrintable(path));
+            QVERIFY(!path.contains(QRegularExpression("[\u061C\u200E\u200F\u202A-\u202E\u2066-\u2069]")));
         }
     }
 

@@ -165,6 +165,20 @@ QByteArray fileLine(const QString &line)
     return line.toLocal8Bit() + QByteArrayLiteral("\r\n");
 }
 
+bool isBidiControl(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u == 0x061C || u == 0x200E || u == 0x200F || (u >= 0x202A && u <= 0x202E)
+        || (u >= 0x2066 && u <= 0x2069);
+}
+
+QString withoutBidiControls(const QString &text)
+{
+    QString clean = text;
+    clean.removeIf(isBidiControl);
+    return clean;
+}
+
 QString baseNameOf(const QString &path)
 {
     int last = -1;

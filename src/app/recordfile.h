@@ -45,6 +45,14 @@ QString recordLine(const Record &record);
 // A line as the file holds it.
 QByteArray fileLine(const QString &line);
 
+// Unicode's bidirectional controls (U+061C, U+200E, U+200F, U+202A to
+// U+202E, U+2066 to U+2069). Inside a file name they make a file manager
+// show it reversed, "…exe.txt" as "…txt.exe", so they are taken out of
+// whatever a file name is made from; every other character stays,
+// joiners that scripts need among them.
+bool isBidiControl(QChar c);
+QString withoutBidiControls(const QString &text);
+
 // The base name of a path: what follows the last separator, up to the
 // first dot. "C:\data\x.y.txt" gives "x".
 QString baseNameOf(const QString &path);

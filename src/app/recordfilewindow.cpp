@@ -310,7 +310,7 @@ void RecordFileWindow::writeRecord(Write kind)
     const bool create = kind == Write::New;
     if (!ExitQuestionDialog::ask(qs(create ? txt::kRecordNewQuestion : txt::kRecordAppendQuestion)))
         return;
-    const QString base = Text1->text();
+    const QString base = typedBaseName();
     // Blanks alone would make a file named "   .txt": no name either.
     if (base.trimmed().isEmpty()) {
         message(this, qs(txt::kRecordNoFileName));
@@ -360,7 +360,7 @@ void RecordFileWindow::Command3_Click()
 
 void RecordFileWindow::Command4_Click()
 {
-    const QString base = Text1->text();
+    const QString base = typedBaseName();
     if (!records::isPlainBaseName(base)) {
         message(this, qs(txt::kRecordInvalidFileName));
         return;
@@ -369,6 +369,8 @@ void RecordFileWindow::Command4_Click()
     if (!desktop().openInTextEditor(path))
         message(this, txt::editorFailedMessage(records::displayPath(path)));
 }
+
+QString RecordFileWindow::typedBaseName() const { return records::withoutBidiControls(Text1->text()); }
 
 QString RecordFileWindow::GetFileName(const QString &flname) { return records::baseNameOf(flname); }
 

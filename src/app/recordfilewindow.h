@@ -44,6 +44,7 @@ private:
     void showTexts(tav::Lang lang);
     void showUser();
     tav::records::Record currentRecord() const;
+    QString typedBaseName() const; // the file name box, without bidirectional controls
 
     QLineEdit *Text1 = nullptr;
     std::array<QLabel *, 72> m_scores{};    // Label1

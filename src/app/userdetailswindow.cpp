@@ -42,7 +42,8 @@ constexpr quint32 kWhite = 0xFFFFFF;
 QString qs(const char *text) { return QString::fromUtf8(text); }
 
 // A one-line text without the control characters and line breaks that a
-// paste can bring in: stored details go into a one-line record.
+// paste can bring in (stored details go into a one-line record), nor the
+// bidirectional controls that would show a report's file name reversed.
 QString singleLine(const QString &text)
 {
     QString clean;
@@ -50,7 +51,7 @@ QString singleLine(const QString &text)
     for (QChar c : text) {
         const QChar::Category cat = c.category();
         if (cat != QChar::Other_Control && cat != QChar::Separator_Line
-            && cat != QChar::Separator_Paragraph)
+            && cat != QChar::Separator_Paragraph && !records::isBidiControl(c))
             clean += c;
     }
     return clean;
