@@ -135,8 +135,13 @@ RecordFileWindow::RecordFileWindow(QWidget *parent) : LoadOnTouch(parent)
         {"Label11", 12600, 1455, Qt::AlignCenter, ""},
     };
     for (const UserField &f : userLine) {
-        QLabel *l = label(this, qs(f.name), qs(f.caption), f.left, 120, f.width, 255,
-                          sansSerifFont(8.25, true), f.align);
+        // The user's details (the labels without a caption of their own)
+        // are what the user typed: one line each, set smaller or ending in
+        // "…" when too long, never cut through a letter.
+        QLabel *l = *f.caption ? makeLabel(this, qs(f.name), qs(f.caption), f.left, 120, f.width, 255)
+                               : makeOneLineLabel(this, qs(f.name), QString(), f.left, 120, f.width, 255);
+        l->setFont(sansSerifFont(8.25, true));
+        l->setAlignment(f.align);
         setForeColor(l, kWhite);
     }
 
@@ -288,7 +293,7 @@ void RecordFileWindow::showUser()
         {"Label10", &u.UserClass},    {"Label8", &u.UserAge},  {"Label11", &u.UserGender},
     };
     for (const auto &[name, value] : values)
-        child<QLabel>(this, qs(name))->setText(*value);
+        setFittedText(child<QLabel>(this, qs(name)), *value);
 }
 
 records::Record RecordFileWindow::currentRecord() const

@@ -397,7 +397,7 @@ void UserDetailsWindow::cmdC2_Click()
     MainWindow *main = MainWindow::instance();
     if (main) {
         if (auto *greeting = child<QLabel>(main, QStringLiteral("Label1")))
-            greeting->setText(qs(txt::kWelcomePrefix.in(lang)) + txtName->text());
+            setFittedText(greeting, qs(txt::kWelcomePrefix.in(lang)) + txtName->text());
     }
     storeDetails();
     forgetSavedReports(); // the last person's pictures are not this one's

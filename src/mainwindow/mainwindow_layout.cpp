@@ -167,7 +167,10 @@ void MainWindow::buildHeader()
 {
     placed(instances::pictureButton(this, QStringLiteral("ButtonEx23"), PictureButton::EditName), this,
            pictures::kEditNameAt.x(), pictures::kEditNameAt.y(), 465, 435, &MainWindow::ButtonEx23_Click);
-    label(this, QStringLiteral("Label1"), QStringLiteral("Welcome :"), 720, 1020, 5895, 255, kWhite);
+    // The welcome line holds the user's name: one line, set smaller or
+    // ending in "…" when too long, never cut through a letter.
+    setForeColor(makeOneLineLabel(this, QStringLiteral("Label1"), QStringLiteral("Welcome :"), 720, 1020, 5895, 255),
+                 kWhite);
     label(this, QStringLiteral("Label39"), QString(), 7320, 960, 3375, 255, kWhite);
     label(this, QStringLiteral("Label65"), QStringLiteral("Time: "), 10920, 960, 615, 255, kWhite);
     // Up to the language list, so that a time with seconds fits.

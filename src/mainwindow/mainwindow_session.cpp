@@ -50,8 +50,8 @@ void MainWindow::resetSession()
     for (const char *box : {"txtNRIC", "txtName", "txtclass"})
         child<QLineEdit>(&details, QString::fromLatin1(box))->clear();
     child<QComboBox>(&details, QStringLiteral("txtAge"))->setEditText(QString());
-    lbl(QStringLiteral("Label1"))->setText(session().IsEnglish ? QStringLiteral("Welcome...")
-                                                               : QStringLiteral("Selamat datang..."));
+    setFittedText(lbl(QStringLiteral("Label1")), session().IsEnglish ? QStringLiteral("Welcome...")
+                                                                       : QStringLiteral("Selamat datang..."));
     for (const char *option : {"optMale", "optFemale", "OptMelayu", "optChinese", "optIndia", "optSabahBumi",
                                "optSarawakBumi", "optOthers"})
         setOption(child<QAbstractButton>(&details, QString::fromLatin1(option)), false);

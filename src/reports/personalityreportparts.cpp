@@ -146,9 +146,12 @@ void buildDescriptorSide(QWidget *frame4, const Places &places)
                              arialFont(9.75, true), 0x000000);
         head->setIndent(tw(60));
         setBackColor(head, c.header);
-        label(frame4, qs(kBandWordNames[k]), QRect(c.left + kCellWidth - 1815, c.top, 1755, 255),
-              [] { QFont f = arialFont(8.25, true); f.setItalic(true); return f; }(), 0x000080,
-              Qt::AlignRight | Qt::AlignVCenter);
+        QLabel *word = label(frame4, qs(kBandWordNames[k]), QRect(c.left + kCellWidth - 1815, c.top, 1755, 255),
+                             [] { QFont f = arialFont(8.25, true); f.setItalic(true); return f; }(), 0x000080,
+                             Qt::AlignRight | Qt::AlignVCenter);
+        // The italic word leans out past its last letter's width: room at
+        // the right keeps the top of that letter inside the label.
+        word->setContentsMargins(0, 0, 2, 0);
         QLabel *text = label(frame4, elementName(QStringLiteral("Label3"), k),
                              QRect(c.left, c.top + 255, kCellWidth, places.bandTextHeight[k]),
                              arialFont(8.25, true), 0x000000,
@@ -244,9 +247,7 @@ void writeLanguageCaptions(QWidget *window, Lang lang)
     const QString *values[4] = {&user.UserName, &user.UserClass, &user.UserAge, &user.UserGender};
     for (int i = 0; i < 4; ++i) {
         const text::ControlText &line = text::kReportUserLines[i];
-        QLabel *shown = named(window, line.control);
-        shown->setText(qs(line.text.in(lang)) + *values[i]);
-        fitToBox(shown);
+        setFittedText(named(window, line.control), qs(line.text.in(lang)) + *values[i]);
     }
     named(window, "Label34")->setText(qs(text::kReportFooterPrefix.in(lang)) + session().VersionText
                                       + QLatin1Char(' '));

@@ -268,6 +268,12 @@ void fitToBox(QLabel *label)
     label->setFont(font);
 }
 
+void setFittedText(QLabel *label, const QString &caption)
+{
+    label->setText(caption);
+    fitToBox(label);
+}
+
 void OneLineLabel::paintEvent(QPaintEvent *event)
 {
     const QRect box = captionRect(this);

@@ -75,6 +75,8 @@ QLabel *makeLabel(QWidget *parent, const QString &name, const QString &caption, 
 // size when it is first fitted, so a later, shorter caption gets it back.
 constexpr qreal kSmallestCaptionPoints = 6.5;
 void fitToBox(QLabel *label);
+// A new caption, fitted to the box as above.
+void setFittedText(QLabel *label, const QString &caption);
 
 // A label whose caption stays on one line: fitted as above, and a caption
 // still too long at the smallest size ends with "…" instead of being cut
