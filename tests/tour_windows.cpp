@@ -1,9 +1,14 @@
 // A walk through one full session in each language that saves a picture of
-// every page and window it meets, for looking at by eye. Run by hand:
+// every page and window it meets, for looking at by eye: the main window's
+// pages, every dialog and message box it opens, both reports, the Work
+// Values report's print page (as it is printed) and the personality
+// report's print layout (which no button opens). Run by hand:
 //
-//     QT_QPA_PLATFORM=offscreen:configfile=tests/offscreen-1366x768.json build/tests/tour_windows [FOLDER]
+//     QT_QPA_PLATFORM=offscreen:configfile=tests/offscreen-1366x768.json build/tests/tour_windows [FOLDER [NAME]]
 //
-// Pictures go to FOLDER (default /tmp/tavrin-tour) as LANG-NN-name.png.
+// Pictures go to FOLDER (default /tmp/tavrin-tour) as LANG-NN-name.png;
+// NAME is the user's name (default "Nur Aisyah binti Abdullah"), so that a
+// long one can be looked at everywhere it shows.
 
 #include "app/recordfile.h"
 #include "app/recordfilewindow.h"
@@ -11,9 +16,12 @@
 #include "app/systemmessagedialog.h"
 #include "fakedialogs.h"
 #include "fakes.h"
+#include "mainwindowfixture.h"
+#include "modalmessagebox.h"
 #include "mainwindow/itemscoresheet.h"
 #include "mainwindow/mainwindow.h"
 #include "reports/personalityprintlayout.h"
+#include "reports/workvaluesprintpage.h"
 #include "ui/designunits.h"
 
 #include <QApplication>
@@ -33,6 +41,7 @@ using tav::ui::child;
 namespace {
 
 QString g_folder;
+QString g_name;
 QString g_lang;
 int g_count = 0;
 
@@ -48,7 +57,8 @@ void shot(QWidget *w, const QString &name)
 }
 
 // Every modal dialog is pictured as it opens, then closed as if by its
-// close box (a yes/no question answers No).
+// close box (a yes/no question answers No); every message comes up in the
+// program's real message box, is pictured, and is answered OK.
 class PicturingDialogs : public FakeDialogs {
 public:
     int exec(QDialog &dialog) override
@@ -56,6 +66,12 @@ public:
         dialog.show();
         shot(&dialog, dialog.objectName());
         return FakeDialogs::exec(dialog);
+    }
+    void message(QWidget *parent, const QString &text, const QString &title, tav::ui::MsgIcon icon) override
+    {
+        FakeDialogs::message(parent, text, title, icon);
+        readModalMessageBox([&] { tav::ui::SystemDialogs().message(parent, text, title, icon); },
+                            [](QMessageBox &box) { shot(&box, QStringLiteral("message")); });
     }
 };
 
@@ -85,15 +101,16 @@ void tour(const QString &language)
     w.Combo1_Click();
     shot(&w, QStringLiteral("intro"));
 
-    w.GS_Click(); // no user yet: the details window
-    tav::session().user.UserName = QStringLiteral("Nur Aisyah binti Abdullah");
-    tav::session().user.UserClass = QStringLiteral("5 Sains 2");
-    tav::session().user.UserAge = QStringLiteral(" 17");
-    tav::session().user.UserGender = language == QLatin1String("English") ? QStringLiteral("Female")
-                                                                        : QStringLiteral("Perempuan");
+    // No user yet: the details window, filled in as a user does, then
+    // Continue, which greets the user.
+    dialogs.scripts = {enterDetails(g_name)};
+    w.GS_Click();
+    shot(&w, QStringLiteral("welcome"));
     w.GS_Click();
 
     const char *next[] = {"ButtonEx1", "ButtonEx3", "ButtonEx5", "ButtonEx10", "ButtonEx14", "ButtonEx19"};
+    // Next with statements unanswered: the message that counts them.
+    QMetaObject::invokeMethod(child<QWidget>(&w, QString::fromLatin1(next[0])), "click");
     for (int d = 0; d < 6; ++d) {
         for (int p = 12 * d; p < 12 * d + 12; ++p) {
             const int value = 1 + (p * 7 + d) % 4;
@@ -128,7 +145,10 @@ void tour(const QString &language)
     SystemMessageDialog::form();
     tav::ui::dialogs().exec(SystemMessageDialog::form());
 
-    // The report windows are modeless.
+    // The report windows are modeless. Opening a saved report before any
+    // save says there is none; each report is then pictured and saved,
+    // which says where its picture went.
+    w.cmdREP_Click();
     for (const char *preview : {"cmdView_Click", "XpBs2_Click"}) {
         QMetaObject::invokeMethod(&w, preview);
         shotOtherWindows();
@@ -138,7 +158,17 @@ void tour(const QString &language)
             print.show();
             shot(&print, print.objectName());
             PersonalityPrintLayout::unloadForm();
+        } else {
+            // The Work Values report's print page, filled as a print fills it.
+            WorkValuesPrintPage page;
+            page.Form_Load();
+            page.show();
+            shot(&page, page.objectName());
         }
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (top->isVisible())
+                if (auto *save = child<QPushButton>(top, QStringLiteral("cmdSave")))
+                    save->click();
         for (QWidget *top : QApplication::topLevelWidgets())
             if (top != &w && top->isVisible())
                 top->close();
@@ -154,6 +184,7 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     g_folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/tavrin-tour");
+    g_name = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("Nur Aisyah binti Abdullah");
     QDir().mkpath(g_folder);
     QTemporaryDir records; // the record window must not touch the real home folder
     tav::setRecordsRootForTests(records.path());
