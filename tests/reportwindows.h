@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMetaType>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -171,4 +172,62 @@ inline QString nameLineFault(QWidget &window, tav::Lang lang, const QString &nam
 {
     const QString caption = QString::fromUtf8(tav::text::kReportUserLines[0].text.in(lang)) + name;
     return userLineFault(savedPicture(window), window, caption, whole);
+}
+
+// ---- The user lines ----
+
+// A rectangle as a failure message gives it.
+inline QString rectText(const QRect &r) { return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()); }
+
+// What is wrong with the user lines as `picture` of `window` shows them:
+// each should stand in its design box (`boxes`, in twips on the lines'
+// parent, in the order of the lines: name, class, age, gender), name over
+// class and age over gender, its ink that of its own caption drawn in bold
+// 9.75-point Arial. Empty when so.
+inline QString userLinesFault(const QImage &picture, QWidget &window, const QList<QRect> &boxes)
+{
+    const QFont design = tav::ui::arialFont(9.75, true);
+    QList<const QLabel *> lines;
+    QList<QRect> areas;
+    for (int i = 0; i < 4; ++i) {
+        const auto *line = tav::ui::child<QLabel>(&window, QString::fromUtf8(tav::text::kReportUserLines[i].control));
+        if (!line)
+            return QStringLiteral("no %1").arg(QString::fromUtf8(tav::text::kReportUserLines[i].control));
+        const QRect r = tav::ui::twRect(boxes[i].x(), boxes[i].y(), boxes[i].width(), boxes[i].height());
+        lines << line;
+        areas << QRect(line->parentWidget()->mapTo(&window, r.topLeft()), r.size());
+    }
+    // Two columns of two lines each; the date stands just right of the
+    // right one.
+    for (const int upper : {0, 2}) {
+        const QList<QRect> ink = pixels::inkLines(picture, (areas[upper] | areas[upper + 1]).adjusted(-4, -3, 2, 0),
+                                                  QFontMetrics(design).height());
+        if (ink.size() != 2)
+            return QStringLiteral("%1 lines of ink where %2 and %3 stand")
+                .arg(ink.size())
+                .arg(lines[upper]->objectName(), lines[upper + 1]->objectName());
+        for (int row = 0; row < 2; ++row) {
+            const QLabel *line = lines[upper + row];
+            const QRect &area = areas[upper + row];
+            // Its caption drawn in the design font, for its size and weight.
+            QImage drawn(area.width() * 2, area.height(), QImage::Format_RGB32);
+            drawn.fill(Qt::white);
+            QPainter painter(&drawn);
+            painter.setFont(design);
+            painter.drawText(drawn.rect(), Qt::AlignLeft | Qt::AlignVCenter, line->text());
+            painter.end();
+            const QRect wanted = pixels::inkBox(drawn, drawn.rect());
+            const int weight = pixels::count(picture, ink[row], pixels::isTextInk);
+            const int wantedWeight = pixels::count(drawn, wanted, pixels::isTextInk);
+            if (!area.contains(ink[row]) || qAbs(ink[row].width() - wanted.width()) > 1
+                || qAbs(ink[row].height() - wanted.height()) > 1 || qAbs(weight - wantedWeight) * 10 > wantedWeight)
+                return QStringLiteral("%1 \"%2\": in its box at %3, ink at %4 of %5 pixels, not %6x%7 of %8")
+                    .arg(line->objectName(), line->text(), rectText(area), rectText(ink[row]))
+                    .arg(weight)
+                    .arg(wanted.width())
+                    .arg(wanted.height())
+                    .arg(wantedWeight);
+        }
+    }
+    return {};
 }

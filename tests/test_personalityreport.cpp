@@ -907,65 +907,35 @@ private slots:
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
-    // A short name shows on the name line above the class line, each in
-    // its design box, in bold 9.75-point Arial: the name's ink is that of
-    // its caption drawn so.
+    // The four user lines stand in their design boxes, in bold 9.75-point
+    // Arial: name over class at the left, age over gender at the right.
+    // Each box's ink is that of its own line's caption drawn so.
     void userLinesStandAtTheirDesignPlaces_data()
     {
         QTest::addColumn<bool>("print");
         QTest::addColumn<bool>("english");
-        QTest::addColumn<QRect>("nameBox");  // in twips, on the user lines' parent
-        QTest::addColumn<QRect>("classBox");
+        // In twips on the user lines' parent, in the order of the lines:
+        // name, class, age, gender.
+        QTest::addColumn<QList<QRect>>("boxes");
+        const QList<QRect> report{QRect(120, 400, 6480, 255), QRect(120, 640, 6480, 255),
+                                  QRect(6720, 400, 2000, 255), QRect(6720, 640, 2000, 255)};
+        const QList<QRect> page{QRect(600, 1200, 6600, 255), QRect(600, 1440, 6600, 255),
+                                QRect(7320, 1200, 2000, 255), QRect(7320, 1440, 2000, 255)};
         for (const bool english : {true, false}) {
             const char *language = english ? "English" : "Malay";
-            QTest::addRow("report, %s", language)
-                << false << english << QRect(120, 400, 6480, 255) << QRect(120, 640, 6480, 255);
-            QTest::addRow("print page, %s", language)
-                << true << english << QRect(600, 1200, 6600, 255) << QRect(600, 1440, 6600, 255);
+            QTest::addRow("report, %s", language) << false << english << report;
+            QTest::addRow("print page, %s", language) << true << english << page;
         }
     }
     void userLinesStandAtTheirDesignPlaces()
     {
         QFETCH(bool, print);
         QFETCH(bool, english);
-        QFETCH(QRect, nameBox);
-        QFETCH(QRect, classBox);
+        QFETCH(QList<QRect>, boxes);
         setLanguage(english);
         QWidget &w = open(print, {"72", "60", "84", "50"});
-        const auto *name = child<QLabel>(&w, "Label4");
-        QVERIFY(name);
-        const QWidget *holder = name->parentWidget();
-        auto onWindow = [&](const QRect &twips) {
-            const QRect r = twRect(twips.x(), twips.y(), twips.width(), twips.height());
-            return QRect(holder->mapTo(&w, r.topLeft()), r.size());
-        };
-        const QRect nameArea = onWindow(nameBox), classArea = onWindow(classBox);
-        const QFont design = arialFont(9.75, true);
-        const QImage picture = w.grab().toImage();
-        // Both lines' ink, a little wider than their boxes.
-        const QList<QRect> ink =
-            pixels::inkLines(picture, (nameArea | classArea).adjusted(-4, -3, 4, 0), QFontMetrics(design).height());
-        QCOMPARE(ink.size(), 2);
-        QVERIFY2(nameArea.contains(ink[0]) && classArea.contains(ink[1]) && ink[0].bottom() < ink[1].top(),
-                 qPrintable(QStringLiteral("name ink %1,%2 %3x%4, class ink %5,%6 %7x%8")
-                                .arg(ink[0].x()).arg(ink[0].y()).arg(ink[0].width()).arg(ink[0].height())
-                                .arg(ink[1].x()).arg(ink[1].y()).arg(ink[1].width()).arg(ink[1].height())));
-
-        // The name's caption drawn in the design font, for its size and weight.
-        QImage drawn(nameArea.size(), QImage::Format_RGB32);
-        drawn.fill(Qt::white);
-        QPainter painter(&drawn);
-        painter.setFont(design);
-        painter.drawText(drawn.rect(), Qt::AlignLeft | Qt::AlignVCenter, name->text());
-        painter.end();
-        const QRect wanted = pixels::inkBox(drawn, drawn.rect());
-        const int weight = pixels::count(picture, ink[0], pixels::isTextInk);
-        const int wantedWeight = pixels::count(drawn, wanted, pixels::isTextInk);
-        QVERIFY2(qAbs(ink[0].width() - wanted.width()) <= 1 && qAbs(ink[0].height() - wanted.height()) <= 1
-                     && qAbs(weight - wantedWeight) * 10 <= wantedWeight,
-                 qPrintable(QStringLiteral("name ink %1x%2 of %3 pixels, not %4x%5 of %6")
-                                .arg(ink[0].width()).arg(ink[0].height()).arg(weight)
-                                .arg(wanted.width()).arg(wanted.height()).arg(wantedWeight)));
+        const QString fault = userLinesFault(w.grab().toImage(), w, boxes);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 };
 

@@ -246,6 +246,41 @@ private slots:
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
+    // The four user lines stand in their design boxes, in bold 9.75-point
+    // Arial: name over class at the left, age over gender at the right.
+    // Each box's ink is that of its own line's caption drawn so.
+    void userLinesStandAtTheirDesignPlaces_data()
+    {
+        QTest::addColumn<bool>("print");
+        QTest::addColumn<int>("lang");
+        // In twips on the user lines' parent, in the order of the lines:
+        // name, class, age, gender.
+        QTest::addColumn<QList<QRect>>("boxes");
+        const QList<QRect> report{QRect(120, 480, 6255, 255), QRect(120, 720, 6255, 255),
+                                  QRect(6720, 480, 1575, 255), QRect(6720, 720, 2535, 255)};
+        const QList<QRect> page{QRect(600, 1200, 6255, 255), QRect(600, 1440, 6255, 255),
+                                QRect(7320, 1200, 1575, 255), QRect(7320, 1440, 2535, 255)};
+        for (const Lang lang : {Lang::English, Lang::Malay}) {
+            const char *language = lang == Lang::English ? "English" : "Malay";
+            QTest::addRow("report, %s", language) << false << int(lang) << report;
+            QTest::addRow("print page, %s", language) << true << int(lang) << page;
+        }
+    }
+    void userLinesStandAtTheirDesignPlaces()
+    {
+        QFETCH(bool, print);
+        QFETCH(int, lang);
+        QFETCH(QList<QRect>, boxes);
+        QWidget *shown = &preview(Lang(lang));
+        WorkValuesPrintPage page;
+        if (print) {
+            page.Form_Load();
+            shown = &page;
+        }
+        const QString fault = userLinesFault(shown->grab().toImage(), *shown, boxes);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
+
     // Save and Close are drawn in the system's button colours, not in the
     // grey of the comments box's border, which reads as disabled.
     void buttonsLookEnabled()
