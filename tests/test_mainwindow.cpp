@@ -58,8 +58,11 @@ private slots:
     void pictureButtonsShowTheGroundTheyStandOn_data();
     void pictureButtonsShowTheGroundTheyStandOn();
     void titleButtonsLightUpAlikeUnderThePointer();
+    void headerButtonsLightUpWholeUnderThePointer_data();
+    void headerButtonsLightUpWholeUnderThePointer();
     void rankingPanelColours_data();
     void rankingPanelColours();
+    void codeGridHasNoBorder();
 };
 
 void TestMainWindow::loadingPreparesAFreshSession()
@@ -789,6 +792,79 @@ void TestMainWindow::titleButtonsLightUpAlikeUnderThePointer()
              qPrintable(seen));
 }
 
+void TestMainWindow::headerButtonsLightUpWholeUnderThePointer_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::newRow("edit name") << "ButtonEx23";
+    QTest::newRow("minimise") << "Min";
+    QTest::newRow("exit") << "ButtonEx15";
+}
+
+// Under the pointer a header button's figure lights up as a whole, not in
+// part: the figure is what its picture shows over the window's ground,
+// and each of its parts (pixels touching one another) changes in a good
+// share of its pixels, the figure in most of them.
+void TestMainWindow::headerButtonsLightUpWholeUnderThePointer()
+{
+    QFETCH(QString, button);
+    showIn(f.w(), Lang::English);
+    MainWindow &w = f.w();
+    QWidget *b = f.button(button);
+    QVERIFY(b && b->isVisible());
+    const QPoint away(w.width() / 2, w.height() / 2);
+    QTest::mouseMove(&w, away);
+    const QImage rest = grabOf(w, b);
+    b->hide();
+    const QImage ground = grabOf(w, b);
+    b->show();
+    const QPoint centre = b->mapTo(&w, b->rect().center());
+    QTest::mouseMove(&w, centre); // noticed
+    QTest::mouseMove(&w, centre + QPoint(1, 0));
+    const QImage over = grabOf(w, b);
+    QTest::mouseMove(&w, away);
+
+    const int width = rest.width(), height = rest.height();
+    auto onFigure = [&](int x, int y) { return rest.pixel(x, y) != ground.pixel(x, y); };
+    auto lit = [&](int x, int y) { return over.pixel(x, y) != rest.pixel(x, y); };
+    QList<int> part(width * height, -1); // each figure pixel's part
+    QList<QPair<int, int>> sizes;        // per part: its pixels, those lit
+    for (int start = 0; start < width * height; ++start) {
+        if (part[start] >= 0 || !onFigure(start % width, start / width))
+            continue;
+        const int id = int(sizes.size());
+        sizes.append({0, 0});
+        QList<int> todo{start};
+        part[start] = id;
+        while (!todo.isEmpty()) {
+            const int at = todo.takeLast();
+            const int x = at % width, y = at / width;
+            ++sizes[id].first;
+            sizes[id].second += lit(x, y) ? 1 : 0;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int nx = x + dx, ny = y + dy;
+                    if (nx < 0 || ny < 0 || nx >= width || ny >= height || part[ny * width + nx] >= 0
+                        || !onFigure(nx, ny))
+                        continue;
+                    part[ny * width + nx] = id;
+                    todo.append(ny * width + nx);
+                }
+        }
+    }
+    QStringList seen;
+    int figure = 0, litPixels = 0;
+    for (const auto &[size, litOnes] : sizes) {
+        seen << QStringLiteral("%1 of %2").arg(litOnes).arg(size);
+        figure += size;
+        litPixels += litOnes;
+    }
+    const QString text = QStringLiteral("lit pixels of each part: %1").arg(seen.join(QStringLiteral(", ")));
+    QVERIFY2(figure > 0, "the button shows nothing of its own");
+    for (const auto &[size, litOnes] : sizes)
+        QVERIFY2(litOnes * 4 >= size, qPrintable(text));
+    QVERIFY2(litPixels * 3 >= figure * 2, qPrintable(text));
+}
+
 void TestMainWindow::rankingPanelColours_data()
 {
     QTest::addColumn<QString>("part");
@@ -815,6 +891,38 @@ void TestMainWindow::rankingPanelColours()
     QVERIFY(!shown->childAt(point));
     const QImage picture = f.w().grab().toImage();
     QCOMPARE(QColor(picture.pixel(shown->mapTo(&f.w(), point))).name(), colour);
+}
+
+// The code grid lies on the panel without a border: all round its edge,
+// wherever none of its controls stands, it shows its own ground.
+void TestMainWindow::codeGridHasNoBorder()
+{
+    showIn(f.w(), Lang::English);
+    f.w().Command2_Click();
+    const QWidget *grid = child<QWidget>(&f.w(), "Frame8");
+    QVERIFY(grid && grid->isVisible());
+    const QImage picture = f.w().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QPoint origin = grid->mapTo(&f.w(), QPoint());
+    const QPoint inside(tw(1140), tw(2400)); // between the code columns
+    QVERIFY(!grid->childAt(inside));
+    const QRgb ground = picture.pixel(origin + inside);
+    QStringList off;
+    int free = 0;
+    const QRect r = grid->rect();
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            // Its edge, two pixels deep.
+            if (x > r.left() + 1 && x < r.right() - 1 && y > r.top() + 1 && y < r.bottom() - 1)
+                continue;
+            if (grid->childAt(x, y))
+                continue;
+            ++free;
+            const QRgb shown = picture.pixel(origin + QPoint(x, y));
+            if (shown != ground && off.size() < 10)
+                off << QStringLiteral("%1,%2 %3").arg(x).arg(y).arg(QColor(shown).name());
+        }
+    QVERIFY(free > 2 * r.height()); // down both sides, between the title and the hint
+    QVERIFY2(off.isEmpty(), qPrintable(QStringLiteral("on %1: %2").arg(QColor(ground).name(), off.join(", "))));
 }
 
 QTEST_MAIN(TestMainWindow)
