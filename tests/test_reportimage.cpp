@@ -3,7 +3,9 @@
 #include "fakes.h"
 #include "filecontent.h"
 #include "filelimits.h"
+#include "mainwindowfixture.h"
 #include "modalmessagebox.h"
+#include "reportwindows.h"
 #include "reports/reportimage.h"
 #include "text/reporttexts.h"
 
@@ -129,6 +131,54 @@ private slots:
         const QByteArray header = file.read(30);
         QCOMPARE(header.left(2), QByteArray("BM"));
         QCOMPARE(int(uchar(header[28])), 24); // bits per pixel
+    }
+
+    // A second save of the same person's report in the same minute takes
+    // the first one's file name: the file then holds the second picture
+    // and nothing else. (With the first picture's bytes still ahead of it,
+    // the file would open as the first report.)
+    void saveInTheSameMinuteReplacesThePicture_data()
+    {
+        QTest::addColumn<ReportKind>("kind");
+        QTest::newRow("personality report") << ReportKind::Personality;
+        QTest::newRow("Work Values report") << ReportKind::WorkValues;
+    }
+    void saveInTheSameMinuteReplacesThePicture()
+    {
+        QFETCH(ReportKind, kind);
+        MainWindowFixture f;
+        f.start();
+        const auto stop = qScopeGuard([&f] {
+            PersonalityReportWindow::unloadForm();
+            WorkValuesReportWindow::unloadForm();
+            f.stop();
+        });
+        // The report of these answers, previewed from its page and saved
+        // by its own Save: the saved file's bytes.
+        auto saved = [&](int answer) {
+            f.answerAll(answer);
+            if (kind == ReportKind::Personality)
+                f.w().cmdView_Click();
+            else
+                f.w().XpBs2_Click();
+            QMetaObject::invokeMethod(tav::ui::child<QWidget>(&reportForm(kind), QStringLiteral("cmdSave")),
+                                      "click");
+            return contentOf(savedReportPath(kind));
+        };
+        const QByteArray first = saved(1);
+        const QString path = savedReportPath(kind);
+        const QByteArray second = saved(4);
+        QCOMPARE(savedReportPath(kind), path);
+        QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QFileInfo(path).fileName()});
+        // The second report saved alone, where no file stood before.
+        QVERIFY(QFile::remove(path));
+        const QByteArray alone = saved(4);
+        QVERIFY(!QImage::fromData(alone).isNull());
+        QVERIFY(QImage::fromData(first) != QImage::fromData(alone)); // the two reports differ
+        QVERIFY2(QImage::fromData(second) == QImage::fromData(alone), "the file shows another report");
+        QCOMPARE(second.size(), alone.size()); // nothing left behind it either
+        QVERIFY(second == alone);
     }
 
     // The real message after a save: the sentence and the path exactly as
