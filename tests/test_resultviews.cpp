@@ -119,8 +119,12 @@ TextAtEnd textAtEnd(const QImage &picture, const QRect &line, const QString &tex
             p.drawText(QPointF(2 + eighths / 8.0, 2 + fm.ascent()), text);
             p.end();
             const QRect ink = pixels::inkBox(alone, alone.rect());
-            if (ink.width() > line.width() || qAbs(ink.height() - line.height()) > size / 2)
+            // Not of this size at any offset; or a pixel too wide, which at
+            // another offset within a pixel it may not be.
+            if (qAbs(ink.height() - line.height()) > size / 2 || ink.width() > line.width() + 1)
                 break;
+            if (ink.width() > line.width())
+                continue;
             const QList<int> expected = inkColumns(alone, ink);
             const QRect there(right ? line.right() - ink.width() + 1 : line.left(), line.top(), ink.width(),
                               line.height());
@@ -463,12 +467,25 @@ void TestResultViews::scoreChartTitleFitsItsFrame_data()
             QTest::addRow("%s, 200 characters, %s: name shortened", language, how)
                 << int(route) << language << nameOfLength(200) << true;
         }
+        // At the edge, on screen: the longest start of the sixty-character
+        // name whose title still fits whole at the smallest size (found by
+        // trying each length: 31 letters in English, 33 in Malay, whose
+        // own words are narrower), and one letter more.
+        const int fits = qstrcmp(language, "English") == 0 ? 31 : 33;
+        for (const auto &[route, how] : {routes[0], routes[1]}) {
+            QTest::addRow("%s, %d characters, %s: just fits", language, fits, how)
+                << int(route) << language << sixtyCharacterName().left(fits) << false;
+            QTest::addRow("%s, %d characters, %s: one letter too long, name shortened", language, fits + 1, how)
+                << int(route) << language << sixtyCharacterName().left(fits + 1) << true;
+        }
     }
 }
 
 // The title carries the user's name: a long one is set smaller to fit; one
 // still too long is shortened inside the name, with "…", so the title's own
-// words and the date show whole; none runs off the chart's frame.
+// words and the date show whole; none runs off the chart's frame. At the
+// edge, the longest name that fits shows whole, and one letter more is
+// shortened so.
 void TestResultViews::scoreChartTitleFitsItsFrame()
 {
     QFETCH(int, route);
