@@ -369,7 +369,7 @@ void TestPictures::chartWithoutDataPaintsNoBar()
     ChartWidget chart;
     const QColor colour(0xCC, 0x33, 0x33);
     chart.setBarColor(colour);
-    chart.setTitleText(QStringLiteral("  Title  "));
+    chart.setTitle({QStringLiteral("  Title  ")});
     QVERIFY(!chart.hasData());
     const QImage empty = chartImage(chart, QSize(330, 270), QRect(0, 0, 330, 270));
     QCOMPARE(countColour(empty, colour), 0);
@@ -401,7 +401,7 @@ void TestPictures::chartTitleBlanksPad()
 {
     auto titleInk = [](const QString &title) {
         ChartWidget chart;
-        chart.setTitleText(title);
+        chart.setTitle({title});
         const QImage image = chartImage(chart, QSize(330, 270), QRect(0, 0, 330, 270));
         return inkMidpoint(image, 4, 24);
     };
