@@ -1,17 +1,28 @@
 // The window hook's rules that need a live chain of windows and owners: the
 // result the sender reads, where errors go, handing the window back (at
 // once, from inside a handler, with the owner gone), the release that
-// follows, two hooks on one window, and where hooks and the combo
-// restyler's registry sit among a window's event filters.
+// follows, two hooks on one window, where hooks and the combo restyler's
+// registry sit among a window's event filters, what becomes of real input
+// listed after a window's handling, and when the application filter that
+// catches such messages is there.
+#include "controls/comborestyler.h"
+#include "controls/dropshadow.h"
 #include "controls/hookregistry.h"
 #include "hookfixture.h"
 
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QEventLoop>
+#include <QGesture>
+#include <QGestureEvent>
+#include <QGestureRecognizer>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 #include <vector>
@@ -149,6 +160,99 @@ protected:
     }
 };
 
+// Where the tests' real input lands in InputWidgets' window: on the child,
+// or on the parent beside it.
+const QPoint kOnChild(20, 20), kOnParent(150, 150);
+
+// A widget in a 200 x 200 window (or the window itself) that takes mouse
+// presses and key presses, accepting or refusing them, and logs whose they
+// are: "window's" (a press on the child, key A) or "parent's" (a press
+// beside it, key B). Its handling may run an event loop in which other
+// input arrives.
+class InputWidget : public QWidget {
+public:
+    explicit InputWidget(QWidget *parent = nullptr) : QWidget(parent)
+    {
+        setFocusPolicy(Qt::StrongFocus);
+        if (parent)
+            setGeometry(10, 10, 50, 50);
+        else
+            resize(200, 200);
+    }
+    bool accepts = true;
+    QStringList got;
+    std::function<void()> meanwhile;
+
+protected:
+    bool event(QEvent *e) override
+    {
+        QString whose;
+        if (e->type() == QEvent::MouseButtonPress)
+            whose = window()->mapFromGlobal(static_cast<QMouseEvent *>(e)->globalPosition().toPoint()) == kOnChild
+                        ? QStringLiteral("window's")
+                        : QStringLiteral("parent's");
+        else if (e->type() == QEvent::KeyPress)
+            whose = static_cast<QKeyEvent *>(e)->key() == Qt::Key_A ? QStringLiteral("window's")
+                                                                     : QStringLiteral("parent's");
+        else
+            return QWidget::event(e);
+        got << whose;
+        if (const auto input = std::exchange(meanwhile, {})) {
+            QEventLoop loop;
+            QTimer::singleShot(0, &loop, [&] {
+                input();
+                loop.quit();
+            });
+            loop.exec();
+        }
+        e->setAccepted(accepts);
+        return true;
+    }
+};
+
+// Real input through the window system: a click or a key on the window,
+// delivered at once.
+void click(QWidget *top, QPoint at) { QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, at); }
+void type(QWidget *top, Qt::Key key) { QTest::keyClick(top->windowHandle(), key); }
+
+bool showActive(QWidget *top)
+{
+    top->show();
+    top->activateWindow();
+    return QTest::qWaitForWindowExposed(top) && QTest::qWaitForWindowActive(top);
+}
+
+// Counts the messages gesture recognisers are shown, per kind. Registered
+// once: the application owns it from then on.
+class CountingRecognizer : public QGestureRecognizer {
+public:
+    QHash<int, int> seen;
+    static CountingRecognizer &instance(Qt::GestureType *type)
+    {
+        static auto *recognizer = new CountingRecognizer;
+        static const Qt::GestureType registered = QGestureRecognizer::registerRecognizer(recognizer);
+        *type = registered;
+        return *recognizer;
+    }
+    QGesture *create(QObject *) override { return new QGesture; }
+    Result recognize(QGesture *, QObject *, QEvent *e) override
+    {
+        ++seen[int(e->type())];
+        return Ignore;
+    }
+};
+
+// A touch screen for the tests' touches, the application's to delete.
+QPointingDevice *touchscreen()
+{
+    static QPointingDevice *device = [] {
+        QPointingDevice *d = QTest::createTouchDevice();
+        d->setParent(qApp);
+        return d;
+    }();
+    return device;
+}
+
 enum Action { NoWindow, NoHandler, Twice, MessagesBeforeAnyAttach, MessagesForAnotherWindow, DetachBeforeAnyAttach,
               DetachAnotherWindow, ThirtyThirdMessage, MessagesAfterDetachAll };
 
@@ -171,6 +275,22 @@ private slots:
     void watchersTakeTheirPlacesAmongFilters();
     void refusedPressGoesOnToTheParentOnce_data();
     void refusedPressGoesOnToTheParentOnce();
+    void letGoWhileTheWindowHandlesItStillHandsOnOnce_data();
+    void letGoWhileTheWindowHandlesItStillHandsOnOnce();
+    void realInputReachesTheParentOnce_data();
+    void realInputReachesTheParentOnce();
+    void inputKeepsItsSpontaneityUnlessQtWouldRedoItsWork_data();
+    void inputKeepsItsSpontaneityUnlessQtWouldRedoItsWork();
+    void focusByInputIsGivenOnce_data();
+    void focusByInputIsGivenOnce();
+    void dropTargetIsWhoTookTheDragEnter_data();
+    void dropTargetIsWhoTookTheDragEnter();
+    void gestureEventListedAfterIsDeliveredOnce_data();
+    void gestureEventListedAfterIsDeliveredOnce();
+    void afterMessagesAsSendersAndRecognisersSeeThem_data();
+    void afterMessagesAsSendersAndRecognisersSeeThem();
+    void applicationFilterOnlyWhileAnAfterListExists_data();
+    void applicationFilterOnlyWhileAnAfterListExists();
 };
 
 void TestControlsWindowHook::senderReadsTheHandlersResult_data()
@@ -512,6 +632,7 @@ void TestControlsWindowHook::watchersTakeTheirPlacesAmongFilters_data()
         {"the inner one handles it", "A,H1<!,E,H2<>", "H2,E,H1,H2 after"},
         {"an application filter", "*P,A,H1<>,D", "*P,D,H1,A,window,H1 after"},
         {"an application filter put on between them", "A,H1<,*P,H2>", "*P,H1,A,window,H2 after"},
+        {"an application filter put on after them", "A,H1>,*P", "*P,*P,A,window,H1 after"},
     };
     for (bool registry : {false, true})
         for (const auto &row : rows)
@@ -603,6 +724,473 @@ void TestControlsWindowHook::refusedPressGoesOnToTheParentOnce()
     QCOMPARE(counter.of(&parent, type), int(parentGetsIt));
     QCOMPARE(counter.of(child, QEvent::ShortcutOverride), type == QEvent::KeyPress ? 1 : 0);
     QCOMPARE(counter.of(child, QEvent::HoverMove), type == QEvent::MouseMove ? 1 : 0);
+}
+
+// A window whose handling of a press listed after it lets go of the last
+// list of messages after a window's handling (its hook detached, or its
+// registry's list emptied): the press it refuses still goes on to the
+// parent once, and the application filter goes when the delivery ends.
+void TestControlsWindowHook::letGoWhileTheWindowHandlesItStillHandsOnOnce_data()
+{
+    QTest::addColumn<int>("message");
+    QTest::addColumn<bool>("registry");
+    for (bool registry : {false, true}) {
+        const char *how = registry ? "registry's list emptied" : "hook detached";
+        QTest::addRow("key press, %s", how) << int(QEvent::KeyPress) << registry;
+        QTest::addRow("mouse press, %s", how) << int(QEvent::MouseButtonPress) << registry;
+    }
+}
+
+void TestControlsWindowHook::letGoWhileTheWindowHandlesItStillHandsOnOnce()
+{
+    QFETCH(int, message);
+    QFETCH(bool, registry);
+    const auto type = QEvent::Type(message);
+    struct LettingGo : PressWidget {
+        using PressWidget::PressWidget;
+        std::function<void()> letGo;
+        bool event(QEvent *e) override
+        {
+            if (e->type() == takes && letGo)
+                std::exchange(letGo, {})();
+            return PressWidget::event(e);
+        }
+    };
+    PressWidget parent;
+    auto *child = new LettingGo(&parent);
+    parent.takes = child->takes = type;
+    WindowHook hook;
+    HookRegistry hooks([](bool, bool &, bool &, QWidget *, QEvent *&) {});
+    if (registry) {
+        QVERIFY(hooks.subclass(child));
+        hooks.addMessages(child, HookRegistry::After, {message});
+        child->letGo = [&hooks, child] {
+            hooks.deleteMessages(child, HookRegistry::After, {MessageTable::kAllMessages});
+        };
+    } else {
+        QVERIFY(hook.subclass(child, noHandler));
+        hook.addMessages(child, WindowHook::After, {message});
+        child->letGo = [&hook, child] { hook.unsubclass(child); };
+    }
+    const QPointF at(5, 5);
+    std::unique_ptr<QEvent> e;
+    if (type == QEvent::KeyPress)
+        e = std::make_unique<QKeyEvent>(type, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    else
+        e = std::make_unique<QMouseEvent>(type, at, child->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                                         Qt::NoModifier);
+    QApplication::sendEvent(child, e.get());
+    QCOMPARE(child->took, 1);
+    QCOMPARE(parent.took, 1);
+    QVERIFY(!WindowTap::filtersApplication());
+}
+
+// Real input, through the window system: a press listed after the child's
+// handling goes on to the parent once if the child refuses it, and not at
+// all if it accepts it; input of the parent's own that arrives while the
+// child's handling runs an event loop reaches the parent as itself, in its
+// turn.
+void TestControlsWindowHook::realInputReachesTheParentOnce_data()
+{
+    QTest::addColumn<bool>("keys");
+    QTest::addColumn<bool>("childAccepts");
+    QTest::addColumn<bool>("parentInputMeanwhile");
+    QTest::addColumn<QStringList>("parentGot");
+    for (bool keys : {false, true}) {
+        const char *kind = keys ? "key press" : "mouse press";
+        QTest::addRow("%s, accepted", kind) << keys << true << false << QStringList{};
+        QTest::addRow("%s, refused", kind) << keys << false << false << QStringList{"window's"};
+        QTest::addRow("%s, accepted, the parent's own meanwhile", kind) << keys << true << true
+                                                                       << QStringList{"parent's"};
+        QTest::addRow("%s, refused, the parent's own meanwhile", kind) << keys << false << true
+                                                                      << QStringList{"parent's", "window's"};
+    }
+}
+
+void TestControlsWindowHook::realInputReachesTheParentOnce()
+{
+    QFETCH(bool, keys);
+    QFETCH(bool, childAccepts);
+    QFETCH(bool, parentInputMeanwhile);
+    QFETCH(QStringList, parentGot);
+    InputWidget parent;
+    auto *child = new InputWidget(&parent);
+    child->accepts = childAccepts;
+    QVERIFY(showActive(&parent));
+    WindowHook hook;
+    int afterCalls = 0;
+    QVERIFY(hook.subclass(child, [&afterCalls](bool before, bool &, bool &, QWidget *, QEvent *, qint32 &) {
+        afterCalls += !before;
+    }));
+    hook.addMessages(child, WindowHook::After, {keys ? QEvent::KeyPress : QEvent::MouseButtonPress});
+    if (parentInputMeanwhile)
+        child->meanwhile = [&] {
+            if (keys) {
+                parent.setFocus();
+                type(&parent, Qt::Key_B);
+            } else {
+                click(&parent, kOnParent);
+            }
+        };
+    if (keys) {
+        child->setFocus();
+        type(&parent, Qt::Key_A);
+    } else {
+        click(&parent, kOnChild);
+    }
+    QCOMPARE(child->got, QStringList{"window's"});
+    QCOMPARE(afterCalls, 1);
+    QCOMPARE(parent.got, parentGot);
+}
+
+// The window's chain sees input from the system listed after its handling
+// as such (QEvent::spontaneous()), except where Qt does work of its own for
+// such input before the window sees it: mouse messages are delivered again
+// as sent by the program.
+void TestControlsWindowHook::inputKeepsItsSpontaneityUnlessQtWouldRedoItsWork_data()
+{
+    QTest::addColumn<int>("message");
+    QTest::addColumn<bool>("spontaneous");
+    QTest::newRow("key press") << int(QEvent::KeyPress) << true;
+    QTest::newRow("key release") << int(QEvent::KeyRelease) << true;
+    QTest::newRow("mouse press") << int(QEvent::MouseButtonPress) << false;
+    QTest::newRow("mouse release") << int(QEvent::MouseButtonRelease) << false;
+    QTest::newRow("mouse double click") << int(QEvent::MouseButtonDblClick) << false;
+    QTest::newRow("mouse move") << int(QEvent::MouseMove) << false;
+}
+
+void TestControlsWindowHook::inputKeepsItsSpontaneityUnlessQtWouldRedoItsWork()
+{
+    QFETCH(int, message);
+    QFETCH(bool, spontaneous);
+    struct Window : InputWidget {
+        int watched = 0;
+        QList<bool> seen; // spontaneous, each time the watched message came
+        bool event(QEvent *e) override
+        {
+            if (e->type() == watched)
+                seen << e->spontaneous();
+            return InputWidget::event(e);
+        }
+    } top;
+    top.watched = message;
+    top.setMouseTracking(true);
+    QVERIFY(showActive(&top));
+    const auto input = [&top, message] {
+        if (message == QEvent::KeyPress || message == QEvent::KeyRelease)
+            type(&top, Qt::Key_A);
+        else if (message == QEvent::MouseButtonDblClick)
+            QTest::mouseDClick(top.windowHandle(), Qt::LeftButton, {}, kOnChild);
+        else if (message == QEvent::MouseMove)
+            QTest::mouseMove(top.windowHandle(), kOnParent);
+        else
+            click(&top, kOnChild);
+    };
+    input();
+    QCOMPARE(top.seen, QList<bool>{true}); // as the system gives it
+    QTest::mouseMove(top.windowHandle(), kOnChild); // away, so that the move's row moves again
+    WindowHook hook;
+    QVERIFY(hook.subclass(&top, noHandler));
+    hook.addMessages(&top, WindowHook::After, {message});
+    top.seen.clear();
+    input();
+    QCOMPARE(top.seen, QList<bool>{spontaneous});
+}
+
+// A click or a touch gives the window focus before anything sees it; a
+// filter ahead of the hooks that moves the focus elsewhere keeps it moved:
+// delivering the message again does not give it again.
+void TestControlsWindowHook::focusByInputIsGivenOnce_data()
+{
+    QTest::addColumn<int>("message");
+    QTest::newRow("mouse press") << int(QEvent::MouseButtonPress);
+    QTest::newRow("touch begin") << int(QEvent::TouchBegin);
+}
+
+void TestControlsWindowHook::focusByInputIsGivenOnce()
+{
+    QFETCH(int, message);
+    struct Touchable : QWidget {
+        using QWidget::QWidget;
+        bool event(QEvent *e) override
+        {
+            if (e->type() == QEvent::TouchBegin || e->type() == QEvent::TouchUpdate || e->type() == QEvent::TouchEnd)
+                return true; // taken, so that no mouse press is made of it
+            return QWidget::event(e);
+        }
+    };
+    QWidget top;
+    top.resize(200, 200);
+    auto *window = new Touchable(&top);
+    window->setGeometry(10, 10, 50, 50);
+    window->setFocusPolicy(Qt::ClickFocus);
+    window->setAttribute(Qt::WA_AcceptTouchEvents);
+    auto *elsewhere = new QWidget(&top);
+    elsewhere->setGeometry(100, 100, 50, 50);
+    elsewhere->setFocusPolicy(Qt::StrongFocus);
+    QVERIFY(showActive(&top));
+    WindowHook hook;
+    QVERIFY(hook.subclass(window, noHandler));
+    hook.addMessages(window, WindowHook::After, {message});
+    struct FocusMover : QObject {
+        QObject *window;
+        QWidget *elsewhere;
+        int message;
+        QList<const QEvent *> moved; // it sees the message twice: moves once
+        bool eventFilter(QObject *watched, QEvent *e) override
+        {
+            if (watched == window && e->type() == message && moved.isEmpty()) {
+                moved << e;
+                elsewhere->setFocus();
+            }
+            return false;
+        }
+    } mover;
+    mover.window = window;
+    mover.elsewhere = elsewhere;
+    mover.message = message;
+    qApp->installEventFilter(&mover); // ahead of the hooks' filter
+    if (message == QEvent::TouchBegin) {
+        QTest::touchEvent(&top, touchscreen()).press(0, kOnChild);
+        QTest::touchEvent(&top, touchscreen()).release(0, kOnChild);
+    } else {
+        click(&top, kOnChild);
+    }
+    qApp->removeEventFilter(&mover);
+    QCOMPARE(mover.moved.size(), 1);
+    QCOMPARE(QApplication::focusWidget(), elsewhere);
+}
+
+// A drag entering a window, listed after its handling: the drag's moves go
+// to whoever took it, the window or its parent, and to nobody when both
+// refused it (stopping Qt's handing on does not make the parent take it).
+void TestControlsWindowHook::dropTargetIsWhoTookTheDragEnter_data()
+{
+    QTest::addColumn<bool>("windowTakes");
+    QTest::addColumn<bool>("parentTakes");
+    QTest::addColumn<QString>("movesTo");
+    QTest::newRow("the window takes it") << true << true << "window";
+    QTest::newRow("the parent takes it") << false << true << "parent";
+    QTest::newRow("neither takes it") << false << false << "";
+}
+
+void TestControlsWindowHook::dropTargetIsWhoTookTheDragEnter()
+{
+    QFETCH(bool, windowTakes);
+    QFETCH(bool, parentTakes);
+    QFETCH(QString, movesTo);
+    struct DropWidget : QWidget {
+        using QWidget::QWidget;
+        bool takes = false;
+        QStringList *moves = nullptr;
+        bool event(QEvent *e) override
+        {
+            if (e->type() == QEvent::DragEnter)
+                e->setAccepted(takes);
+            else if (e->type() == QEvent::DragMove)
+                *moves << objectName();
+            else
+                return QWidget::event(e);
+            return true;
+        }
+    } parent;
+    auto *window = new DropWidget(&parent);
+    window->setGeometry(10, 10, 50, 50);
+    QStringList moves;
+    for (DropWidget *w : {&parent, window}) {
+        w->setAcceptDrops(true);
+        w->moves = &moves;
+    }
+    parent.setObjectName(QStringLiteral("parent"));
+    window->setObjectName(QStringLiteral("window"));
+    parent.takes = parentTakes;
+    window->takes = windowTakes;
+    WindowHook hook;
+    QVERIFY(hook.subclass(window, noHandler));
+    hook.addMessages(window, WindowHook::After, {QEvent::DragEnter});
+    QMimeData data;
+    data.setText(QStringLiteral("Bahasa Melayu"));
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &enter);
+    QDragMoveEvent move(QPoint(6, 6), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &move);
+    QCOMPARE(moves.join(QLatin1Char(',')), movesTo);
+    QDropEvent drop(QPointF(6, 6), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &drop); // the drag ends: no target is left for the next test
+}
+
+// Qt gives each widget its own copy of a gesture event, the window too: a
+// gesture event listed after the window's handling reaches it once, and
+// the gestures it leaves go on to its parent once.
+void TestControlsWindowHook::gestureEventListedAfterIsDeliveredOnce_data()
+{
+    QTest::addColumn<bool>("windowTakes");
+    QTest::addColumn<int>("parentGot");
+    QTest::newRow("taken") << true << 0;
+    QTest::newRow("left") << false << 1;
+}
+
+void TestControlsWindowHook::gestureEventListedAfterIsDeliveredOnce()
+{
+    QFETCH(bool, windowTakes);
+    QFETCH(int, parentGot);
+    struct GestureWidget : QWidget {
+        using QWidget::QWidget;
+        bool takes = true;
+        int got = 0;
+        bool event(QEvent *e) override
+        {
+            if (e->type() != QEvent::Gesture)
+                return QWidget::event(e);
+            ++got;
+            auto *gestures = static_cast<QGestureEvent *>(e);
+            for (QGesture *g : gestures->gestures())
+                gestures->setAccepted(g, takes);
+            e->setAccepted(takes);
+            return true;
+        }
+    } parent;
+    auto *window = new GestureWidget(&parent);
+    window->takes = windowTakes;
+    window->grabGesture(Qt::TapGesture);
+    parent.grabGesture(Qt::TapGesture, Qt::ReceivePartialGestures);
+    WindowHook hook;
+    int afterCalls = 0;
+    QVERIFY(hook.subclass(window, [&afterCalls](bool before, bool &, bool &, QWidget *, QEvent *, qint32 &) {
+        afterCalls += !before;
+    }));
+    hook.addMessages(window, WindowHook::After, {QEvent::Gesture});
+    QTapGesture tap;
+    QGestureEvent e({&tap});
+    QApplication::sendEvent(window, &e);
+    QCOMPARE(window->got, 1);
+    QCOMPARE(afterCalls, 1);
+    QCOMPARE(parent.got, parentGot);
+}
+
+// Two things a message listed after the window's handling shows outside the
+// window, because it is delivered to the window once more from outside:
+// sendEvent() reports it taken whatever the window's event() returns, and
+// the gesture recognisers of a window that takes gestures see it twice,
+// whatever its kind. Listed before only, neither.
+void TestControlsWindowHook::afterMessagesAsSendersAndRecognisersSeeThem_data()
+{
+    QTest::addColumn<int>("when");
+    QTest::addColumn<bool>("sendEventReturns");
+    QTest::addColumn<int>("recognisersSaw");
+    QTest::newRow("before") << int(WindowHook::Before) << false << 1;
+    QTest::newRow("after") << int(WindowHook::After) << true << 2;
+    QTest::newRow("both") << int(WindowHook::Both) << true << 2;
+}
+
+void TestControlsWindowHook::afterMessagesAsSendersAndRecognisersSeeThem()
+{
+    QFETCH(int, when);
+    QFETCH(bool, sendEventReturns);
+    QFETCH(int, recognisersSaw);
+    struct Refusing : QWidget {
+        bool event(QEvent *e) override { return e->type() == QEvent::User ? false : QWidget::event(e); }
+    } window;
+    Qt::GestureType gesture;
+    CountingRecognizer &recognizer = CountingRecognizer::instance(&gesture);
+    recognizer.seen.clear();
+    window.grabGesture(gesture);
+    WindowHook hook;
+    QVERIFY(hook.subclass(&window, noHandler));
+    hook.addMessages(&window, WindowHook::When(when), {QEvent::User});
+    QEvent e(QEvent::User);
+    const bool returned = QApplication::sendEvent(&window, &e);
+    window.ungrabGesture(gesture);
+    QCOMPARE(returned, sendEventReturns);
+    QCOMPARE(recognizer.seen.value(QEvent::User), recognisersSaw);
+}
+
+// The hooks' application filter, which sees every message of the program,
+// is there only while some watcher lists a message after its window's
+// handling: not for the drop shadow's watching before the window's
+// handling, and no longer once the last such list has gone.
+void TestControlsWindowHook::applicationFilterOnlyWhileAnAfterListExists_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("filters");
+    const struct {
+        const char *name, *steps;
+        bool filters;
+    } rows[] = {
+        {"nothing attached", "", false},
+        {"a drop shadow", "shadow", false},
+        {"a hook before", "hook <", false},
+        {"a hook after", "hook >", true},
+        {"a hook after, then before only", "hook >, hook delete >, hook <", false},
+        {"a hook after, its one message deleted", "hook >, hook delete Close >", false},
+        {"a hook after, detached", "hook >, unhook", false},
+        {"a hook after, its owner gone", "hook >, owner gone", false},
+        {"a hook after, a drop shadow, the hook detached", "hook >, shadow, unhook", false},
+        {"a registry before", "registry <", false},
+        {"a registry after", "registry >", true},
+        {"a registry after, its list emptied", "registry >, registry delete >", false},
+        {"a registry after, its one message deleted", "registry >, registry delete Close >", false},
+        {"a registry after, detached", "registry >, unregister", false},
+        {"a hook and a registry after, the hook detached", "hook >, registry >, unhook", true},
+        {"a combo restyler on the window", "restyler", true},
+        {"a combo restyler, gone", "restyler, no restyler", false},
+    };
+    for (const auto &row : rows)
+        QTest::newRow(row.name) << QString::fromLatin1(row.steps).split(QStringLiteral(", "), Qt::SkipEmptyParts)
+                                << row.filters;
+}
+
+void TestControlsWindowHook::applicationFilterOnlyWhileAnAfterListExists()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(bool, filters);
+    QVERIFY(!WindowTap::filtersApplication()); // as the earlier tests left it
+    DropShadow::setProbe([] { return true; });
+    CountingWidget window;
+    auto owner = std::make_unique<QObject>();
+    QPointer<WindowHook> hook = new WindowHook(owner.get()); // goes with its owner
+    HookRegistry registry([](bool, bool &, bool &, QWidget *, QEvent *&) {});
+    DropShadow shadow;
+    std::unique_ptr<ComboRestyler> restyler;
+    const QList<int> close{QEvent::Close};
+    for (const QString &step : std::as_const(steps)) {
+        if (step.startsWith(QLatin1String("hook ")) && !hook->isSubclassed(&window))
+            QVERIFY(hook->subclass(&window, noHandler));
+        if (step.startsWith(QLatin1String("registry ")) && !registry.isSubclassed(&window))
+            QVERIFY(registry.subclass(&window));
+        if (step == QLatin1String("shadow"))
+            QVERIFY(shadow.shadow(&window));
+        else if (step == QLatin1String("hook <"))
+            hook->addMessages(&window, WindowHook::Before, close);
+        else if (step == QLatin1String("hook >"))
+            hook->addMessages(&window, WindowHook::After, close);
+        else if (step == QLatin1String("hook delete >"))
+            hook->deleteMessage(&window, MessageTable::kAllMessages, WindowHook::After);
+        else if (step == QLatin1String("hook delete Close >"))
+            hook->deleteMessage(&window, QEvent::Close, WindowHook::After);
+        else if (step == QLatin1String("unhook"))
+            hook->unsubclass(&window);
+        else if (step == QLatin1String("owner gone"))
+            owner.reset();
+        else if (step == QLatin1String("registry <"))
+            registry.addMessages(&window, HookRegistry::Before, close);
+        else if (step == QLatin1String("registry >"))
+            registry.addMessages(&window, HookRegistry::After, close);
+        else if (step == QLatin1String("registry delete >"))
+            registry.deleteMessages(&window, HookRegistry::After, {MessageTable::kAllMessages});
+        else if (step == QLatin1String("registry delete Close >"))
+            registry.deleteMessages(&window, HookRegistry::After, close);
+        else if (step == QLatin1String("unregister"))
+            registry.unsubclass(&window);
+        else if (step == QLatin1String("restyler"))
+            restyler = std::make_unique<ComboRestyler>(&window);
+        else if (step == QLatin1String("no restyler"))
+            restyler.reset();
+        else
+            QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
+    }
+    DropShadow::setProbe({});
+    QCOMPARE(WindowTap::filtersApplication(), filters);
 }
 
 QTEST_MAIN(TestControlsWindowHook)

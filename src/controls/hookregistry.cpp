@@ -39,6 +39,7 @@ protected:
         return registry && (beforeList.contains(message) || afterList.contains(message));
     }
     bool wantsAfter(int message) const override { return registry && afterList.contains(message); }
+    bool listsAfter() const override { return registry && afterList.listsAny(); }
 
     void before(bool &handled, bool &result, QEvent *&event) override
     {
@@ -130,6 +131,7 @@ void HookRegistry::editLists(QWidget *window, int when, const QList<int> &messag
         if (when & After)
             edit(a.afterList, message);
     }
+    a.listsChanged(add && (when & After));
 }
 
 void HookRegistry::release(int place) { std::exchange(m_places[size_t(place)], nullptr)->release(); }

@@ -1,5 +1,7 @@
 #include "controls/messagetable.h"
 
+#include <algorithm>
+
 namespace tav::controls {
 
 bool MessageTable::add(int message)
@@ -40,6 +42,11 @@ void MessageTable::remove(int message)
 bool MessageTable::contains(int message) const
 {
     return m_all || (message != 0 && m_slots.contains(message));
+}
+
+bool MessageTable::listsAny() const
+{
+    return m_all || std::any_of(m_slots.cbegin(), m_slots.cend(), [](int message) { return message != 0; });
 }
 
 void MessageTable::clear()

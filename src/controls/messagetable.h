@@ -27,6 +27,8 @@ public:
     bool contains(int message) const;
     // -1 for every message; otherwise the slots in use or freed.
     int count() const { return m_all ? kAllMessages : int(m_slots.size()); }
+    // Whether any message is listed (freed slots list nothing).
+    bool listsAny() const;
     void clear();
 
 private:

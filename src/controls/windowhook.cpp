@@ -1,7 +1,11 @@
 #include "controls/windowhook.h"
 
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGestureEvent>
+#include <QHelpEvent>
+#include <QMouseEvent>
 #include <QHash>
 #include <QTimerEvent>
 
@@ -21,7 +25,8 @@ struct Passing {
     QPointer<QWidget> window;
     QEvent *event;
     bool reached = false;  // the delivery came round to the window's chain
-    bool passedUp = false; // the window refused it and Qt passed it to the parent
+    const QEvent *atWindow = nullptr; // what the chain got: the event, or Qt's copy of a gesture event
+    bool passedUp = false; // the window refused it and Qt handed it on to the parents
     QList<WindowTap *> pending; // after calls to make, outermost first
     // An event handed on in a message's place: the watchers ahead of the one
     // that handed it on had their turn already, and that one has its after
@@ -30,8 +35,127 @@ struct Passing {
     const WindowTap *afterOnly = nullptr;
 };
 
+// How QApplication::notify() hands a message the window refused on to the
+// window's parents: as the same event, or as a copy it makes for each of
+// them (for gesture events, for the window too).
+enum class HandedOn { Never, Itself, PointerCopy, ContextMenuCopy, HelpCopy, GestureCopy };
+
+HandedOn handedOnAs(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::ShortcutOverride:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::StatusTip:
+    case QEvent::WhatsThisClicked:
+    case QEvent::DragEnter:
+    case QEvent::TouchBegin:
+    case QEvent::NativeGesture:
+        return HandedOn::Itself;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::TabletPress:
+    case QEvent::TabletMove:
+    case QEvent::TabletRelease:
+        return HandedOn::PointerCopy;
+    case QEvent::ContextMenu:
+        return HandedOn::ContextMenuCopy;
+    case QEvent::ToolTip:
+    case QEvent::WhatsThis:
+    case QEvent::QueryWhatsThis:
+        return HandedOn::HelpCopy;
+    case QEvent::Gesture:
+    case QEvent::GestureOverride:
+        return HandedOn::GestureCopy;
+    default:
+        return HandedOn::Never;
+    }
+}
+
+// Whether Qt made the event out of the message sent, to hand it on. Input
+// that arrives meanwhile (in an event loop the window's handling runs) is
+// another event, or a copy with another timestamp or place.
+bool handedOnFrom(const QEvent *event, const QEvent *sent)
+{
+    if (event->type() != sent->type())
+        return false;
+    const HandedOn how = handedOnAs(sent->type());
+    if (how == HandedOn::Itself)
+        return event == sent;
+    if (event == sent) // handed on only as copies
+        return false;
+    switch (how) {
+    case HandedOn::PointerCopy: {
+        const auto *e = static_cast<const QSinglePointEvent *>(event);
+        const auto *s = static_cast<const QSinglePointEvent *>(sent);
+        return e->timestamp() == s->timestamp() && e->globalPosition() == s->globalPosition() &&
+               e->button() == s->button();
+    }
+    case HandedOn::ContextMenuCopy: {
+        const auto *e = static_cast<const QContextMenuEvent *>(event);
+        const auto *s = static_cast<const QContextMenuEvent *>(sent);
+        return e->globalPos() == s->globalPos() && e->reason() == s->reason() && e->modifiers() == s->modifiers();
+    }
+    case HandedOn::HelpCopy: {
+        const auto *e = static_cast<const QHelpEvent *>(event);
+        const auto *s = static_cast<const QHelpEvent *>(sent);
+        return e->globalPos() == s->globalPos();
+    }
+    case HandedOn::GestureCopy: {
+        const QList<QGesture *> all = static_cast<const QGestureEvent *>(sent)->gestures();
+        const QList<QGesture *> some = static_cast<const QGestureEvent *>(event)->gestures();
+        return std::all_of(some.cbegin(), some.cend(), [&all](QGesture *g) { return all.contains(g); });
+    }
+    default:
+        return false;
+    }
+}
+
+// Refuses the event as a widget would: a gesture event, each gesture.
+void refuse(QEvent *event)
+{
+    event->ignore();
+    if (handedOnAs(event->type()) == HandedOn::GestureCopy) {
+        auto *gestures = static_cast<QGestureEvent *>(event);
+        for (QGesture *g : gestures->gestures())
+            gestures->ignore(g);
+    }
+}
+
+// The hover move Qt makes of a mouse move for the window and its parents.
+bool hoverOf(const QEvent *event, const QEvent *sent)
+{
+    return event->type() == QEvent::HoverMove && sent->type() == QEvent::MouseMove &&
+           static_cast<const QHoverEvent *>(event)->globalPosition() ==
+               static_cast<const QMouseEvent *>(sent)->globalPosition();
+}
+
+// The messages for which QApplication::notify() does work of its own when
+// they come from the system, before the window sees them: focus by a click,
+// a touch or the wheel, the tooltip's timer for a move (and a copy of a
+// wheel event in the window's place). Delivered again as from the system,
+// they would have that done twice, so they are delivered again as sent by
+// the program; every other message keeps its flag.
+bool spontaneousWorkOf(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::TouchBegin:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // Whether the widget is a parent of the child's within the child's window,
-// where Qt passes refused messages on.
+// where Qt hands refused messages on.
 bool isParentWithin(const QObject *widget, QWidget *child)
 {
     for (QWidget *w = child; w && !w->isWindow();) {
@@ -56,12 +180,14 @@ public:
     }
     // None while the application is going away.
     static TapDispatcher *existing() { return s_dispatcher; }
+    bool filtersApplication() const { return m_filtering; }
 
+    // Before the watcher takes its place: it lists nothing yet (it is still
+    // being made).
     void add(WindowTap *tap)
     {
+        listsChanged(true);
         m_taps[tap->window()].append(tap);
-        // The newest application filter sees a message first.
-        QCoreApplication::instance()->installEventFilter(this);
     }
 
     void remove(WindowTap *tap, QObject *window)
@@ -72,8 +198,27 @@ public:
         it->removeOne(tap);
         if (it->isEmpty())
             m_taps.erase(it);
-        if (m_taps.isEmpty() && QCoreApplication::instance())
-            QCoreApplication::instance()->removeEventFilter(this);
+        listsChanged(false);
+    }
+
+    // The application filter is there only while some watcher lists a
+    // message after its window's handling, or a delivery from here is in
+    // progress (so that what Qt hands on from it is still stopped); the
+    // application's messages pass it only then. It goes ahead of the
+    // application's other filters when asked (a watcher attached, a message
+    // listed after).
+    void listsChanged(bool goAhead)
+    {
+        QCoreApplication *app = QCoreApplication::instance();
+        if (!app)
+            return;
+        const bool needed = std::any_of(m_taps.cbegin(), m_taps.cend(), [](const QList<WindowTap *> &taps) {
+            return std::any_of(taps.cbegin(), taps.cend(), [](const WindowTap *t) { return t->listsAfter(); });
+        });
+        if (needed && (goAhead || !m_filtering))
+            filterApplication(true);
+        else if (!needed && m_filtering && m_passing.isEmpty())
+            filterApplication(false);
     }
 
     // A watcher's turn in the window's chain: true when the message stops
@@ -112,8 +257,9 @@ protected:
     {
         if (!m_passing.isEmpty()) {
             Passing &passing = *m_passing.last();
-            if (watched == passing.window && event == passing.event) {
+            if (reaches(watched, event, passing)) {
                 passing.reached = true; // the delivery from here: step aside
+                passing.atWindow = event;
                 return false;
             }
             if (followsOn(watched, event, passing))
@@ -138,15 +284,41 @@ private:
     Passing *deliveryOf(const QWidget *window, const QEvent *event) const
     {
         Passing *last = m_passing.isEmpty() ? nullptr : m_passing.last();
-        return last && last->reached && last->window == window && last->event == event ? last : nullptr;
+        return last && last->reached && last->window == window && last->atWindow == event ? last : nullptr;
+    }
+
+    // Whether the delivery from here has come round to the window: as the
+    // message itself, or as the copy Qt gives the window of a gesture event.
+    static bool reaches(const QObject *watched, const QEvent *event, const Passing &passing)
+    {
+        if (watched != passing.window)
+            return false;
+        return event == passing.event ||
+               (handedOnAs(event->type()) == HandedOn::GestureCopy && handedOnFrom(event, passing.event));
+    }
+
+    void filterApplication(bool on)
+    {
+        if (on)
+            QCoreApplication::instance()->installEventFilter(this); // to the front of the filters
+        else
+            QCoreApplication::instance()->removeEventFilter(this);
+        m_filtering = on;
     }
 
     // Delivers the message to the window's chain once, then makes the after
     // calls, innermost first. The window's answer, then theirs.
     bool pass(Passing &passing)
     {
+        // An event handed on in a message's place comes here whether or not
+        // anything is listed after: its delivery needs the filter too.
+        if (!m_filtering)
+            filterApplication(true);
         m_passing.append(&passing);
-        QCoreApplication::sendEvent(passing.window, passing.event);
+        if (passing.event->spontaneous() && !spontaneousWorkOf(passing.event->type()))
+            QCoreApplication::instance()->notify(passing.window, passing.event); // keeps it spontaneous
+        else
+            QCoreApplication::sendEvent(passing.window, passing.event);
         m_passing.removeLast();
         bool result = !passing.passedUp && passing.event->isAccepted();
         for (qsizetype i = passing.pending.size() - 1; i >= 0; --i) {
@@ -157,6 +329,8 @@ private:
             tap->endCall();
         }
         passing.event->setAccepted(result);
+        if (m_passing.isEmpty())
+            listsChanged(false); // the filter may go now
         return result;
     }
 
@@ -172,33 +346,41 @@ private:
         return pass(instead);
     }
 
-    // During a delivery from here, what Qt would do again when the message
-    // goes on from the window is stopped: a key press's shortcut check, the
-    // message passed to a parent when the window refuses it (that refusal is
-    // the window's answer), and the hover moves of a mouse move.
+    // During a delivery from here, what Qt makes of the message again as it
+    // goes on from the window is stopped: the shortcut check of a key press
+    // sent by the program, the hover moves of a mouse move, and the message
+    // handed on to the parents when the window refuses it (that refusal is
+    // the window's answer). Only what Qt makes of that message counts: other
+    // events reach the parents as ever.
     static bool followsOn(QObject *watched, QEvent *event, Passing &passing)
     {
         if (!passing.window)
             return false;
-        const QEvent::Type type = event->type(), passed = passing.event->type();
         if (!passing.reached) {
-            if (type != QEvent::ShortcutOverride || passed != QEvent::KeyPress || watched != passing.window)
+            if (event->type() != QEvent::ShortcutOverride || passing.event->type() != QEvent::KeyPress ||
+                watched != passing.window)
                 return false;
             event->accept(); // no shortcut: the key goes to the window
             return true;
         }
-        if (type == QEvent::HoverMove && passed == QEvent::MouseMove)
-            return watched == passing.window || isParentWithin(watched, passing.window);
-        if (type != passed || !isParentWithin(watched, passing.window))
+        const bool atWindow = watched == passing.window;
+        if (!atWindow && !isParentWithin(watched, passing.window))
+            return false;
+        if (hoverOf(event, passing.event))
+            return true;
+        if (atWindow || !handedOnFrom(event, passing.event))
             return false;
         passing.passedUp = true;
-        event->accept(); // ends Qt's passing on
+        // Refused at each parent, so that Qt takes none of them for the one
+        // that took it (no drop target, touch grab or gesture target).
+        refuse(event);
         return true;
     }
 
     static inline TapDispatcher *s_dispatcher = nullptr;
     QHash<QObject *, QList<WindowTap *>> m_taps; // by window, in attaching order
     QList<Passing *> m_passing;                  // innermost last
+    bool m_filtering = false;                    // installed on the application
 };
 
 // Watchers ---------------------------------------------------------------------
@@ -224,6 +406,18 @@ void WindowTap::leaveChain()
         m_window->removeEventFilter(this);
     if (TapDispatcher *dispatcher = TapDispatcher::existing())
         dispatcher->remove(this, m_key);
+}
+
+void WindowTap::listsChanged(bool listedAfter)
+{
+    if (m_inChain)
+        TapDispatcher::instance().listsChanged(listedAfter);
+}
+
+bool WindowTap::filtersApplication()
+{
+    const TapDispatcher *dispatcher = TapDispatcher::existing();
+    return dispatcher && dispatcher->filtersApplication();
 }
 
 void WindowTap::endCall()
@@ -271,6 +465,7 @@ public:
         if (why != State::WindowDestroyed && !active())
             return;
         state = why;
+        listsChanged(false); // an inactive record lists nothing
         if (hook)
             hook->forget(this);
         if (callsInProgress() == 0)
@@ -292,6 +487,7 @@ protected:
         return active() && (beforeMessages.contains(message) || afterMessages.contains(message));
     }
     bool wantsAfter(int message) const override { return active() && afterMessages.contains(message); }
+    bool listsAfter() const override { return active() && afterMessages.listsAny(); }
 
     void before(bool &handled, bool &result, QEvent *&event) override
     {
@@ -442,6 +638,7 @@ void WindowHook::addMessages(QWidget *window, When when, const QList<int> &messa
         if ((when & After) && !afterFull)
             afterFull = !addMessage(message, r->afterMessages);
     }
+    r->listsChanged(when & After);
 }
 
 void WindowHook::deleteMessage(QWidget *window, int message, When when)
@@ -453,6 +650,7 @@ void WindowHook::deleteMessage(QWidget *window, int message, When when)
         r->beforeMessages.remove(message);
     if (when & After)
         r->afterMessages.remove(message);
+    r->listsChanged(false);
 }
 
 bool WindowHook::isSubclassed(const QWidget *window) const

@@ -29,29 +29,57 @@
 // to the window's chain once, with that filter stepping aside; once the chain
 // returns, the after calls run, innermost first, and the message goes on as
 // Qt would take it on from the window (a refused key or mouse press on to
-// the parent) with the answer they leave. What Qt would do again during that
-// one delivery, because it was sent from here, is stopped: the press passed
-// on to the parent (the window's refusal is what the after call reads), the
-// hover move of a mouse move, the shortcut check of a key press.
+// the parent) with the answer they leave. What Qt makes of that one delivery
+// because it was sent from here is stopped: the message handed on to the
+// parents (the window's refusal is what the after call reads), the hover
+// moves of a mouse move, the shortcut check of a key press the program sent.
+// Only what Qt makes of the message counts: the same event for a key, a copy
+// with its timestamp, position and button for a mouse, wheel or tablet event
+// (with its position for a context-menu or help event, with some of its
+// gestures for a gesture event). Other input that reaches a parent meanwhile
+// (in an event loop that the window's handling runs) goes through as ever.
+// The application filter is there only while some watcher has a list of
+// messages after its window's handling (and while it delivers an event a
+// registry handler hands on in a message's place), so that otherwise the
+// application's messages do not pass it.
 //
 // What Qt leaves no public way to do (its only place after a window's
 // event() is a filter that calls event() itself, and a filter can never run
 // behind the filters installed before it, so the message has to be
 // delivered again from outside):
-// - An application event filter installed after the window's latest watcher
-//   sees a message listed "after" twice (install such a filter first, attach
-//   second, and it sees it once).
-// - The window's chain sees such a message as sent by the program:
-//   QEvent::spontaneous() is false there.
-// - While the window handles such a message, an event of the same kind that
-//   its own handling sends to a parent within its window is taken for Qt's
-//   passing of a refused message to the parent: it stops there, and the
-//   window's answer counts as a refusal.
+// - An application event filter installed since a watcher was last attached
+//   or last given a message after its window's handling sees such a message
+//   twice (the hooks' filter goes ahead of the others at each of those); one
+//   installed earlier sees it once.
+// - QCoreApplication::sendEvent() of such a message returns true even when
+//   the window's event() returns false: the filter that delivered it reports
+//   it handled. Whether it was taken is the event's isAccepted().
+// - Mouse button, mouse move, wheel and touch-begin messages reach the
+//   window's chain as sent by the program (QEvent::spontaneous() false).
+//   Delivered again through QCoreApplication::notify(), which keeps the
+//   flag, Qt would do a second time what it does for such input from the
+//   system before anything sees it (give focus to the widget clicked,
+//   touched or scrolled; restart the tooltip's timer for a move), and would
+//   give the window a copy of a wheel event instead of the event itself.
+//   Every other message keeps its flag.
+// - When the window's own handling passes such a message on to a parent in
+//   the form Qt would (the key event itself, a pointer event's copy with its
+//   timestamp, position and button), that is taken for Qt's handing on: it
+//   stops there, the window's answer counts as a refusal, and the parent
+//   gets the message from Qt once the window's handling is over.
+// - Gesture recognisers, on a window that takes gestures (its own or a
+//   parent's grabGesture()), see such a message twice, not only gesture
+//   events: Qt shows them every message but painting, drag-and-drop and a
+//   few internal ones, before any filter.
+// - Qt hands a refused drag-enter or touch-begin message on as the same
+//   event, moving its position into the parent's coordinates: the parent
+//   gets it with the window's offset counted twice.
+// - A gesture event's answer is kept per gesture (QGestureEvent::isAccepted()
+//   of a gesture); the event itself reads refused, to the after call as to
+//   any sender.
 // - A registry handler that hands on another event in the message's place
 //   (see HookRegistry) delivers it afresh: filters installed after the
 //   watcher, and application filters, see that other event too.
-// - Around drag-and-drop and gesture messages, Qt's own handling (the drop
-//   target it picks, its gesture recognisers) runs for that delivery too.
 namespace tav::controls {
 
 class TapDispatcher;
@@ -70,11 +98,19 @@ public:
     // Calls of this watcher in progress (a turn ahead of the window's
     // handling whose after call is still to come counts until then).
     int callsInProgress() const { return m_calls; }
+    // Its message lists changed (listedAfter: a message was listed after
+    // the window's handling), which the application filter follows.
+    void listsChanged(bool listedAfter);
+    // Whether the application filter that catches the messages wanted
+    // after a window's handling is installed now (for tests).
+    static bool filtersApplication();
 
 protected:
     // Whether the watcher takes a turn for the message at all.
     virtual bool wants(int message) const = 0;
     virtual bool wantsAfter(int message) const = 0;
+    // Whether it lists any message after the window's handling.
+    virtual bool listsAfter() const = 0;
     // Its turn ahead of the rest of the chain: handled stops the message
     // here (result is then what the sender reads); an event put in the
     // message's place is what the rest of the chain, and this watcher's after
