@@ -16,6 +16,7 @@
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOptionComboBox>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -127,6 +128,32 @@ struct Form {
     }
 };
 
+// What the popup and a combo's list measure just before the list's first
+// painting, where the restyler flattens it: the rule places it from these.
+struct FirstPainting : QObject {
+    QWidget *list, *holder;
+    QSize holderSize;
+    int listHeight = -1;
+    explicit FirstPainting(QAbstractItemView *view) : list(view), holder(view->parentWidget())
+    {
+        // Put on after the restyler's, so it sees the painting first.
+        view->viewport()->installEventFilter(this);
+    }
+    bool eventFilter(QObject *watched, QEvent *e) override
+    {
+        if (watched != list && e->type() == QEvent::Paint && listHeight < 0) {
+            holderSize = holder->size();
+            listHeight = list->height();
+        }
+        return false;
+    }
+    // Where the flattened list belongs in the popup as it is now.
+    QRect place() const
+    {
+        return QRect(1, holderSize.height() - listHeight - 2, holder->width() - 2, holder->height() - 9);
+    }
+};
+
 PropertyBag bagOf(const QVariantMap &values)
 {
     PropertyBag bag;
@@ -149,6 +176,7 @@ private slots:
     void whenFlagsPickTheSide();
     void beforeHandlerDecidesWhatTheWindowSees_data();
     void beforeHandlerDecidesWhatTheWindowSees();
+    void handedOnEventGoesOnlyBehind_data();
     void handedOnEventGoesOnlyBehind();
     void attachingTwiceChainsNewestFirst();
     void placesGrowOnlyWhenNoneIsFree();
@@ -185,6 +213,8 @@ private slots:
     void drawLine_data();
     void drawLine();
     void buttonlessListIsFlattenedAndKeepsItsPlace();
+    void buttonlessListKeepsItsPlaceAsItsItemsChange_data();
+    void buttonlessListKeepsItsPlaceAsItsItemsChange();
 };
 
 // Registry ---------------------------------------------------------------------
@@ -310,8 +340,23 @@ void TestControlsCombo::beforeHandlerDecidesWhatTheWindowSees()
 // The event a handler hands on in a message's place goes to what is behind
 // its attachment (an earlier attachment, the window) and to its own after
 // call; an attachment ahead of it had its turn with the message itself.
+// Whether or not any attachment lists messages after the window's handling.
+void TestControlsCombo::handedOnEventGoesOnlyBehind_data()
+{
+    QTest::addColumn<int>("when");
+    QTest::addColumn<QStringList>("calls");
+    QTest::newRow("both") << int(HookRegistry::Both)
+                          << QStringList{"ahead before 0", "hands on before 0", "earliest before 1", "window 1",
+                                         "earliest after 1", "hands on after 1", "ahead after 0"};
+    QTest::newRow("before only") << int(HookRegistry::Before)
+                                 << QStringList{"ahead before 0", "hands on before 0", "earliest before 1",
+                                                "window 1"};
+}
+
 void TestControlsCombo::handedOnEventGoesOnlyBehind()
 {
+    QFETCH(int, when);
+    QFETCH(QStringList, calls);
     QStringList log;
     LoggingWidget w(&log);
     QEvent replacement(user(1));
@@ -330,11 +375,13 @@ void TestControlsCombo::handedOnEventGoesOnlyBehind()
     HookRegistry ahead(tagged(QStringLiteral("ahead")));
     for (HookRegistry *r : {&earliest, &handsOn, &ahead}) {
         r->subclass(&w);
-        r->addMessages(&w, HookRegistry::Both, {user(0), user(1)});
+        r->addMessages(&w, when, {user(0), user(1)});
     }
     sendUser(&w, 0);
-    QCOMPARE(log, QStringList({"ahead before 0", "hands on before 0", "earliest before 1", "window 1",
-                               "earliest after 1", "hands on after 1", "ahead after 0"}));
+    QCOMPARE(log, calls);
+    // The application filter that delivered the other event stays only while
+    // something is listed after the window's handling.
+    QCOMPARE(WindowTap::filtersApplication(), bool(when & HookRegistry::After));
 }
 
 void TestControlsCombo::attachingTwiceChainsNewestFirst()
@@ -927,22 +974,7 @@ void TestControlsCombo::buttonlessListIsFlattenedAndKeepsItsPlace()
     QComboBox *combo = form.noButton;
     QAbstractItemView *list = combo->view();
     QWidget *holder = list->parentWidget();
-    struct Watch : QObject {
-        QWidget *list, *holder;
-        QSize holderSize; // just before the list's first painting
-        int listHeight = -1;
-        Watch(QWidget *list, QWidget *holder) : list(list), holder(holder) {}
-        bool eventFilter(QObject *watched, QEvent *e) override
-        {
-            if (watched != list && e->type() == QEvent::Paint && listHeight < 0) {
-                holderSize = holder->size();
-                listHeight = list->height();
-            }
-            return false;
-        }
-    } watch(list, holder);
-    // Put on after the restyler's, so it sees the painting first.
-    list->viewport()->installEventFilter(&watch);
+    FirstPainting watch(list);
     // The third opening has a taller popup: one more item.
     for (int opening = 1; opening <= 3; ++opening) {
         if (opening == 3)
@@ -958,6 +990,110 @@ void TestControlsCombo::buttonlessListIsFlattenedAndKeepsItsPlace()
         combo->hidePopup();
     }
     QVERIFY(holder->height() > watch.holderSize.height());
+}
+
+// Whatever the kind of list, and however its popup's height changes with
+// the number of items (an editable list's popup is resized without laying
+// the list out again), the flattened list is where the rule puts it at
+// every opening.
+void TestControlsCombo::buttonlessListKeepsItsPlaceAsItsItemsChange_data()
+{
+    QTest::addColumn<int>("kind"); // as ComboRestyler::Kind
+    QTest::addColumn<bool>("editable");
+    QTest::addColumn<QList<int>>("changes"); // items added (+1) or removed (-1), each followed by openings
+    const struct {
+        const char *name;
+        ComboRestyler::Kind kind;
+        bool editable;
+    } kinds[] = {{"combo box", ComboRestyler::ComboBoxKind, false},
+                 {"editable combo box", ComboRestyler::ComboBoxKind, true},
+                 {"drive list", ComboRestyler::DriveListKind, false},
+                 {"image combo", ComboRestyler::ImageComboKind, false},
+                 {"editable image combo", ComboRestyler::ImageComboKind, true}};
+    const struct {
+        const char *name;
+        QList<int> changes;
+    } changes[] = {{"add", {1}}, {"remove", {-1}}, {"add, then remove", {1, -1}}};
+    for (const auto &k : kinds)
+        for (const auto &c : changes)
+            QTest::addRow("%s, %s", k.name, c.name) << int(k.kind) << k.editable << c.changes;
+}
+
+void TestControlsCombo::buttonlessListKeepsItsPlaceAsItsItemsChange()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, editable);
+    QFETCH(QList<int>, changes);
+    QWidget window;
+    window.resize(420, 260);
+    auto *combo = new QComboBox(&window);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QFileSystemModel *drives = nullptr;
+    if (kind == ComboRestyler::DriveListKind) {
+        for (const char *name : {"English", "Bahasa Melayu"})
+            QVERIFY(QDir(folder.path()).mkdir(QLatin1String(name)));
+        drives = new QFileSystemModel(combo);
+        drives->setRootPath(folder.path());
+        combo->setModel(drives);
+        combo->setRootModelIndex(drives->index(folder.path()));
+    } else {
+        combo->addItems({QStringLiteral("English"), QStringLiteral("Bahasa Melayu")});
+        if (kind == ComboRestyler::ImageComboKind)
+            combo->setItemIcon(0, QIcon(QPixmap::fromImage(solid(Qt::blue))));
+    }
+    QTRY_COMPARE(combo->count(), 2);
+    combo->setEditable(editable);
+    combo->setStyleSheet(kNoButton);
+    combo->setGeometry(40, 130, 160, 30);
+    ComboRestyler restyler(&window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    send(&window, QEvent::WindowActivate);
+    QVERIFY(restyler.activated());
+    QCOMPARE(int(ComboRestyler::kindOf(combo)), kind);
+    QVERIFY(ComboRestyler::buttonHidden(combo));
+
+    QAbstractItemView *list = combo->view();
+    QWidget *holder = list->parentWidget();
+    FirstPainting first(list);
+    int added = 0;
+    const auto change = [&](int by) {
+        const QString name = QStringLiteral("Added %1").arg(++added);
+        if (by > 0 && drives)
+            drives->mkdir(combo->rootModelIndex(), name);
+        else if (by > 0)
+            combo->addItem(name);
+        else if (drives)
+            drives->remove(combo->model()->index(combo->count() - 1, 0, combo->rootModelIndex()));
+        else
+            combo->removeItem(combo->count() - 1);
+    };
+    const auto text = [](QRect r) {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    int lastHeight = -1;
+    for (int step = 0; step <= changes.size(); ++step) {
+        if (step > 0) {
+            const int count = combo->count() + changes.at(step - 1);
+            change(changes.at(step - 1));
+            QTRY_COMPARE(combo->count(), count); // a drive list's folder is read again meanwhile
+        }
+        for (int opening = 1; opening <= 2; ++opening) {
+            combo->showPopup();
+            QTRY_VERIFY(!restyler.hooks().isSubclassed(list->viewport()));
+            QTest::qWait(50); // the popup's own layout passes
+            const QString where = QStringLiteral("%1 items, opening %2: ").arg(combo->count()).arg(opening);
+            // Each change of the items changes the popup's height.
+            QVERIFY2(holder->height() != lastHeight || opening > 1, qPrintable(where + QStringLiteral("same height")));
+            QVERIFY2(list->geometry() == first.place(), qPrintable(where + text(list->geometry()) +
+                                                                   QStringLiteral(", the rule gives ") +
+                                                                   text(first.place())));
+            QVERIFY2(list->frameShape() == QFrame::NoFrame, qPrintable(where + QStringLiteral("framed")));
+            lastHeight = holder->height();
+            combo->hidePopup();
+        }
+    }
 }
 
 QTEST_MAIN(TestControlsCombo)

@@ -28,8 +28,8 @@
 //   timer, paint                   Timer, Paint
 //   the list's drop-down and       Show and Hide of the combo's popup, where
 //   close-up notifications         Qt keeps the list
-//   (the popup laying out its      LayoutRequest of the popup
-//   list again)
+//   (the popup laying out its      LayoutRequest and Resize of the popup
+//   list again)                    (its layout places the list on both)
 namespace tav::controls {
 
 namespace {
@@ -298,11 +298,13 @@ void ComboRestyler::attachCombos()
         m_hooks.addMessages(popup, HookRegistry::After, {QEvent::Show, QEvent::Hide});
         if (buttonHidden(combo)) {
             // Its list is flattened the first time it is painted, and keeps
-            // that place whenever the popup lays itself out again.
+            // that place whenever the popup lays itself out again: when its
+            // layout is redone, and when the popup is resized (an editable
+            // list's popup takes the height of its items with no new layout).
             QWidget *viewport = combo->view()->viewport();
             m_hooks.subclass(viewport);
             m_hooks.addMessages(viewport, HookRegistry::After, {QEvent::Paint});
-            m_hooks.addMessages(popup, HookRegistry::After, {QEvent::LayoutRequest});
+            m_hooks.addMessages(popup, HookRegistry::After, {QEvent::LayoutRequest, QEvent::Resize});
         }
         combo->update();
     }
@@ -357,7 +359,7 @@ void ComboRestyler::onCombo(bool before, QComboBox *combo, QEvent *event)
 
 void ComboRestyler::onPopup(QComboBox *combo, QEvent *event)
 {
-    if (event->type() == QEvent::LayoutRequest) {
+    if (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Resize) {
         placeList(combo);
         return;
     }
@@ -522,10 +524,11 @@ void ComboRestyler::drawButton(QPainter &p, QComboBox *combo, const QRect &butto
 
 // The list of a combo without a drop button loses its frame and sits one
 // pixel in from the sides of the popup that holds it, the first time it is
-// painted. The popup lays it out again at each opening, when it grows, and
-// when its scroll arrows come or go (they come when the list gets shorter):
-// each time, the list is put back in that place, at the top the rule gave
-// it then and down to the popup's height now.
+// painted. The popup lays it out again at each opening, whenever it is
+// resized (its height follows the number of items), and when its scroll
+// arrows come or go (they come when the list gets shorter): each time, the
+// list is put back in that place, at the top the rule gave it then and down
+// to the popup's height now.
 void ComboRestyler::flattenList(QComboBox *combo, QWidget *viewport)
 {
     QAbstractItemView *list = combo->view();
