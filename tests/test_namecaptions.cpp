@@ -56,7 +56,9 @@ QString nameCaptionFault(QWidget &window, const QLabel &label, const QString &ca
     const qreal points = label.font().pointSizeF();
     QFont smallest = label.font();
     smallest.setPointSizeF(6.5);
-    const bool fitsAtSmallest = QFontMetrics(smallest).horizontalAdvance(caption) <= box.width();
+    // Its ink, not its advance, is what must fit (these lines are set
+    // left, with no blank of the name's own at its end).
+    const bool fitsAtSmallest = QFontMetrics(smallest).tightBoundingRect(caption).right() < box.width();
     const QFontMetrics metrics = label.fontMetrics();
     const QString where = QStringLiteral(" (ink %1,%2 %3x%4 in box %5,%6 %7x%8, %9 pt)")
                               .arg(drawn.x())

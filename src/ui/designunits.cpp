@@ -228,6 +228,20 @@ QRect captionRect(const QLabel *label)
     return label->contentsRect().adjusted(m, m, -m, -m);
 }
 
+// Whether a caption on one line keeps its ink inside a box `width` wide.
+// Its advance may run past the box by the blank beside a letter (a large
+// "M" in a narrow cell) that nothing draws: only the ink must stay inside.
+bool inkFitsOneLine(const QLabel *label, const QFontMetrics &metrics, int width)
+{
+    const int advance = metrics.horizontalAdvance(label->text());
+    if (advance <= width)
+        return true;
+    const Qt::Alignment align = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
+    const int x = align & Qt::AlignRight ? width - advance : align & Qt::AlignHCenter ? (width - advance) / 2 : 0;
+    const QRect ink = metrics.tightBoundingRect(label->text()).translated(x, 0);
+    return ink.left() >= 0 && ink.right() < width;
+}
+
 } // namespace
 
 QLabel *makeLabel(QWidget *parent, const QString &name, const QString &caption, int left, int top,
@@ -258,9 +272,11 @@ void fitToBox(QLabel *label)
     for (;;) {
         const QFontMetrics metrics(font);
         const QRect need = metrics.boundingRect(QRect(0, 0, box.width(), 100000), flags, label->text());
-        // One line may stand a little taller than a tight box, as designed.
-        const bool fits = need.width() <= box.width()
-            && (need.height() <= box.height() || need.height() <= metrics.lineSpacing());
+        // One line may stand a little taller than a tight box, as designed,
+        // and run past its sides with blank, not ink.
+        const bool oneLine = need.height() <= metrics.lineSpacing();
+        const bool fits = oneLine ? inkFitsOneLine(label, metrics, box.width())
+                                  : need.width() <= box.width() && need.height() <= box.height();
         if (fits || font.pointSizeF() <= kSmallestCaptionPoints)
             break;
         font.setPointSizeF(font.pointSizeF() - 0.25);
@@ -277,11 +293,11 @@ void setFittedText(QLabel *label, const QString &caption)
 void OneLineLabel::paintEvent(QPaintEvent *event)
 {
     const QRect box = captionRect(this);
-    const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, box.width());
-    if (shown == text()) {
+    if (inkFitsOneLine(this, fontMetrics(), box.width())) {
         QLabel::paintEvent(event);
         return;
     }
+    const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, box.width());
     QFrame::paintEvent(event);
     QPainter painter(this);
     style()->drawItemText(&painter, box, int(QStyle::visualAlignment(layoutDirection(), alignment())), palette(),
