@@ -10,6 +10,8 @@
 // draws otherwise than its caption (or the caption shortened with "…")
 // is reported as such, so nothing is judged from a wrong drawing. Widgets
 // stacked over a label are not looked at.
+#include "pixels.h"
+
 #include <QFont>
 #include <QFontMetrics>
 #include <QHash>
@@ -140,25 +142,6 @@ inline QImage drawnInPlace(QLabel &label, QRgb ground)
     return image;
 }
 
-// The commonest colour inside a rectangle of an image: the ground a
-// caption is drawn on.
-inline QRgb commonestIn(const QImage &image, const QRect &area)
-{
-    QHash<QRgb, int> counts;
-    const QRect r = area & image.rect();
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            ++counts[image.pixel(x, y)];
-    QRgb commonest = 0;
-    int most = -1;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-        if (it.value() > most) {
-            most = it.value();
-            commonest = it.key();
-        }
-    return commonest;
-}
-
 enum Side { Left, Top, Right, Bottom };
 inline const char *sideName(int side)
 {
@@ -244,7 +227,7 @@ inline QString fault(QLabel &label, const QFont &design)
     const QRgb outside = qGray(ink.rgb()) < 128 ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
     const QImage placed = drawnInPlace(label, outside);
     const QRect contents = label.contentsRect();
-    const QRgb ground = label.autoFillBackground() ? commonestIn(placed, contents) : outside;
+    const QRgb ground = label.autoFillBackground() ? pixels::commonestIn(placed, contents) : outside;
     QString parentName;
     const QRect visible = visiblePart(label, &parentName);
     const QRect box = textBox(label, font);
