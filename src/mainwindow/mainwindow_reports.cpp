@@ -15,7 +15,7 @@ namespace {
 
 // A report window is loaded and filled the first time; an open one is only
 // raised. The scoring the preview button runs first has already filled it
-// afresh if its totals changed.
+// afresh if its answers changed.
 template <class Report> void showReport()
 {
     Report &report = Report::form();

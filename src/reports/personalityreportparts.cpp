@@ -217,20 +217,11 @@ void buildHeaderAndFooter(QWidget *parent, const Places &places)
           Qt::AlignRight | Qt::AlignVCenter);
 }
 
-Totals mainTotals()
-{
-    Totals totals;
-    for (int k = 0; k < 4; ++k)
-        totals[k] = mainCaption(elementName(QStringLiteral("Label69"), k));
-    return totals;
-}
-
 std::array<int, 4> readScores(QWidget *window)
 {
-    const Totals totals = mainTotals();
     std::array<int, 4> scores{};
     for (int k = 0; k < 4; ++k) {
-        scores[k] = reportScore(totals[k].value_or(QString()));
+        scores[k] = reportScore(mainCaption(elementName(QStringLiteral("Label69"), k)).value_or(QString()));
         named(window, "Label2", k)->setText(QString::number(scores[k]));
     }
     return scores;

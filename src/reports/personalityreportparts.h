@@ -6,7 +6,6 @@
 #include <QString>
 
 #include <array>
-#include <optional>
 
 class QLabel;
 class QWidget;
@@ -53,11 +52,8 @@ QWidget *buildCommentBox(QWidget *parent, QRect twips);
 // Title label, user lines, rule and footer labels.
 void buildHeaderAndFooter(QWidget *parent, const Places &places);
 
-// The main window's Label69 captions as they read now, which the four
-// totals are read from; nothing for a caption the main window lacks.
-using Totals = std::array<std::optional<QString>, 4>;
-Totals mainTotals();
-// Reads the four totals from those captions into Label2(k); returns them.
+// Reads the four totals from the main window's Label69 captions into
+// Label2(k); returns them.
 std::array<int, 4> readScores(QWidget *window);
 
 // The fixed captions, the user lines, date, time and footer in one

@@ -20,7 +20,7 @@ class KiteBox;
 // personality scores with their bands, the kite, a band text per domain
 // and the composite profile, in the language of the moment. Modeless; it
 // fills itself when it loads and is only raised when shown again (the main
-// window fills it afresh when its totals change). Save writes its image to
+// window fills it afresh when its answers change). Save writes its image to
 // the report folder and closes it.
 class PersonalityReportWindow : public tav::ui::LoadOnTouch<PersonalityReportWindow> {
     Q_OBJECT

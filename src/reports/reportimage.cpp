@@ -159,8 +159,8 @@ bool saveReport(QWidget &window, ReportKind kind, const QList<QWidget *> &button
                 const ImageWriter &write)
 {
     // Answers changed since the last scoring would otherwise be saved with
-    // the totals they no longer give: scoring them first fills the report
-    // afresh where its totals changed, before its picture is taken.
+    // results they no longer give: scoring them first fills the report
+    // afresh, before its picture is taken.
     if (MainWindow *main = MainWindow::instance())
         main->Call_Scores();
     const Lang lang = langByEnglishFlag();

@@ -10,7 +10,7 @@ class QPushButton;
 
 // The Work Values report window: one person's work-values results as a
 // report page, filled from the main window when it loads (and afresh by the
-// main window when its totals change); shown again while open, it is only
+// main window when its answers change); shown again while open, it is only
 // raised. Save writes the page as a bitmap; the print handler prints the
 // landscape print page.
 class WorkValuesReportWindow : public tav::ui::LoadOnTouch<WorkValuesReportWindow> {
