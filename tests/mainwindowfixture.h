@@ -59,6 +59,13 @@ struct MainWindowFixture {
     }
 
     MainWindow &w() { return *window; }
+    // A language picked in the main window's list, as a user picks it.
+    void pickLanguage(tav::Lang lang)
+    {
+        tav::ui::child<QComboBox>(window.get(), QStringLiteral("Combo1"))
+            ->setCurrentIndex(lang == tav::Lang::Malay ? 1 : 0);
+        window->Combo1_Click();
+    }
     QLabel *label(const QString &name) { return tav::ui::child<QLabel>(window.get(), name); }
     QLabel *label(const QString &name, int i) { return tav::ui::child<QLabel>(window.get(), name, i); }
     QString caption(const QString &name) { return label(name)->text(); }

@@ -176,6 +176,21 @@ inline QString nameLineFault(QWidget &window, tav::Lang lang, const QString &nam
 
 // ---- The user lines ----
 
+// The user-line rows both reports test: the report window and its print
+// page, in each language, with the design boxes of the lines (in twips on
+// the lines' parent, in their order: name, class, age, gender).
+inline void addUserLineRows(const QList<QRect> &report, const QList<QRect> &page)
+{
+    QTest::addColumn<bool>("print");
+    QTest::addColumn<int>("lang");
+    QTest::addColumn<QList<QRect>>("boxes");
+    for (const tav::Lang lang : {tav::Lang::English, tav::Lang::Malay}) {
+        const char *language = lang == tav::Lang::English ? "English" : "Malay";
+        QTest::addRow("report, %s", language) << false << int(lang) << report;
+        QTest::addRow("print page, %s", language) << true << int(lang) << page;
+    }
+}
+
 // A rectangle as a failure message gives it.
 inline QString rectText(const QRect &r) { return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()); }
 

@@ -13,7 +13,6 @@
 #include "text/mainwindow_texts.h"
 #include "text/userdetails.h"
 
-#include <QComboBox>
 #include <QPainter>
 
 using namespace tav;
@@ -106,12 +105,6 @@ class TestNameCaptions : public QObject {
     Q_OBJECT
     MainWindowFixture f;
 
-    void switchTo(Lang lang)
-    {
-        child<QComboBox>(&f.w(), "Combo1")->setCurrentIndex(lang == Lang::Malay ? 1 : 0);
-        f.w().Combo1_Click();
-    }
-
 private slots:
     void init()
     {
@@ -146,7 +139,7 @@ private slots:
         const Lang language = Lang(lang);
         // The greeting is in the language of the moment of Continue; the
         // switch rewrites the line in the language switched to.
-        switchTo(where == "language switch" ? Lang(1 - lang) : language);
+        f.pickLanguage(where == "language switch" ? Lang(1 - lang) : language);
         f.dialogs->scripts = {enterDetails(name)};
         f.click("ButtonEx23");
         QVERIFY(f.dialogs->scripts.isEmpty());
@@ -156,7 +149,7 @@ private slots:
         if (where == "greeting") {
             fault = nameCaptionFault(f.w(), *f.label("Label1"), welcomeText(language, name));
         } else if (where == "language switch") {
-            switchTo(language);
+            f.pickLanguage(language);
             fault = nameCaptionFault(f.w(), *f.label("Label1"), userLineText(language, name));
         } else {
             RecordFileWindow &records = RecordFileWindow::form();

@@ -46,11 +46,7 @@ class TestPersonalityReport : public QObject {
     ScratchRecordsRoot m_root;
     std::unique_ptr<FakeDesktop> m_desktop;
 
-    void setLanguage(bool english)
-    {
-        child<QComboBox>(&f.w(), "Combo1")->setCurrentIndex(english ? 0 : 1);
-        f.w().Combo1_Click();
-    }
+    void setLanguage(bool english) { f.pickLanguage(english ? Lang::English : Lang::Malay); }
     void setTotals(const QStringList &totals)
     {
         for (int k = 0; k < 4; ++k)
@@ -912,27 +908,17 @@ private slots:
     // Each box's ink is that of its own line's caption drawn so.
     void userLinesStandAtTheirDesignPlaces_data()
     {
-        QTest::addColumn<bool>("print");
-        QTest::addColumn<bool>("english");
-        // In twips on the user lines' parent, in the order of the lines:
-        // name, class, age, gender.
-        QTest::addColumn<QList<QRect>>("boxes");
-        const QList<QRect> report{QRect(120, 400, 6480, 255), QRect(120, 640, 6480, 255),
-                                  QRect(6720, 400, 2000, 255), QRect(6720, 640, 2000, 255)};
-        const QList<QRect> page{QRect(600, 1200, 6600, 255), QRect(600, 1440, 6600, 255),
-                                QRect(7320, 1200, 2000, 255), QRect(7320, 1440, 2000, 255)};
-        for (const bool english : {true, false}) {
-            const char *language = english ? "English" : "Malay";
-            QTest::addRow("report, %s", language) << false << english << report;
-            QTest::addRow("print page, %s", language) << true << english << page;
-        }
+        addUserLineRows({QRect(120, 400, 6480, 255), QRect(120, 640, 6480, 255), QRect(6720, 400, 2000, 255),
+                         QRect(6720, 640, 2000, 255)},
+                        {QRect(600, 1200, 6600, 255), QRect(600, 1440, 6600, 255), QRect(7320, 1200, 2000, 255),
+                         QRect(7320, 1440, 2000, 255)});
     }
     void userLinesStandAtTheirDesignPlaces()
     {
         QFETCH(bool, print);
-        QFETCH(bool, english);
+        QFETCH(int, lang);
         QFETCH(QList<QRect>, boxes);
-        setLanguage(english);
+        f.pickLanguage(Lang(lang));
         QWidget &w = open(print, {"72", "60", "84", "50"});
         const QString fault = userLinesFault(w.grab().toImage(), w, boxes);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));

@@ -405,11 +405,8 @@ private slots:
         QVERIFY(f.button("XpBs1_11")->isEnabled());
         for (auto [n, value] : answers.asKeyValueRange())
             f.answer(n, value);
-        if (switchLanguage) {
-            auto *combo = child<QComboBox>(&f.w(), "Combo1");
-            combo->setCurrentIndex(1);
-            f.w().Combo1_Click();
-        }
+        if (switchLanguage)
+            f.pickLanguage(Lang::Malay);
         f.w().XpBs1_Click(MainWindow::Report);
 
         FiveTotals totals;
@@ -585,10 +582,8 @@ private slots:
         QFETCH(ByStatement, before);
         QFETCH(ByStatement, changes);
         QFETCH(Moves, moves);
-        if (malay) {
-            child<QComboBox>(&f.w(), "Combo1")->setCurrentIndex(1);
-            f.w().Combo1_Click();
-        }
+        if (malay)
+            f.pickLanguage(Lang::Malay);
         for (auto [n, value] : before.asKeyValueRange())
             f.answer(n, value);
         QPointer<QWidget> report = &preview(kind);
@@ -720,10 +715,8 @@ private slots:
         QFETCH(QString, button);
         QFETCH(bool, malay);
         QFETCH(QString, sentence);
-        if (malay) {
-            child<QComboBox>(&f.w(), "Combo1")->setCurrentIndex(1);
-            f.w().Combo1_Click();
-        }
+        if (malay)
+            f.pickLanguage(Lang::Malay);
         QMetaObject::invokeMethod(child<QPushButton>(&preview(kind), "cmdSave"), "click");
         flushDeletes();
         const QString saved = savedReportPath(kind);

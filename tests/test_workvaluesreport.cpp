@@ -50,16 +50,10 @@ class TestWorkValuesReport : public QObject {
     MainWindowFixture f;
     ScratchRecordsRoot m_root;
 
-    void choose(Lang lang)
-    {
-        auto *combo = child<QComboBox>(&f.w(), "Combo1");
-        combo->setCurrentText(lang == Lang::English ? QStringLiteral("English") : QStringLiteral("Bahasa Melayu"));
-        f.w().Combo1_Click();
-    }
     // A full session in the language, then the report page's preview button.
     WorkValuesReportWindow &preview(Lang lang)
     {
-        choose(lang);
+        f.pickLanguage(lang);
         f.w().XpBs2_Click();
         return WorkValuesReportWindow::form();
     }
@@ -184,7 +178,7 @@ private slots:
         // A later press with the same results keeps the first load's
         // content: its time and language.
         f.clock.at = f.clock.at.addSecs(600);
-        choose(Lang::Malay);
+        f.pickLanguage(Lang::Malay);
         f.w().XpBs2_Click();
         QCOMPARE(&WorkValuesReportWindow::form(), &report);
         QCOMPARE(caption(&report, "Label22"), QStringLiteral("Time :09:05:07"));
@@ -251,20 +245,10 @@ private slots:
     // Each box's ink is that of its own line's caption drawn so.
     void userLinesStandAtTheirDesignPlaces_data()
     {
-        QTest::addColumn<bool>("print");
-        QTest::addColumn<int>("lang");
-        // In twips on the user lines' parent, in the order of the lines:
-        // name, class, age, gender.
-        QTest::addColumn<QList<QRect>>("boxes");
-        const QList<QRect> report{QRect(120, 480, 6255, 255), QRect(120, 720, 6255, 255),
-                                  QRect(6720, 480, 1575, 255), QRect(6720, 720, 2535, 255)};
-        const QList<QRect> page{QRect(600, 1200, 6255, 255), QRect(600, 1440, 6255, 255),
-                                QRect(7320, 1200, 1575, 255), QRect(7320, 1440, 2535, 255)};
-        for (const Lang lang : {Lang::English, Lang::Malay}) {
-            const char *language = lang == Lang::English ? "English" : "Malay";
-            QTest::addRow("report, %s", language) << false << int(lang) << report;
-            QTest::addRow("print page, %s", language) << true << int(lang) << page;
-        }
+        addUserLineRows({QRect(120, 480, 6255, 255), QRect(120, 720, 6255, 255), QRect(6720, 480, 1575, 255),
+                         QRect(6720, 720, 2535, 255)},
+                        {QRect(600, 1200, 6255, 255), QRect(600, 1440, 6255, 255), QRect(7320, 1200, 1575, 255),
+                         QRect(7320, 1440, 2535, 255)});
     }
     void userLinesStandAtTheirDesignPlaces()
     {
@@ -391,7 +375,7 @@ private slots:
         QFETCH(QString, code);
         QFETCH(QStringList, headings);
         QFETCH(QList<int>, domains);
-        choose(Lang(lang));
+        f.pickLanguage(Lang(lang));
         session().RankingIndex = index;
         WorkValuesPrintPage page;
         wv::RankDescriptor_En(&page);
@@ -691,7 +675,7 @@ private slots:
         QFETCH(QString, saved);
         QFETCH(QString, message);
         FakeDesktop desktop;
-        choose(Lang(lang));
+        f.pickLanguage(Lang(lang));
         session().WorkValuesReportPath = saved;
         f.w().XpBs4_Click();
         QCOMPARE(desktop.openedFiles, saved.isEmpty() ? QStringList() : QStringList{saved});
