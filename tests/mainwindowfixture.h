@@ -114,7 +114,23 @@ struct MainWindowFixture {
     void completeQuestionnaire(int value)
     {
         answerAll(value);
+        passDesktops();
+    }
+    // The six desktops' Next buttons, one after the other.
+    void passDesktops()
+    {
         for (const char *next : {"ButtonEx1", "ButtonEx3", "ButtonEx5", "ButtonEx10", "ButtonEx14", "ButtonEx19"})
             click(QString::fromLatin1(next));
+    }
+    // The person whose details were just entered answers every statement
+    // as `byStatement` says (the rest `otherwise`), passes the desktops and
+    // the score page, so every result entry of the menu is open.
+    template <class Map> void finishQuestionnaire(const Map &byStatement, int otherwise)
+    {
+        for (int n = 1; n <= 72; ++n)
+            if (const int value = byStatement.value(n, otherwise))
+                answer(n, value);
+        passDesktops();
+        click(QStringLiteral("ButtonEx16"));
     }
 };

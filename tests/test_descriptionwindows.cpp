@@ -484,11 +484,11 @@ void TestDescriptionWindows::itemSheetCopiesLevels()
     // Pairs 0..3 answered to the four levels, pair 4 left unanswered; the
     // main window words them in the current language.
     for (int level = 0; level < 4; ++level) {
-        f.w().ItemScore[level] = qint16(level + 1);
-        f.w().ItemScore[level + 36] = qint16(level + 1);
+        f.answer(level + 1, level + 1);
+        f.answer(level + 37, level + 1);
     }
-    f.w().ItemScore[30] = 4; // a pair in the last block: Very High
-    f.w().ItemScore[66] = 4;
+    f.answer(31, 4); // a pair in the last block: Very High
+    f.answer(67, 4);
     f.w().Calculate_ItemScore();
     // Words that are no level word of this language.
     f.label(QStringLiteral("Label52"), 5)->setText(QString::fromUtf8(text::kLevelWords[0].in(other)));

@@ -17,6 +17,7 @@ private slots:
     void totals_data();
     void totals();
     void scoresAreKeptByStatementNotPosition();
+    void answerSheetHoldsEachStatementsAnswer();
     void listsFollowTheDomains();
     void gauge_data();
     void gauge();
@@ -103,6 +104,28 @@ void TestItemScore::scoresAreKeptByStatementNotPosition()
     QVERIFY(!scorePosition(VeryHigh, 0, scores, totals));
     QVERIFY(!scorePosition(VeryHigh, 73, scores, totals));
     QCOMPARE(fiveOf(totals), (Five{2, 0, 2, 0, 2}));
+}
+
+// The sheet is made by statement, whatever the order shows them in; the
+// item scores read from it are those the item scoring records.
+void TestItemScore::answerSheetHoldsEachStatementsAnswer()
+{
+    ByStatement some;
+    for (int n = 1; n <= 72; ++n)
+        if (n % 5)
+            some[n] = 1 + n % 4;
+    for (const StatementOrder &order : {identityOrder(), reversedOrder()}) {
+        const Answers answers = answersByStatement(some, order);
+        const AnswerSheet sheet = answerSheetOf(answers, order);
+        QCOMPARE(int(sheet.count()), int(some.size()));
+        for (auto [n, value] : some.asKeyValueRange())
+            QVERIFY(sheet.test(4 * (n - 1) + value - 1));
+        QCOMPARE(itemScoresOf(sheet), scoreAll(answers, order));
+    }
+    // A position whose statement is none adds nothing.
+    StatementOrder broken = identityOrder();
+    broken[0] = 0;
+    QCOMPARE(int(answerSheetOf(answersByStatement(everyStatement(4), identityOrder()), broken).count()), 71);
 }
 
 void TestItemScore::listsFollowTheDomains()

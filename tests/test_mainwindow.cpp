@@ -38,7 +38,7 @@ private slots:
     void noNameOpensTheDetailsWindow_data();
     void noNameOpensTheDetailsWindow();
     void menuMovesAndMarkers();
-    void menuEntryFourLeavesAnswerWords();
+    void everyEntryLeavesLevelsNotAnswerWords();
     void profileEntryBandsAndClearsKite();
     void dataResetClearsAnswersAndKeepsResults();
     void dataResetShufflesAgain();
@@ -396,19 +396,19 @@ void TestMainWindow::menuMovesAndMarkers()
     QCOMPARE(f.w().visiblePage(), int(MainWindow::Score));
 }
 
-void TestMainWindow::menuEntryFourLeavesAnswerWords()
+void TestMainWindow::everyEntryLeavesLevelsNotAnswerWords()
 {
     f.answerAll(4);
     f.answer(1, 1);
-    // Entry 4 scores the levels first and the answers last...
-    f.w().XpBs1_Click(4);
-    QCOMPARE(f.caption("Label52", 0), QStringLiteral("Very Low"));
-    QCOMPARE(foreColor(f.label("Label52", 0)), 0x0000C0u);
-    QCOMPARE(f.caption("Label52", 1), QStringLiteral("Very High"));
-    // ...entry 9 the other way round, so it shows the pair levels.
-    f.w().XpBs1_Click(9);
-    QCOMPARE(f.caption("Label52", 0), QStringLiteral("High")); // statements 1 and 37: mean 2.5
-    QCOMPARE(foreColor(f.label("Label52", 0)), 0x00FF00u);
+    // Entry 4 scores the levels before the answers, entry 9 after them:
+    // either way the level cells show the levels.
+    for (int entry : {4, 9, 4}) {
+        f.w().XpBs1_Click(entry);
+        QCOMPARE(f.caption("Label52", 0), QStringLiteral("High")); // statements 1 and 37: mean 2.5
+        QCOMPARE(foreColor(f.label("Label52", 0)), 0x00FF00u);
+        QCOMPARE(f.caption("Label52", 1), QStringLiteral("Very High"));
+        QCOMPARE(foreColor(f.label("Label52", 1)), 0x008000u);
+    }
 }
 
 void TestMainWindow::profileEntryBandsAndClearsKite()

@@ -32,6 +32,27 @@ int answerButtonIndex(int position, int value)
     }
 }
 
+AnswerSheet answerSheetOf(const Answers &answers, const StatementOrder &order)
+{
+    AnswerSheet sheet;
+    for (int p = 0; p < 72; ++p) {
+        const int n = order[p];
+        if (isStatement(n) && answerStyle(answers[p]))
+            sheet.set(4 * (n - 1) + answers[p] - 1);
+    }
+    return sheet;
+}
+
+ItemScores itemScoresOf(const AnswerSheet &sheet)
+{
+    ItemScores scores{};
+    for (int n = 1; n <= 72; ++n)
+        for (const AnswerStyle &style : kAnswerStyles)
+            if (sheet.test(4 * (n - 1) + style.value - 1))
+                scores[n - 1] = qint16(style.value);
+    return scores;
+}
+
 namespace {
 
 using List = std::array<int, 24>;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "questionnaire/order.h"
 #include "text/vocabulary.h"
 
 #include <QString>
@@ -24,6 +25,15 @@ using AnswerSheet = std::bitset<288>;
 using ItemScores = std::array<qint16, 72>;
 
 enum AnswerValue { NoAnswer = 0, VeryLow = 1, Low = 2, High = 3, VeryHigh = 4 };
+
+// The answers shown at each display position, as the sheet of the
+// statements they belong to. Positions whose statement is not 1..72 add
+// nothing.
+AnswerSheet answerSheetOf(const Answers &answers, const StatementOrder &order);
+
+// The item score of each statement on the sheet: the value of its answer,
+// 0 when it has none.
+ItemScores itemScoresOf(const AnswerSheet &sheet);
 
 // The four answers in the order the answer buttons are read.
 struct AnswerStyle {

@@ -94,6 +94,15 @@ void ItemScoreSheet::Form_Load()
     }
 }
 
+// Shown again later, it must not show the levels of answers since changed.
+void ItemScoreSheet::showEvent(QShowEvent *event)
+{
+    LoadOnTouch::showEvent(event);
+    if (MainWindow *main = MainWindow::instance())
+        main->showPairLevels();
+    copyLevels(langByEnglishFlag());
+}
+
 void ItemScoreSheet::caption(Lang lang)
 {
     const bool en = lang == Lang::English;

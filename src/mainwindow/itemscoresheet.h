@@ -10,7 +10,7 @@ class QShowEvent;
 
 // The item-score sheet: the level words of the 36 sub-scales as the main
 // window's item-score page shows them, coloured by level, in six domain
-// blocks. It copies them when it loads.
+// blocks. It copies them when it loads, and afresh whenever it is shown.
 class ItemScoreSheet : public tav::ui::LoadOnTouch<ItemScoreSheet> {
     Q_OBJECT
 public:
@@ -22,6 +22,7 @@ public slots:
     void Form_Load();
 
 protected:
+    void showEvent(QShowEvent *event) override;
 
 private:
     void caption(tav::Lang lang);

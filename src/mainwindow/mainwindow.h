@@ -77,6 +77,10 @@ public:
     // every report filled from them, was made from.
     const tav::AnswerSheet &scoredAnswers() const { return m_scoredAnswers; }
 
+    // Writes the item-score page's 36 level cells from the answers as they
+    // stand (see the scoring).
+    void showPairLevels();
+
 public slots:
     // Public procedures other windows call.
     void Data_reset();
@@ -186,13 +190,15 @@ private:
                             tav::controls::instances::PictureButton kind);
 
     // Scoring helpers.
-    void scoreRun(int run);           // one of the thirteen item-scoring procedures
-    void counterRun(int run);         // one of the six tallies
-    void itemScoringProcedures();     // the thirteen, in their order
+    void scoreRun(int run, const tav::Answers &answers);   // one of the thirteen item-scoring procedures
+    void counterRun(int run, const tav::Answers &answers); // one of the six tallies
+    void itemScoringProcedures(const tav::Answers &answers); // the thirteen, in their order
+    void itemScoringProcedures();     // the same over the answer buttons as they stand
     void itemScoringRun();            // Call_Scores, the thirteen, Calculate_ItemScore
     void showPersonalityTotals();     // Label69 and the kite inputs
     bool optionChosen(int index) const;
-    tav::AnswerSheet answerSheet() const;          // the answer buttons as they stand
+    tav::Answers answersShown() const;             // the answer buttons as they stand
+    void showPairLevels(const tav::AnswerSheet &answers);
     void clearAnswers();                           // every answer button, the level cells
     void clearRankingGrid();                       // markers hidden, no highlight
     void setGridBackColor(int label, quint32 colour);

@@ -45,7 +45,7 @@ void MainWindow::Randomise()
 
 // --- Item scoring -------------------------------------------------------
 
-void MainWindow::scoreRun(int run)
+void MainWindow::scoreRun(int run, const Answers &answers)
 {
     if (run == 0) {
         PersonalityTotal = {};
@@ -55,17 +55,16 @@ void MainWindow::scoreRun(int run)
     const PositionRun &r = kItemScoringRun[run];
     FiveTotals totals{CommunityScore, PersonalityTotal};
     for (int p = r.first; p <= r.last; ++p) {
-        // Each of the position's buttons is looked at on its own.
-        for (const AnswerStyle &style : kAnswerStyles) {
-            if (!optionChosen(answerButtonIndex(p, style.value)))
-                continue;
-            const int n = session().StatementOrder[p];
-            if (!scorePosition(style.value, n, ItemScore, totals))
-                continue;
-            setForeColor(m_label52[n - 1], style.colour);
-            m_label52[n - 1]->setText(QString::fromLatin1(style.word));
-            m_label73[n - 1]->setText(QString::number(ItemScore[n - 1]));
+        const int n = session().StatementOrder[p];
+        const AnswerStyle *style = scorePosition(answers[p], n, ItemScore, totals);
+        if (!style)
+            continue;
+        // The first 36 cells show the sub-scales' levels, never an answer.
+        if (n > kPairCount) {
+            setForeColor(m_label52[n - 1], style->colour);
+            m_label52[n - 1]->setText(QString::fromLatin1(style->word));
         }
+        m_label73[n - 1]->setText(QString::number(ItemScore[n - 1]));
     }
     CommunityScore = totals.community;
     PersonalityTotal = totals.personality;
@@ -80,36 +79,28 @@ void MainWindow::scoreRun(int run)
     }
 }
 
-void MainWindow::Sub_Itemscore_Q1() { scoreRun(0); }
-void MainWindow::Sub_Itemscore_Q2() { scoreRun(1); }
-void MainWindow::Sub_Itemscore_Q3() { scoreRun(2); }
-void MainWindow::Sub_Itemscore_Q4() { scoreRun(3); }
-void MainWindow::Sub_Itemscore_Q4_1() { scoreRun(4); }
-void MainWindow::Sub_Itemscore_Q5() { scoreRun(5); }
-void MainWindow::Sub_Itemscore_Q6() { scoreRun(6); }
-void MainWindow::Sub_Itemscore_Q1_E1() { scoreRun(7); }
-void MainWindow::Sub_Itemscore_Q2_E2() { scoreRun(8); }
-void MainWindow::Sub_Itemscore_Q3_E3() { scoreRun(9); }
-void MainWindow::Sub_Itemscore_Q4_E4() { scoreRun(10); }
-void MainWindow::Sub_Itemscore_Q5_E5() { scoreRun(11); }
-void MainWindow::Sub_Itemscore_Q6_E6() { scoreRun(12); }
+void MainWindow::Sub_Itemscore_Q1() { scoreRun(0, answersShown()); }
+void MainWindow::Sub_Itemscore_Q2() { scoreRun(1, answersShown()); }
+void MainWindow::Sub_Itemscore_Q3() { scoreRun(2, answersShown()); }
+void MainWindow::Sub_Itemscore_Q4() { scoreRun(3, answersShown()); }
+void MainWindow::Sub_Itemscore_Q4_1() { scoreRun(4, answersShown()); }
+void MainWindow::Sub_Itemscore_Q5() { scoreRun(5, answersShown()); }
+void MainWindow::Sub_Itemscore_Q6() { scoreRun(6, answersShown()); }
+void MainWindow::Sub_Itemscore_Q1_E1() { scoreRun(7, answersShown()); }
+void MainWindow::Sub_Itemscore_Q2_E2() { scoreRun(8, answersShown()); }
+void MainWindow::Sub_Itemscore_Q3_E3() { scoreRun(9, answersShown()); }
+void MainWindow::Sub_Itemscore_Q4_E4() { scoreRun(10, answersShown()); }
+void MainWindow::Sub_Itemscore_Q5_E5() { scoreRun(11, answersShown()); }
+void MainWindow::Sub_Itemscore_Q6_E6() { scoreRun(12, answersShown()); }
 
-void MainWindow::itemScoringProcedures()
+// The thirteen in their order, over one reading of the answer buttons.
+void MainWindow::itemScoringProcedures(const Answers &answers)
 {
-    Sub_Itemscore_Q1();
-    Sub_Itemscore_Q2();
-    Sub_Itemscore_Q3();
-    Sub_Itemscore_Q4();
-    Sub_Itemscore_Q4_1();
-    Sub_Itemscore_Q5();
-    Sub_Itemscore_Q6();
-    Sub_Itemscore_Q1_E1();
-    Sub_Itemscore_Q2_E2();
-    Sub_Itemscore_Q3_E3();
-    Sub_Itemscore_Q4_E4();
-    Sub_Itemscore_Q5_E5();
-    Sub_Itemscore_Q6_E6();
+    for (int run = 0; run < int(kItemScoringRun.size()); ++run)
+        scoreRun(run, answers);
 }
+
+void MainWindow::itemScoringProcedures() { itemScoringProcedures(answersShown()); }
 
 void MainWindow::itemScoringRun()
 {
@@ -120,55 +111,44 @@ void MainWindow::itemScoringRun()
 
 // --- Tally --------------------------------------------------------------
 
-void MainWindow::counterRun(int run)
+void MainWindow::counterRun(int run, const Answers &answers)
 {
     if (run == 0)
         Counts.clearCounts(); // the answer counts only, never the community total
-    Answers answers{};
-    const PositionRun &r = kCounterRun[run];
-    for (int p = r.first; p <= r.last; ++p)
-        for (const AnswerStyle &style : kAnswerStyles)
-            if (optionChosen(answerButtonIndex(p, style.value)))
-                answers[p] = style.value;
     Counts.domainTotal = DomainTotal;
+    const PositionRun &r = kCounterRun[run];
     tallyPositions(Counts, answers, session().StatementOrder, r.first, r.last);
     DomainTotal = Counts.domainTotal;
 }
 
-void MainWindow::Counter_Q1() { counterRun(0); }
-void MainWindow::Counter_Q2() { counterRun(1); }
-void MainWindow::Counter_Q3() { counterRun(2); }
-void MainWindow::Counter_Q4() { counterRun(3); }
-void MainWindow::Counter_Q5() { counterRun(4); }
-void MainWindow::Counter_Q6() { counterRun(5); }
+void MainWindow::Counter_Q1() { counterRun(0, answersShown()); }
+void MainWindow::Counter_Q2() { counterRun(1, answersShown()); }
+void MainWindow::Counter_Q3() { counterRun(2, answersShown()); }
+void MainWindow::Counter_Q4() { counterRun(3, answersShown()); }
+void MainWindow::Counter_Q5() { counterRun(4, answersShown()); }
+void MainWindow::Counter_Q6() { counterRun(5, answersShown()); }
 
 // --- The scoring driver -------------------------------------------------
 
-AnswerSheet MainWindow::answerSheet() const
+Answers MainWindow::answersShown() const
 {
-    AnswerSheet sheet;
-    for (int p = 0; p < 72; ++p) {
-        const int n = session().StatementOrder[p];
-        if (n < 1 || n > 72)
-            continue;
+    Answers answers{};
+    for (int p = 0; p < 72; ++p)
         for (const AnswerStyle &style : kAnswerStyles)
             if (optionChosen(answerButtonIndex(p, style.value)))
-                sheet.set(4 * (n - 1) + style.value - 1);
-    }
-    return sheet;
+                answers[p] = style.value;
+    return answers;
 }
 
 void MainWindow::Call_Scores()
 {
-    m_scoredAnswers = answerSheet();
-    itemScoringProcedures();
+    // The answer buttons are read once; everything below is made from this.
+    const Answers answers = answersShown();
+    m_scoredAnswers = answerSheetOf(answers, session().StatementOrder);
+    itemScoringProcedures(answers);
     DomainTotal = {};
-    Counter_Q1();
-    Counter_Q2();
-    Counter_Q3();
-    Counter_Q4();
-    Counter_Q5();
-    Counter_Q6();
+    for (int run = 0; run < int(kCounterRun.size()); ++run)
+        counterRun(run, answers);
     CommunityScoreShown = CommunityScore;
 
     static constexpr const char *kTotalLabels[6] = {"Tscore_purpose", "Tscore_learning",
@@ -202,6 +182,7 @@ void MainWindow::Call_Scores()
     }
     Score_sorting();
     Result_counter();
+    showPairLevels(m_scoredAnswers);
     keepReportsCurrent();
 }
 
@@ -275,14 +256,9 @@ void MainWindow::Result_counter()
 
 void MainWindow::clearAnswers()
 {
-    for (int i = 0; i < 216; ++i)
-        setOption(m_options[i], false);
-    for (int i = 0; i < 36; ++i) {
-        setForeColor(m_label52[i], kButtonFace);
-        m_label52[i]->setText(QStringLiteral("-"));
-    }
-    for (int i = 216; i < 288; ++i)
-        setOption(m_options[i], false);
+    for (QRadioButton *option : m_options)
+        setOption(option, false);
+    showPairLevels(); // no answer, no level: "-" in every cell
 }
 
 void MainWindow::setGridBackColor(int label, quint32 colour)
@@ -307,12 +283,8 @@ void MainWindow::Calculate_ItemScore()
 {
     const Consistency result = pairConsistency(ItemScore);
     ConsistencyWindow &form8 = ConsistencyWindow::form(); // loads it, hidden, when needed
-    for (int i = 0; i < 36; ++i) {
+    for (int i = 0; i < kPairCount; ++i) {
         const PairResult &pair = result.pairs[i];
-        if (pair.level >= 0) {
-            setForeColor(m_label52[i], levelColour(pair.level));
-            m_label52[i]->setText(levelWord(pair.level, session().IsEnglish ? Lang::English : Lang::Malay));
-        }
         QLabel *cell = form8.cell(i);
         if (pair.consistency >= 0)
             setBackColor(cell, consistencyColour(pair.consistency));
@@ -321,6 +293,28 @@ void MainWindow::Calculate_ItemScore()
     GreenPairs = result.green;
     YellowPairs = result.yellow;
     RedPairs = result.red;
+    showPairLevels();
+}
+
+// The one writer of the item-score page's level cells: the levels of the
+// answers as they stand, in the language of the moment, "-" in the
+// button-face colour where a pair has no level. Every scoring, a language
+// switch and every showing of the page come here, so whatever way led to
+// the page it never shows older levels, or answer words, as levels.
+void MainWindow::showPairLevels()
+{
+    showPairLevels(answerSheetOf(answersShown(), session().StatementOrder));
+}
+
+void MainWindow::showPairLevels(const AnswerSheet &answers)
+{
+    const Consistency result = pairConsistency(itemScoresOf(answers));
+    const Lang lang = langByEnglishFlag();
+    for (int i = 0; i < kPairCount; ++i) {
+        const int level = result.pairs[i].level;
+        setForeColor(m_label52[i], level >= 0 ? levelColour(level) : kButtonFace);
+        m_label52[i]->setText(level >= 0 ? levelWord(level, lang) : QStringLiteral("-"));
+    }
 }
 
 void MainWindow::Score_Chart()

@@ -36,10 +36,14 @@ void MainWindow::connectLabelClicks()
     for (int i = 0; i < 4; ++i)
         lbl(QStringLiteral("Label71"), i)->installEventFilter(this);
     lbl(QStringLiteral("Image8"))->installEventFilter(this);
+    // Not a click: the item-score page's showing, which refreshes its levels.
+    m_pages[Itemscore]->installEventFilter(this);
 }
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_pages[Itemscore] && event->type() == QEvent::Show)
+        showPairLevels();
     if (event->type() != QEvent::MouseButtonRelease ||
         static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton)
         return QWidget::eventFilter(watched, event);
