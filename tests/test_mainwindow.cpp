@@ -39,6 +39,8 @@ private slots:
     void noNameOpensTheDetailsWindow();
     void menuMovesAndMarkers();
     void everyEntryLeavesLevelsNotAnswerWords();
+    void aNewSessionLocksTheResults_data();
+    void aNewSessionLocksTheResults();
     void profileEntryBandsAndClearsKite();
     void dataResetClearsAnswersAndKeepsResults();
     void dataResetShufflesAgain();
@@ -409,6 +411,75 @@ void TestMainWindow::everyEntryLeavesLevelsNotAnswerWords()
         QCOMPARE(f.caption("Label52", 1), QStringLiteral("Very High"));
         QCOMPARE(foreColor(f.label("Label52", 1)), 0x008000u);
     }
+}
+
+// Whatever starts a new session over finished results (new details, the
+// same person's details again, closing the session) locks every result and
+// report entry: pointed at and clicked, none of them moves, so nothing of
+// the cleared answers is shown or made into a report. Leaving the details
+// window by Exit starts nothing. The new person's answers open them again.
+void TestMainWindow::aNewSessionLocksTheResults_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("locked");
+    QTest::newRow("new details") << "ButtonEx23" << "Budi" << true;
+    QTest::newRow("same person's details again") << "ButtonEx23" << "Aminah" << true;
+    QTest::newRow("close the session") << "XpBs5" << "Yes" << true;
+    QTest::newRow("close the session, answered No") << "XpBs5" << "No" << false;
+    QTest::newRow("details window left by Exit") << "ButtonEx23" << "Exit" << false;
+}
+
+void TestMainWindow::aNewSessionLocksTheResults()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, answer);
+    QFETCH(bool, locked);
+    f.w().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.w()));
+    f.completeQuestionnaire(3);
+    f.click("ButtonEx16");
+    f.w().XpBs1_Click(MainWindow::Report); // where the close button is
+    if (answer == "Yes" || answer == "No")
+        f.dialogs->scripts = {[answer](QDialog &d) {
+            QMetaObject::invokeMethod(child<QWidget>(&d, answer == "Yes" ? "btnExYes" : "btnExNo"), "click");
+        }};
+    else if (answer == "Exit")
+        f.dialogs->scripts = {[](QDialog &d) { QMetaObject::invokeMethod(child<QWidget>(&d, "cmdC1"), "click"); }};
+    else
+        f.dialogs->scripts = {enterDetails(answer)};
+    f.click(button);
+    QVERIFY(f.dialogs->scripts.isEmpty());
+
+    const int start = f.w().visiblePage();
+    QCOMPARE(start, int(locked ? MainWindow::Intro : MainWindow::Report));
+    for (int entry : {MainWindow::Score, MainWindow::Itemscore, MainWindow::Frame2, MainWindow::Report_WV,
+                      MainWindow::Report, MainWindow::Frame6}) {
+        QWidget *b = f.button(QStringLiteral("XpBs1_%1").arg(entry));
+        QCOMPARE(b->isEnabled(), !locked);
+        if (locked)
+            QVERIFY(!f.w().findChild<QFrame *>(QStringLiteral("Shape5_%1").arg(entry))->isVisibleTo(&f.w()));
+        if (b->isVisibleTo(&f.w()) && locked) {
+            QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+            QCOMPARE(f.w().visiblePage(), start);
+        }
+    }
+    if (!locked)
+        return;
+    // The desktops stay where a finished questionnaire left them.
+    QVERIFY(!f.button("XpBs1_1")->isEnabled());
+    if (session().user.UserName.isEmpty()) { // closed: the next person gives details first
+        f.dialogs->scripts = {enterDetails("Budi")};
+        f.w().GS_Click();
+    }
+    f.w().GS_Click();
+    QCOMPARE(f.w().visiblePage(), int(MainWindow::Q1));
+    f.completeQuestionnaire(4);
+    QVERIFY(f.button("XpBs1_7")->isEnabled());
+    f.click("ButtonEx16");
+    for (int entry : {MainWindow::Itemscore, MainWindow::Frame2, MainWindow::Report_WV, MainWindow::Report})
+        QVERIFY(f.button(QStringLiteral("XpBs1_%1").arg(entry))->isEnabled());
+    QCOMPARE(f.caption("Tscore_purpose"), QStringLiteral("48"));
 }
 
 void TestMainWindow::profileEntryBandsAndClearsKite()

@@ -336,10 +336,10 @@ private slots:
 
     // ---- A preview shows the answers as they are ----
 
-    // Budi answers 60 statements and previews a report, leaves it open,
-    // answers the rest and previews again: the open report is filled
-    // afresh with the new totals, where it stands, and its Save writes
-    // those. Previewed again with the same totals, it is only raised.
+    // Budi answers and previews a report, leaves it open, changes the
+    // answers of the last twelve statements and previews again: the open
+    // report is filled afresh with the new totals, where it stands, and its
+    // Save writes those. Previewed again with the same totals, it is only raised.
     void previewAfterNewAnswersShowsTheNewTotals_data()
     {
         QTest::addColumn<ReportKind>("kind");
@@ -351,8 +351,10 @@ private slots:
         QFETCH(ReportKind, kind);
         f.dialogs->scripts = {enterDetails("Budi")};
         f.click("ButtonEx23");
-        for (int n = 1; n <= 60; ++n)
-            f.answer(n, n % 4 + 1);
+        ByStatement answers;
+        for (int n = 1; n <= 72; ++n)
+            answers[n] = n % 4 + 1;
+        f.finishQuestionnaire(answers, 0);
         QPointer<QWidget> first = &preview(kind);
         const QStringList before = totalsShownBy(*first);
         QCOMPARE(before, mainTotalsFor(kind, f.w()));
@@ -377,9 +379,10 @@ private slots:
         QVERIFY(QFileInfo::exists(savedReportPath(kind)));
     }
 
-    // After new details over a finished session the menu's result entries
-    // stay open, and the reset has emptied the personality totals on the
-    // main window; the preview still shows what the new answers give.
+    // New details over a finished session lock the menu's result entries
+    // and the reset empties the personality totals on the main window; once
+    // the new person has answered, the preview shows what the new answers
+    // give.
     void previewShowsTheTotalsOfTheAnswers_data()
     {
         QTest::addColumn<ByStatement>("answers");
@@ -394,7 +397,7 @@ private slots:
         ByStatement half;
         for (int n = 1; n <= 36; ++n)
             half[n] = 4;
-        QTest::newRow("half answered") << half << false;
+        QTest::newRow("half Very High, half Very Low") << half << false;
     }
     void previewShowsTheTotalsOfTheAnswers()
     {
@@ -402,15 +405,18 @@ private slots:
         QFETCH(bool, switchLanguage);
         f.dialogs->scripts = {enterDetails("Budi")};
         f.click("ButtonEx23");
+        QVERIFY(!f.button("XpBs1_11")->isEnabled());
+        f.finishQuestionnaire(answers, VeryLow);
         QVERIFY(f.button("XpBs1_11")->isEnabled());
-        for (auto [n, value] : answers.asKeyValueRange())
-            f.answer(n, value);
         if (switchLanguage)
             f.pickLanguage(Lang::Malay);
         f.w().XpBs1_Click(MainWindow::Report);
 
         FiveTotals totals;
-        scoreAll(answersByStatement(answers, session().StatementOrder), session().StatementOrder, &totals);
+        ByStatement given = answers;
+        for (int n = 1; n <= 72; ++n)
+            given[n] = answers.value(n, VeryLow);
+        scoreAll(answersByStatement(given, session().StatementOrder), session().StatementOrder, &totals);
         QWidget &report = preview(ReportKind::Personality);
         for (int k = 0; k < 4; ++k)
             QCOMPARE(child<QLabel>(&report, "Label2", k)->text(), QString::number(totals.personality[k]));
@@ -445,7 +451,7 @@ private slots:
         printer.outputFile = m_root.filePath("page.pdf");
         f.dialogs->scripts = {enterDetails("Budi")};
         f.click("ButtonEx23");
-        f.answerAll(Low);
+        f.finishQuestionnaire(ByStatement{}, Low);
         QMap<ReportKind, QList<QImage>> previewed, saved, current;
         QMap<ReportKind, QList<QRect>> areas;
         QMap<ReportKind, QPointer<QWidget>> windows;

@@ -406,6 +406,9 @@ void UserDetailsWindow::cmdC2_Click()
         for (int page : {MainWindow::Q1, MainWindow::Q2, MainWindow::Q3, MainWindow::Q4, MainWindow::Q5,
                          MainWindow::Q6, MainWindow::Score, MainWindow::Report})
             main->page(page)->setVisible(false);
+        // A new person starts a new session: no result of the answers just
+        // cleared may be shown or made into a report.
+        main->lockResults();
         main->Data_reset();
     }
     accept(); // closes and discards the window

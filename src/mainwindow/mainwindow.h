@@ -80,6 +80,9 @@ public:
     // Writes the item-score page's 36 level cells from the answers as they
     // stand (see the scoring).
     void showPairLevels();
+    // Disables the result and report entries of the menu and unlights their
+    // markers: what a new session starts with.
+    void lockResults();
 
 public slots:
     // Public procedures other windows call.

@@ -23,10 +23,17 @@ void MainWindow::XpBs5_Click()
     if (!ResetQuestionDialog::ask(en ? QStringLiteral(" Do you really want to Close this Session? ")
                                    : QStringLiteral(" Anda Pasti ingin Tutup Sesi ini?  ")))
         return;
-    setMenuEnabled({Score, Itemscore, Report_WV, Frame6, Frame2, Report}, false);
-    m_markers[Report]->hide();
+    lockResults();
     resetSession();
     forgetSavedReports();
+}
+
+void MainWindow::lockResults()
+{
+    for (int entry : {Score, Itemscore, Report_WV, Frame6, Frame2, Report}) {
+        m_menu[entry]->setEnabled(false);
+        m_markers[entry]->hide();
+    }
 }
 
 void MainWindow::resetSession()
