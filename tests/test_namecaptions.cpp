@@ -75,13 +75,17 @@ QString nameCaptionFault(QWidget &window, const QLabel &label, const QString &ca
         return QStringLiteral("more than one line") + where;
     if (points < 6.5)
         return QStringLiteral("smaller than 6.5 pt") + where;
-    const bool elided = pixels::endsInEllipsis(ink, drawn);
+    // A blank at the end draws nothing; "Welcome..." ends in dots of its own.
+    QString inked = caption;
+    while (inked.endsWith(QLatin1Char(' ')))
+        inked.chop(1);
+    const bool elided = pixels::endsInEllipsis(ink, drawn) && !inked.endsWith(QLatin1String("..."));
     if (fitsAtSmallest) {
         if (elided)
             return QStringLiteral("ends in an ellipsis, though it fits at 6.5 pt") + where;
         // The whole caption's ink runs as far as its advance at the size
         // drawn: ink stopped at the box's edge short of that is cut.
-        const int advance = metrics.horizontalAdvance(caption);
+        const int advance = metrics.horizontalAdvance(inked);
         if (qAbs(drawn.width() - advance) > 3)
             return QStringLiteral("not the whole caption, which runs %1 px").arg(advance) + where;
     } else if (!elided || points != 6.5) {
@@ -155,6 +159,48 @@ private slots:
             RecordFileWindow &records = RecordFileWindow::form();
             fault = nameCaptionFault(records, *child<QLabel>(&records, "Label4"), name);
         }
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
+
+    // Whatever writes the user line after a long name had to be set small
+    // (a shorter name's Continue, closing the session, a language switch
+    // after it) sets it whole at the header's design size, 8.25 pt.
+    void userLineGetsItsDesignSizeBack_data()
+    {
+        QTest::addColumn<QString>("then");
+        QTest::addColumn<int>("lang");
+        for (const char *then : {"a shorter name", "closing the session", "a language switch after closing"})
+            for (const Lang lang : {Lang::English, Lang::Malay})
+                QTest::addRow("%s, %s", then, lang == Lang::English ? "English" : "Malay") << then << int(lang);
+    }
+    void userLineGetsItsDesignSizeBack()
+    {
+        QFETCH(QString, then);
+        QFETCH(int, lang);
+        const Lang language = Lang(lang);
+        f.pickLanguage(then == "a language switch after closing" ? Lang(1 - lang) : language);
+        f.dialogs->scripts = {enterDetails(nameOfLength(200))};
+        f.click("ButtonEx23");
+        QCOMPARE(f.label("Label1")->font().pointSizeF(), 6.5);
+
+        QString line;
+        if (then == "a shorter name") {
+            f.dialogs->scripts = {enterDetails("Aminah")};
+            f.click("ButtonEx23");
+            line = welcomeText(language, "Aminah");
+        } else {
+            f.w().XpBs1_Click(MainWindow::Report);
+            f.dialogs->scripts = {[](QDialog &d) { QMetaObject::invokeMethod(child<QWidget>(&d, "btnExYes"), "click"); }};
+            f.click("XpBs5");
+            line = language == Lang::English ? "Welcome..." : "Selamat datang...";
+            if (then == "a language switch after closing") {
+                f.pickLanguage(language);
+                line = userLineText(language, QString());
+            }
+        }
+        QVERIFY(f.dialogs->scripts.isEmpty());
+        QCOMPARE(f.label("Label1")->font().pointSizeF(), 8.25);
+        const QString fault = nameCaptionFault(f.w(), *f.label("Label1"), line);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 

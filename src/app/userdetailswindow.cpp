@@ -395,10 +395,8 @@ void UserDetailsWindow::cmdC2_Click()
     }
 
     MainWindow *main = MainWindow::instance();
-    if (main) {
-        if (auto *greeting = child<QLabel>(main, QStringLiteral("Label1")))
-            setFittedText(greeting, qs(txt::kWelcomePrefix.in(lang)) + txtName->text());
-    }
+    if (main)
+        main->showUserLine(qs(txt::kWelcomePrefix.in(lang)) + txtName->text());
     storeDetails();
     forgetSavedReports(); // the last person's pictures are not this one's
     if (main) {

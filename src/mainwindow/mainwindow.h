@@ -80,6 +80,8 @@ public:
     // Writes the item-score page's 36 level cells from the answers as they
     // stand (see the scoring).
     void showPairLevels();
+    // The user line under the header, set smaller or shortened to fit.
+    void showUserLine(const QString &line);
     // Disables the result and report entries of the menu and unlights their
     // markers: what a new session starts with.
     void lockResults();

@@ -77,7 +77,7 @@ void MainWindow::switchLanguage(Lang lang)
     const auto &statements = en ? EnglishStatements : MalayStatements;
     for (int p = 0; p < 72; ++p)
         m_stm[p]->setText(statements[s.StatementOrder[p]]);
-    setFittedText(lbl(QStringLiteral("Label1")), QString::fromUtf8(text::kUserLinePrefix.in(lang)) + s.user.UserName);
+    showUserLine(QString::fromUtf8(text::kUserLinePrefix.in(lang)) + s.user.UserName);
 
     const QString title = en ? EnglishStatementsTitle : MalayStatementsTitle;
     const QString note = en ? EnglishSincerityNote : MalaySincerityNote;

@@ -36,6 +36,10 @@ void MainWindow::lockResults()
     }
 }
 
+// Continue, closing the session and a language switch each write their own
+// words here; the line is fitted the same way whatever wrote it last.
+void MainWindow::showUserLine(const QString &line) { setFittedText(lbl(QStringLiteral("Label1")), line); }
+
 void MainWindow::resetSession()
 {
     Data_reset();
@@ -57,8 +61,7 @@ void MainWindow::resetSession()
     for (const char *box : {"txtNRIC", "txtName", "txtclass"})
         child<QLineEdit>(&details, QString::fromLatin1(box))->clear();
     child<QComboBox>(&details, QStringLiteral("txtAge"))->setEditText(QString());
-    setFittedText(lbl(QStringLiteral("Label1")), session().IsEnglish ? QStringLiteral("Welcome...")
-                                                                       : QStringLiteral("Selamat datang..."));
+    showUserLine(session().IsEnglish ? QStringLiteral("Welcome...") : QStringLiteral("Selamat datang..."));
     for (const char *option : {"optMale", "optFemale", "OptMelayu", "optChinese", "optIndia", "optSabahBumi",
                                "optSarawakBumi", "optOthers"})
         setOption(child<QAbstractButton>(&details, QString::fromLatin1(option)), false);
