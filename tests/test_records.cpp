@@ -17,16 +17,24 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #ifdef Q_OS_UNIX
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 using namespace tav;
 using namespace tav::ui;
@@ -92,6 +100,52 @@ QStringList csvFields(const QString &line)
     }
     return fields << field;
 }
+
+// Lets a test that would wait on a named pipe for ever fail instead: once
+// `limit` has passed, whoever waits to read the pipe at `path` is let go
+// (the pipe is opened for writing and closed again, so it reads as empty).
+// expired() says whether the limit passed before the watch ended.
+class PipeWatch {
+public:
+    PipeWatch(const QString &path, std::chrono::seconds limit)
+        : m_path(QFile::encodeName(path)), m_thread([this, limit] { watch(limit); })
+    {
+    }
+    ~PipeWatch()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_ended = true;
+        }
+        m_wake.notify_all();
+        m_thread.join();
+    }
+    bool expired() const { return m_expired; }
+
+private:
+    void watch(std::chrono::seconds limit)
+    {
+        std::unique_lock lock(m_mutex);
+        if (m_wake.wait_for(lock, limit, [this] { return m_ended; }))
+            return;
+        m_expired = true;
+#ifdef Q_OS_UNIX
+        do {
+            // Opens only while someone waits to read.
+            const int fd = ::open(m_path.constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0)
+                ::close(fd);
+        } while (!m_wake.wait_for(lock, std::chrono::milliseconds(50), [this] { return m_ended; }));
+#endif
+    }
+
+    const QByteArray m_path;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_ended = false;
+    std::atomic<bool> m_expired = false;
+    std::thread m_thread; // last: starts once the rest is ready
+};
 
 } // namespace
 
@@ -160,6 +214,35 @@ class TestRecords : public QObject {
     {
         QSettings(settingsFile(), QSettings::IniFormat).setValue("Records/AccessKey", entry);
     }
+    // Puts `what` at the key's settings path and points the program at it:
+    // "nothing", "file" (holding `bytes`), "folder", "pipe", "unreadable
+    // file", "unreadable folder above" (a file in a folder no one may
+    // enter), or "link to " one of the first four.
+    QString placeSettings(const QString &what, const QByteArray &bytes)
+    {
+        const QString folder = sandbox->filePath("settings");
+        const QString path = folder + "/tavrin.conf";
+        const bool link = what.startsWith("link to ");
+        const QString target = link ? sandbox->filePath("elsewhere") : path;
+        const QString kind = link ? what.mid(8) : what;
+        QDir().mkpath(folder);
+        if (kind == "file" || kind.startsWith("unreadable"))
+            putFile(target, bytes);
+        else if (kind == "folder")
+            QDir().mkdir(target);
+#ifdef Q_OS_UNIX
+        else if (kind == "pipe")
+            mkfifo(QFile::encodeName(target).constData(), 0600);
+#endif
+        if (link)
+            QFile::link(target, path);
+        if (kind == "unreadable file")
+            QFile::setPermissions(path, {});
+        if (kind == "unreadable folder above")
+            QFile::setPermissions(folder, {});
+        accesskey::setSettingsFileForTests(path);
+        return path;
+    }
     // Key typed into the access-key dialog, then GO.
     static std::function<void(QDialog &)> typeKey(const QString &key)
     {
@@ -226,6 +309,8 @@ private slots:
     void keyBoxShowsStars();
     void keyBoxTakesAtMost64Characters();
     void keyEntryTakesThePlaceOfTheDefault();
+    void keySettingsFile_data();
+    void keySettingsFile();
     void storedKeyIsReadStrictly_data();
     void storedKeyIsReadStrictly();
 #ifdef Q_OS_UNIX
@@ -235,6 +320,7 @@ private slots:
     void keyScriptRefuses();
     void keyScriptSaltsEveryKeyAfresh();
     void keyScriptIsInstalledBesideTheProgram();
+    void keyIsReadFromItsOwnFileOnly();
 #endif
     void recordThroughKeyDialog();
 };
@@ -270,7 +356,8 @@ void TestRecords::cleanup()
     RecordFileWindow::unloadForm();
     ExitQuestionDialog::unloadForm();
     flushDeletes();
-    QFile::setPermissions(root(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    for (const QString &folder : {root(), sandbox->filePath("settings")})
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     sandbox.reset();
     setRecordsRootForTests(QString());
     accesskey::setSettingsFileForTests(QString());
@@ -1103,6 +1190,72 @@ void TestRecords::keyEntryTakesThePlaceOfTheDefault()
     QVERIFY(accesskey::isAccessKey("80763"));
 }
 
+// Only a missing settings file, or a readable one without the entry, is a
+// fresh install, where the default key opens. Anything else at its path
+// that is not a regular file this user can read, or that QSettings cannot
+// parse, refuses every key at once; nothing waits on a named pipe.
+void TestRecords::keySettingsFile_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("opens"); // the one key that opens; empty: none
+    const QByteArray entry = kKunci9Entry.toLatin1();
+    const QByteArray withKey = "[Records]\nAccessKey=" + entry + '\n';
+    QTest::newRow("missing") << "nothing" << QByteArray() << "80763";
+    QTest::newRow("valid key") << "file" << withKey << "Kunci9";
+    QTest::newRow("without the entry") << "file" << QByteArray("[Window]\nWidth=800\n") << "80763";
+    QTest::newRow("empty") << "file" << QByteArray() << "80763";
+    QTest::newRow("damaged entry") << "file" << QByteArray("[Records]\nAccessKey=not a hash\n") << "";
+    // A section name without its closing bracket is what QSettings cannot
+    // parse in an INI file.
+    QTest::newRow("unparsable, with the key") << "file" << "[Records\nAccessKey=" + entry + '\n' << "";
+    QTest::newRow("unparsable, cut short") << "file" << QByteArray("[Recor") << "";
+    QTest::newRow("folder") << "folder" << QByteArray() << "";
+#ifdef Q_OS_UNIX
+    QTest::newRow("pipe") << "pipe" << QByteArray() << "";
+    QTest::newRow("link to the file") << "link to file" << withKey << "Kunci9";
+    QTest::newRow("link to a folder") << "link to folder" << QByteArray() << "";
+    QTest::newRow("link to a pipe") << "link to pipe" << QByteArray() << "";
+    QTest::newRow("link to nothing") << "link to nothing" << QByteArray() << "";
+    QTest::newRow("unreadable") << "unreadable file" << withKey << "";
+    QTest::newRow("unreadable folder above") << "unreadable folder above" << withKey << "";
+#endif
+}
+
+void TestRecords::keySettingsFile()
+{
+    QFETCH(QString, what);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, opens);
+    const QString path = placeSettings(what, bytes);
+    PermissionBitsOnly bitsOnly;
+    if (what.startsWith("unreadable") && QFile(path).open(QIODevice::ReadOnly))
+        QSKIP("this user reads files whatever their permissions");
+
+    QStringList opened;
+    {
+        const PipeWatch watch(path, std::chrono::seconds(20));
+        // Every key twice: what the first reading refused, the second
+        // refuses too.
+        for (int round = 0; round < 2; ++round)
+            for (const QString key : {"80763", "Kunci9"})
+                if (accesskey::isAccessKey(key))
+                    opened << key;
+        fake->scripts << typeKey("80763");
+        tav::ui::dialogs().exec(AccessKeyDialog::form());
+        flushDeletes();
+        QVERIFY2(!watch.expired(), "the key check waited on the settings file");
+    }
+    QCOMPARE(opened.join(", "), opens.isEmpty() ? QString() : opens + ", " + opens);
+    if (opens == "80763") {
+        QCOMPARE(fake->shown, (QStringList{"Form9", "Form7"}));
+    } else {
+        QCOMPARE(fake->shown, QStringList{"Form9"});
+        QCOMPARE(fake->messages.size(), 1);
+        QCOMPARE(fake->lastMessage(), QString("Wrong Access key !!!"));
+    }
+}
+
 // An entry opens the window only when every part of it reads; a damaged
 // one refuses every key, the default included. Each damaged entry carries
 // the hash that its key would have if the one check it names were
@@ -1300,6 +1453,43 @@ void TestRecords::keyScriptIsInstalledBesideTheProgram()
     QCOMPARE(runToolWith(script, {}, "Kunci9\n", keyScriptEnvironment(home.path())).exitCode, 0);
     accesskey::setSettingsFileForTests(home.filePath(".config/TAVRIN/tavrin.conf"));
     QVERIFY(accesskey::isAccessKey("Kunci9"));
+}
+
+// The program's own settings file is the one the README names, under
+// $XDG_CONFIG_HOME, and no other: the fall-back file QSettings would also
+// read (TAVRIN.conf beside the folder) neither holds the program up when
+// it is a named pipe nor keeps a key once the settings file is deleted.
+void TestRecords::keyIsReadFromItsOwnFileOnly()
+{
+    QTemporaryDir config;
+    const bool wasSet = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+    const QByteArray before = qgetenv("XDG_CONFIG_HOME");
+    const auto restore = qScopeGuard([&] {
+        if (wasSet)
+            qputenv("XDG_CONFIG_HOME", before);
+        else
+            qunsetenv("XDG_CONFIG_HOME");
+    });
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+    accesskey::setSettingsFileForTests(QString());
+    QVERIFY(QDir(config.path()).mkdir("TAVRIN"));
+    const QString own = config.filePath("TAVRIN/tavrin.conf");
+    putFile(own, "[Records]\nAccessKey=" + kKunci9Entry.toLatin1() + '\n');
+    const QString fallback = config.filePath("TAVRIN.conf");
+    QCOMPARE(mkfifo(QFile::encodeName(fallback).constData(), 0600), 0);
+
+    QStringList opened;
+    {
+        const PipeWatch watch(fallback, std::chrono::seconds(20));
+        for (const QString key : {"80763", "Kunci9"})
+            if (accesskey::isAccessKey(key))
+                opened << key;
+        QVERIFY(QFile::remove(own));
+        if (accesskey::isAccessKey("80763"))
+            opened << "80763 once the file is deleted";
+        QVERIFY2(!watch.expired(), "the key check waited on a file beside the settings file");
+    }
+    QCOMPARE(opened, (QStringList{"Kunci9", "80763 once the file is deleted"}));
 }
 
 #endif

@@ -1,10 +1,21 @@
 #include "app/accesskey.h"
 
 #include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
 #include <QMessageAuthenticationCode>
 #include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryFile>
 
-#include <memory>
+#include <optional>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace tav::accesskey {
 
@@ -23,12 +34,92 @@ QString &settingsFile()
     return path;
 }
 
-std::unique_ptr<QSettings> openSettings()
+#ifndef Q_OS_WIN
+// The user's own settings file, where QSettings keeps TAVRIN/tavrin and
+// the key script writes. The fall-back files QSettings would also read are
+// left alone: the key lives in this one file.
+QString settingsPath()
 {
     if (!settingsFile().isEmpty())
-        return std::make_unique<QSettings>(settingsFile(), QSettings::IniFormat);
-    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                       QStringLiteral("TAVRIN"), QStringLiteral("tavrin"));
+        return settingsFile();
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+           + QLatin1String("/TAVRIN/tavrin.conf");
+}
+#endif
+
+// The bytes of the settings file at `path`: empty when nothing is there,
+// none when what is there is not a regular file this user can read. It is
+// opened without waiting, as a named pipe would wait for a writer for ever,
+// and what was opened is judged, not the name: neither a link nor a file
+// turned into a pipe meanwhile can make it wait.
+std::optional<QByteArray> settingsFileBytes(const QString &path)
+{
+#ifdef Q_OS_UNIX
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        const int openError = errno;
+        struct stat st {};
+        // A link to nothing, or a folder that cannot be searched, is not a
+        // fresh install.
+        if (openError == ENOENT && ::lstat(name.constData(), &st) != 0 && errno == ENOENT)
+            return QByteArray();
+        return std::nullopt;
+    }
+    QFile file;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)
+        || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+#else
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return QByteArray();
+    QFile file(path);
+    if (!info.isFile() || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+#endif
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return bytes;
+}
+
+// The stored entry, the default when there is none; none when the settings
+// cannot be read or parsed.
+std::optional<QString> storedEntry()
+{
+    const QString name = QLatin1String(kSettingName);
+    const QString defaultEntry = QLatin1String(kDefaultHashedKey);
+#ifdef Q_OS_WIN
+    if (settingsFile().isEmpty()) { // the registry
+        const QSettings registry(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("TAVRIN"),
+                                 QStringLiteral("tavrin"));
+        if (registry.status() != QSettings::NoError)
+            return std::nullopt;
+        return registry.value(name, defaultEntry).toString();
+    }
+    const std::optional<QByteArray> bytes = settingsFileBytes(settingsFile());
+#else
+    const std::optional<QByteArray> bytes = settingsFileBytes(settingsPath());
+#endif
+    if (!bytes)
+        return std::nullopt;
+    if (bytes->isEmpty())
+        return defaultEntry;
+    // QSettings keeps a file it has read and tells of a parse error only
+    // the first time; so each time it parses a fresh copy of these bytes,
+    // and never opens the settings file itself.
+    QTemporaryFile copy;
+    if (!copy.open() || copy.write(*bytes) != bytes->size() || !copy.flush())
+        return std::nullopt;
+    copy.close();
+    const QSettings settings(copy.fileName(), QSettings::IniFormat);
+    if (settings.status() != QSettings::NoError)
+        return std::nullopt;
+    return settings.value(name, defaultEntry).toString();
 }
 
 // PBKDF2 (RFC 8018) with HMAC-SHA256, one 32-byte block: the cipher key
@@ -89,9 +180,10 @@ int roundsOf(const QString &text)
 
 bool isAccessKey(const QString &typed)
 {
-    const QString stored =
-        openSettings()->value(QLatin1String(kSettingName), QLatin1String(kDefaultHashedKey)).toString();
-    const QStringList parts = stored.trimmed().split(QLatin1Char('$'));
+    const std::optional<QString> stored = storedEntry();
+    if (!stored)
+        return false;
+    const QStringList parts = stored->trimmed().split(QLatin1Char('$'));
     if (parts.size() != 4 || parts[0] != QLatin1String(kMethod))
         return false;
     const int rounds = roundsOf(parts[1]);

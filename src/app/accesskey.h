@@ -6,10 +6,13 @@
 // program's settings as a salted hash, setting "Records/AccessKey" with the
 // value "pbkdf2-sha256$<rounds>$<salt hex>$<key hex>": PBKDF2 with
 // HMAC-SHA256 over the key's UTF-8 bytes, a 32-byte key, hex digits in
-// either case, the rounds in plain decimal digits. Without that setting the
-// program's default key applies; a stored value that cannot be read refuses
-// every key. The program only reads the setting: an administrator writes it
-// with scripts/set-access-key.sh.
+// either case, the rounds in plain decimal digits. Without that setting
+// (no settings file, or a readable one without it) the program's default
+// key applies; a stored value that cannot be read refuses every key, and so
+// does a settings file that is not a regular file this user can read, or
+// that QSettings cannot parse. Nothing waits on the file. The program only
+// reads the setting: an administrator writes it with
+// scripts/set-access-key.sh.
 namespace tav::accesskey {
 
 // The longest key the access-key box takes, counted as QString counts
