@@ -45,15 +45,29 @@ QString g_name;
 QString g_lang;
 int g_count = 0;
 
-void shot(QWidget *w, const QString &name)
+void shot(QWidget *window, const QString &name)
 {
+    // Letting events run may close and delete the window.
+    const QPointer<QWidget> w(window);
     QApplication::processEvents();
     const QString file = QStringLiteral("%1/%2-%3-%4.png")
                              .arg(g_folder, g_lang)
                              .arg(++g_count, 2, 10, QLatin1Char('0'))
                              .arg(name);
+    if (!w)
+        return;
     w->grab().save(file);
     std::printf("%s\n", qPrintable(file));
+}
+
+// The top-level windows, guarded: a picture, a Save or a close lets events
+// run, and those may close and delete any of them.
+QList<QPointer<QWidget>> topLevelWindows()
+{
+    QList<QPointer<QWidget>> windows;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        windows << w;
+    return windows;
 }
 
 // Every modal dialog is pictured as it opens, then closed as if by its
@@ -79,11 +93,7 @@ public:
 // such as the modeless report windows.
 void shotOtherWindows()
 {
-    // A picture lets events run, and a window may be deleted meanwhile.
-    QList<QPointer<QWidget>> windows;
-    for (QWidget *w : QApplication::topLevelWidgets())
-        windows << w;
-    for (const QPointer<QWidget> &w : windows)
+    for (const QPointer<QWidget> &w : topLevelWindows())
         if (w && w->isVisible() && w->objectName() != QLatin1String("frmTest") && !w->objectName().isEmpty())
             shot(w, w->objectName());
 }
@@ -165,12 +175,14 @@ void tour(const QString &language)
             page.show();
             shot(&page, page.objectName());
         }
-        for (QWidget *top : QApplication::topLevelWidgets())
-            if (top->isVisible())
+        // A Save closes its report and waits on a message box, whose events
+        // delete the windows closed so far.
+        for (const QPointer<QWidget> &top : topLevelWindows())
+            if (top && top->isVisible())
                 if (auto *save = child<QPushButton>(top, QStringLiteral("cmdSave")))
                     save->click();
-        for (QWidget *top : QApplication::topLevelWidgets())
-            if (top != &w && top->isVisible())
+        for (const QPointer<QWidget> &top : topLevelWindows())
+            if (top && top != &w && top->isVisible())
                 top->close();
     }
 
