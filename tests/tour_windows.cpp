@@ -8,7 +8,10 @@
 //
 // Pictures go to FOLDER (default /tmp/tavrin-tour) as LANG-NN-name.png;
 // NAME is the user's name (default "Nur Aisyah binti Abdullah"), so that a
-// long one can be looked at everywhere it shows.
+// long one can be looked at everywhere it shows. A step that does not do
+// what the walk expects (a picture not written, a message box that does not
+// come up, a report that does not open or save) is printed as FAILED and
+// the run ends with status 1.
 
 #include "app/recordfile.h"
 #include "app/recordfilewindow.h"
@@ -18,6 +21,7 @@
 #include "fakes.h"
 #include "mainwindowfixture.h"
 #include "modalmessagebox.h"
+#include "reportwindows.h"
 #include "mainwindow/itemscoresheet.h"
 #include "mainwindow/mainwindow.h"
 #include "reports/personalityprintlayout.h"
@@ -27,10 +31,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
+#include <QImage>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <cstdio>
@@ -44,6 +49,26 @@ QString g_folder;
 QString g_name;
 QString g_lang;
 int g_count = 0;
+int g_written = 0;
+int g_failures = 0;
+
+// A step that went wrong: said, and counted against the run.
+void fail(const QString &what)
+{
+    ++g_failures;
+    std::fflush(stdout); // after the pictures taken so far
+    std::fprintf(stderr, "FAILED: %s\n", qPrintable(what));
+}
+
+// A control the walk goes through; without it the walk cannot go on.
+template <class T = QWidget> T *need(const QWidget *window, const QString &name, int index = -1)
+{
+    T *found = index < 0 ? child<T>(window, name) : child<T>(window, name, index);
+    if (!found)
+        qFatal("FAILED: no %s in %s", qPrintable(index < 0 ? name : tav::ui::elementName(name, index)),
+               qPrintable(window->objectName()));
+    return found;
+}
 
 void shot(QWidget *window, const QString &name)
 {
@@ -54,9 +79,17 @@ void shot(QWidget *window, const QString &name)
                              .arg(g_folder, g_lang)
                              .arg(++g_count, 2, 10, QLatin1Char('0'))
                              .arg(name);
-    if (!w)
+    if (!w) {
+        fail(QStringLiteral("%1: the window closed before its picture").arg(file));
         return;
-    w->grab().save(file);
+    }
+    // Read back, so that only a picture on disk counts.
+    const QPixmap picture = w->grab();
+    if (!picture.save(file) || QImage(file).size() != picture.size()) {
+        fail(QStringLiteral("%1: not written").arg(file));
+        return;
+    }
+    ++g_written;
     std::printf("%s\n", qPrintable(file));
 }
 
@@ -84,8 +117,9 @@ public:
     void message(QWidget *parent, const QString &text, const QString &title, tav::ui::MsgIcon icon) override
     {
         FakeDialogs::message(parent, text, title, icon);
-        readModalMessageBox([&] { tav::ui::SystemDialogs().message(parent, text, title, icon); },
-                            [](QMessageBox &box) { shot(&box, QStringLiteral("message")); });
+        if (!readModalMessageBox([&] { tav::ui::SystemDialogs().message(parent, text, title, icon); },
+                                 [](QMessageBox &box) { shot(&box, QStringLiteral("message")); }))
+            fail(QStringLiteral("no message box came up for \"%1\"").arg(text));
     }
 };
 
@@ -106,7 +140,7 @@ void tour(const QString &language)
     PicturingDialogs dialogs;
     MainWindow w;
     w.show();
-    auto *combo = child<QComboBox>(&w, QStringLiteral("Combo1"));
+    auto *combo = need<QComboBox>(&w, QStringLiteral("Combo1"));
     combo->setCurrentText(language);
     w.Combo1_Click();
     shot(&w, QStringLiteral("intro"));
@@ -120,15 +154,15 @@ void tour(const QString &language)
 
     const char *next[] = {"ButtonEx1", "ButtonEx3", "ButtonEx5", "ButtonEx10", "ButtonEx14", "ButtonEx19"};
     // Next with statements unanswered: the message that counts them.
-    QMetaObject::invokeMethod(child<QWidget>(&w, QString::fromLatin1(next[0])), "click");
+    QMetaObject::invokeMethod(need(&w, QString::fromLatin1(next[0])), "click");
     for (int d = 0; d < 6; ++d) {
         for (int p = 12 * d; p < 12 * d + 12; ++p) {
             const int value = 1 + (p * 7 + d) % 4;
-            child<QRadioButton>(&w, QStringLiteral("Option1"), tav::answerButtonIndex(p, value))
+            need<QRadioButton>(&w, QStringLiteral("Option1"), tav::answerButtonIndex(p, value))
                 ->setChecked(true);
         }
         shot(&w, QStringLiteral("desktop%1").arg(d + 1));
-        QMetaObject::invokeMethod(child<QWidget>(&w, QString::fromLatin1(next[d])), "click");
+        QMetaObject::invokeMethod(need(&w, QString::fromLatin1(next[d])), "click");
     }
     const std::pair<int, const char *> pages[] = {
         {MainWindow::Score, "score"},       {MainWindow::Itemscore, "itemscore"},
@@ -158,11 +192,16 @@ void tour(const QString &language)
     // The report windows are modeless. Opening a saved report before any
     // save says there is none; each report is then pictured and saved,
     // which says where its picture went.
+    using tav::reports::ReportKind;
     w.cmdREP_Click();
-    for (const char *preview : {"cmdView_Click", "XpBs2_Click"}) {
+    const std::pair<const char *, ReportKind> previews[] = {{"cmdView_Click", ReportKind::Personality},
+                                                            {"XpBs2_Click", ReportKind::WorkValues}};
+    for (const auto &[preview, kind] : previews) {
         QMetaObject::invokeMethod(&w, preview);
+        if (!reportLoaded(kind) || !reportForm(kind).isVisible())
+            fail(QStringLiteral("%1 opened no report").arg(QLatin1String(preview)));
         shotOtherWindows();
-        if (QLatin1String(preview) == QLatin1String("cmdView_Click")) {
+        if (kind == ReportKind::Personality) {
             // The personality report's print layout, which nothing opens.
             PersonalityPrintLayout &print = PersonalityPrintLayout::form();
             print.show();
@@ -181,6 +220,8 @@ void tour(const QString &language)
             if (top && top->isVisible())
                 if (auto *save = child<QPushButton>(top, QStringLiteral("cmdSave")))
                     save->click();
+        if (!QFileInfo(savedReportPath(kind)).size())
+            fail(QStringLiteral("the report that %1 opened was not saved").arg(QLatin1String(preview)));
         for (const QPointer<QWidget> &top : topLevelWindows())
             if (top && top != &w && top->isVisible())
                 top->close();
@@ -197,13 +238,23 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     g_folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/tavrin-tour");
     g_name = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("Nur Aisyah binti Abdullah");
-    QDir().mkpath(g_folder);
-    QTemporaryDir records; // the record window must not touch the real home folder
-    tav::setRecordsRootForTests(records.path());
+    if (!QDir().mkpath(g_folder)) {
+        fail(QStringLiteral("cannot make the folder %1").arg(g_folder));
+        return 1;
+    }
+    ScratchRecordsRoot records; // the record window must not touch the real home folder
+    if (!records.isValid()) {
+        fail(QStringLiteral("no scratch folder for the records"));
+        return 1;
+    }
     FixedClock clock{QDateTime(QDate(2026, 12, 14), QTime(9, 5, 7))};
     tav::setClock(&clock);
     tour(QStringLiteral("English"));
     tour(QStringLiteral("Bahasa Melayu"));
     tav::setClock(nullptr);
-    return 0;
+    std::printf("%d pictures in %s\n", g_written, qPrintable(g_folder));
+    std::fflush(stdout);
+    if (g_failures)
+        std::fprintf(stderr, "FAILED steps: %d\n", g_failures);
+    return g_failures ? 1 : 0;
 }
