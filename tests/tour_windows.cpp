@@ -11,7 +11,8 @@
 // long one can be looked at everywhere it shows. A step that does not do
 // what the walk expects (a picture not written, a message box that does not
 // come up, a report that does not open or save) is printed as FAILED and
-// the run ends with status 1.
+// the run ends with status 1. CTest runs it once as well, with a long name
+// (see tests/CMakeLists.txt).
 
 #include "app/recordfile.h"
 #include "app/recordfilewindow.h"
