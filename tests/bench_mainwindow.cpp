@@ -8,6 +8,7 @@
 #include "app/recordfile.h"
 #include "fakeprinter.h"
 #include "mainwindowfixture.h"
+#include "platformnoise.h"
 #include "reports/workvaluesreportwindow.h"
 
 #include "app/recordfile.h"
@@ -79,6 +80,8 @@ class BenchMainWindow : public QObject {
     MainWindowFixture f;
 
 private slots:
+    // The figures alone, without the offscreen platform's warnings.
+    void initTestCase() { dropPlatformNoise(); }
     void startup()
     {
         // Bare and main windows in turn, so that a machine that speeds up or
