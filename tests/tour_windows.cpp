@@ -22,6 +22,7 @@
 #include "fakes.h"
 #include "mainwindowfixture.h"
 #include "modalmessagebox.h"
+#include "platformnoise.h"
 #include "reportwindows.h"
 #include "mainwindow/itemscoresheet.h"
 #include "mainwindow/mainwindow.h"
@@ -236,6 +237,7 @@ void tour(const QString &language)
 
 int main(int argc, char **argv)
 {
+    dropPlatformNoise(); // the pictures and any failure, without the platform's warnings
     QApplication app(argc, argv);
     g_folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/tavrin-tour");
     g_name = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("Nur Aisyah binti Abdullah");
