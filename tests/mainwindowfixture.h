@@ -87,10 +87,18 @@ struct MainWindowFixture {
                 return p;
         return -1;
     }
-    // Answer statement n (by number, wherever it stands) with a value 1..4.
+    // Answer statement n (by number, wherever it stands) with a value 1..4,
+    // or leave it blank (0) as a reset does: a statement's buttons are one
+    // exclusive group, which no click empties.
     void answer(int statement, int value)
     {
-        option(tav::answerButtonIndex(positionOf(statement), value))->setChecked(true);
+        const int p = positionOf(statement);
+        if (value != tav::NoAnswer) {
+            option(tav::answerButtonIndex(p, value))->setChecked(true);
+            return;
+        }
+        for (const tav::AnswerStyle &style : tav::kAnswerStyles)
+            tav::ui::setOption(option(tav::answerButtonIndex(p, style.value)), false);
     }
     void answerAll(int value)
     {
