@@ -13,6 +13,8 @@
 
 #include "app/userdetailswindow.h"
 #include "questionnaire/domains.h"
+#include "ui/chart.h"
+#include "ui/kitebox.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -21,6 +23,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QRandomGenerator>
+#include <QSet>
 
 using namespace tav;
 using namespace tav::ui;
@@ -140,6 +143,55 @@ ByStatement veryHigh(std::initializer_list<int> statements)
         answers[n] = VeryHigh;
     return answers;
 }
+
+// The answers as a report is made from them: a bit for statement n
+// answered v at 4(n - 1) + v - 1; a blank sets none.
+AnswerSheet sheetOf(const ByStatement &answers)
+{
+    AnswerSheet sheet;
+    for (auto [n, value] : answers.asKeyValueRange())
+        if (value != NoAnswer)
+            sheet.set(4 * (n - 1) + value - 1);
+    return sheet;
+}
+
+// Everything a report shows apart from its date and time, a line per
+// control: where it stands, whether it shows and its colours; a caption's
+// text and size; a chart's title and rows; the kite's lines.
+QStringList shownOn(QWidget &report)
+{
+    QStringList shown;
+    for (QWidget *w : report.findChildren<QWidget *>()) {
+        if (w->objectName() == "Label21" || w->objectName() == "Label22")
+            continue;
+        const QRect r(w->mapTo(&report, QPoint(0, 0)), w->size());
+        QString line = QStringLiteral("%1 %2 %3 %4/%5")
+                           .arg(w->objectName(), rectText(r))
+                           .arg(w->isVisibleTo(&report) ? "shown" : "hidden")
+                           .arg(foreColor(w), 6, 16, QLatin1Char('0'))
+                           .arg(backColor(w), 6, 16, QLatin1Char('0'));
+        if (const auto *label = qobject_cast<QLabel *>(w))
+            line += QStringLiteral(" %1pt \"%2\"").arg(label->font().pointSizeF()).arg(label->text());
+        if (const auto *chart = qobject_cast<ChartWidget *>(w)) {
+            line += " \"" + chart->titleText() + "\"";
+            for (const ChartRow &row : chart->chartData())
+                line += QStringLiteral(" %1=%2").arg(row.label).arg(row.value);
+        }
+        if (const auto *kite = qobject_cast<KiteBox *>(w))
+            for (const QLineF &side : kite->lines())
+                line += QStringLiteral(" (%1,%2)-(%3,%4)").arg(side.x1()).arg(side.y1()).arg(side.x2()).arg(side.y2());
+        shown << line;
+    }
+    return shown;
+}
+// The first line two lists differ in, as "shown / expected".
+QString firstDifference(const QStringList &shown, const QStringList &expected)
+{
+    for (qsizetype i = 0; i < qMax(shown.size(), expected.size()); ++i)
+        if (shown.value(i) != expected.value(i))
+            return shown.value(i) + " / " + expected.value(i);
+    return {};
+}
 } // namespace
 
 Q_DECLARE_METATYPE(Moves)
@@ -176,6 +228,22 @@ class TestSessionReports : public QObject {
         QMetaObject::invokeMethod(child<QPushButton>(&report, "cmdSave"), "click");
         flushDeletes();
         return QImage(savedReportPath(kind));
+    }
+    static void closeReports()
+    {
+        PersonalityReportWindow::unloadForm();
+        WorkValuesReportWindow::unloadForm();
+        flushDeletes();
+    }
+    static QString reportName(ReportKind kind)
+    {
+        return kind == ReportKind::Personality ? QStringLiteral("PR_report") : QStringLiteral("Form2");
+    }
+    // The answers an open report was made from.
+    static AnswerSheet filledFrom(ReportKind kind)
+    {
+        return kind == ReportKind::Personality ? PersonalityReportWindow::form().filledFrom()
+                                               : WorkValuesReportWindow::form().filledFrom();
     }
     static QStringList savedFiles(ReportKind kind)
     {
@@ -668,6 +736,88 @@ private slots:
                          qPrintable(what));
             }
         }
+    }
+
+    // Each statement alone, by its number wherever the shuffle put it,
+    // changed from every answer to every other, blank included, with both
+    // reports open and every other statement answered High. After each
+    // scoring a user starts (a result page's Next or Back, a report page
+    // of the menu), each open report was made from the answers as they now
+    // are and shows what a report loaded afresh with them shows. A few
+    // changes are also compared in the pictures.
+    void openReportsFollowEveryAnswerOfEveryStatement()
+    {
+        // Every change between two of the five answers (blank, Very Low ..
+        // Very High) once, from High back to High.
+        static constexpr int kWalk[] = {High,     NoAnswer, VeryLow, NoAnswer, Low,      NoAnswer, High,
+                                        VeryLow,  Low,      VeryLow, High,     Low,      High,     VeryHigh,
+                                        NoAnswer, VeryHigh, VeryLow, VeryHigh, Low,      VeryHigh, High};
+        QSet<QPair<int, int>> changes;
+        for (std::size_t i = 1; i < std::size(kWalk); ++i)
+            changes.insert({kWalk[i - 1], kWalk[i]});
+        QCOMPARE(changes.size(), 5 * 4);
+        // The scorings, each started where a user finds it: the menu's
+        // score page, its Next, the item-score page's Back, the menu's two
+        // report pages.
+        static constexpr const char *kScorings[] = {"XpBs1_7", "ButtonEx16", "ButtonEx13", "XpBs1_4", "XpBs1_11"};
+        // Changes whose pictures are compared too: the first and the last
+        // bit of the answers, and a Teamwork statement shown lowered.
+        const QList<std::tuple<int, int, int>> pictured = {
+            {1, NoAnswer, VeryLow}, {72, NoAnswer, VeryHigh}, {20, High, VeryHigh}};
+        const QList<ReportKind> kinds = {ReportKind::Personality, ReportKind::WorkValues};
+
+        StatementOrder identity{};
+        for (int p = 0; p < 72; ++p)
+            identity[p] = qint16(p + 1);
+        QVERIFY(session().StatementOrder != identity); // numbers are not positions
+        ByStatement answers = everyStatement(High);
+        for (ReportKind kind : kinds)
+            preview(kind);
+        // What fresh reports of answers seen before showed: a report is
+        // loaded afresh only for answers not yet seen.
+        QHash<AnswerSheet, QMap<ReportKind, QStringList>> freshlyShown;
+
+        int scorings = 0;
+        for (int n = 1; n <= 72; ++n)
+            for (std::size_t i = 1; i < std::size(kWalk); ++i) {
+                const int from = kWalk[i - 1], to = kWalk[i];
+                f.answer(n, to);
+                answers[n] = to;
+                const AnswerSheet sheet = sheetOf(answers);
+                const QString scoring = QString::fromLatin1(kScorings[scorings++ % std::size(kScorings)]);
+                QVERIFY2(f.button(scoring)->isVisible(), qPrintable(scoring));
+                f.click(scoring);
+                const QString change =
+                    QStringLiteral("statement %1 from %2 to %3, then %4").arg(n).arg(from).arg(to).arg(scoring);
+                QVERIFY2(f.w().scoredAnswers() == sheet, qPrintable(change));
+
+                QMap<ReportKind, QStringList> shown;
+                QMap<ReportKind, QImage> pictures;
+                const bool picture = pictured.contains({n, from, to});
+                for (ReportKind kind : kinds) {
+                    const QString what = reportName(kind) + ", " + change;
+                    QVERIFY2(reportLoaded(kind), qPrintable(what));
+                    QVERIFY2(filledFrom(kind) == sheet, qPrintable(what));
+                    QWidget &report = reportForm(kind);
+                    shown[kind] = shownOn(report);
+                    if (picture)
+                        pictures[kind] = without(savedPicture(report), dateAndTimeAreas(report));
+                }
+                if (picture || !freshlyShown.contains(sheet)) {
+                    closeReports();
+                    for (ReportKind kind : kinds) {
+                        QWidget &fresh = preview(kind);
+                        freshlyShown[sheet][kind] = shownOn(fresh);
+                        if (picture)
+                            QVERIFY2(without(savedPicture(fresh), dateAndTimeAreas(fresh)) == pictures[kind],
+                                     qPrintable(reportName(kind) + ", " + change));
+                    }
+                }
+                for (ReportKind kind : kinds)
+                    QVERIFY2(shown[kind] == freshlyShown[sheet][kind],
+                             qPrintable(reportName(kind) + ", " + change + ": "
+                                        + firstDifference(shown[kind], freshlyShown[sheet][kind])));
+            }
     }
 
     // ---- Escape ----
