@@ -230,15 +230,23 @@ QRect captionRect(const QLabel *label)
 
 // Whether a caption on one line keeps its ink inside a box `width` wide.
 // Its advance may run past the box by the blank beside a letter (a large
-// "M" in a narrow cell) that nothing draws: only the ink must stay inside.
+// "M" in a narrow cell) or by blanks at its ends, which nothing draws:
+// only the ink must stay inside.
 bool inkFitsOneLine(const QLabel *label, const QFontMetrics &metrics, int width)
 {
-    const int advance = metrics.horizontalAdvance(label->text());
+    const QString text = label->text();
+    const int advance = metrics.horizontalAdvance(text);
     if (advance <= width)
         return true;
     const Qt::Alignment align = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
     const int x = align & Qt::AlignRight ? width - advance : align & Qt::AlignHCenter ? (width - advance) / 2 : 0;
-    const QRect ink = metrics.tightBoundingRect(label->text()).translated(x, 0);
+    // The words' own ink, where the blanks before them put it (a blank's
+    // place would otherwise count as ink).
+    qsizetype lead = 0;
+    while (lead < text.size() && text.at(lead).isSpace())
+        ++lead;
+    const QRect ink =
+        metrics.tightBoundingRect(text.trimmed()).translated(x + metrics.horizontalAdvance(text.left(lead)), 0);
     return ink.left() >= 0 && ink.right() < width;
 }
 
