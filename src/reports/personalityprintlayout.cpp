@@ -137,7 +137,8 @@ void PersonalityPrintLayout::writeOwnNames(Lang lang)
         child<QLabel>(this, name)->setText(QString::fromUtf8(t.in(l)));
     };
     for (int k = 0; k < 4; ++k) {
-        set(QStringLiteral("STR") + QString::number(k + 1), text::kPrintDomainNames[k], lang);
+        setFittedText(child<QLabel>(this, QStringLiteral("STR") + QString::number(k + 1)),
+                      QString::fromUtf8(text::kPrintDomainNames[k].in(lang)));
         set(elementName(QStringLiteral("Label71"), k), text::kPrintEnvironmentNames[k], lang);
         set(elementName(QStringLiteral("Label70"), kCornerIndex[k]), text::kPrintCornerNames[k], lang);
         set(elementName(QStringLiteral("Label1"), k), text::kPrintQuadrantNames[k], lang);

@@ -100,8 +100,8 @@ void buildScoreRows(QWidget *frame, const Places &places)
     shape->setGeometry(frame->rect());
     setBackColor(shape, 0xFFF0E0);
     for (int k = 0; k < 4; ++k) {
-        // A shade under 9 points, so that the longest domain name fits its row.
-        label(frame, domainNameControl(k), places.domainName[k], arialFont(8.25, true), 0x000000);
+        // Written fitted: a name too long for its row is set smaller.
+        label(frame, domainNameControl(k), places.domainName[k], arialFont(9, true), 0x000000);
         QLabel *quadrant = label(frame, elementName(QStringLiteral("Label1"), k), places.quadrant[k],
                                  arialFont(8.25, true), 0x800000);
         setBackColor(quadrant, 0xC0E0FF);

@@ -108,8 +108,8 @@ void PersonalityReportWindow::Form_Load()
     // A label the main window lacks reads as empty.
     auto mainText = [](const QString &name) { return reports::mainCaption(name).value_or(QString()); };
     for (int k = 0; k < 4; ++k) {
-        child<QLabel>(this, QStringLiteral("STR") + QString::number(k + 1))
-            ->setText(mainText(elementName(QStringLiteral("Label47"), k)));
+        setFittedText(child<QLabel>(this, QStringLiteral("STR") + QString::number(k + 1)),
+                      mainText(elementName(QStringLiteral("Label47"), k)));
         child<QLabel>(this, QStringLiteral("Label1"), k)
             ->setText(mainText(elementName(QStringLiteral("Label63"), kQuadrantOfDomain[k])));
     }
