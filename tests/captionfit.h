@@ -1,15 +1,19 @@
 #pragma once
 
 // Whether a label shows its caption whole inside its box, at its design
-// size unless that size does not fit, read from pixels. The label paints
-// itself, alone, onto a plain ground; beside that, its caption is drawn
-// the way a label draws plain text (its style, palette, font, alignment,
-// word wrap, margin and indent) but with Qt::TextDontClip, on a canvas
-// larger than the label. Ink of that drawing which the label leaves out is
-// cut; ink outside what the label's parents show is hidden. A label that
-// draws otherwise than its caption (or the caption shortened with "…")
-// is reported as such, so nothing is judged from a wrong drawing. Widgets
-// stacked over a label are not looked at.
+// size unless that size does not fit, read from pixels. The rule: a
+// caption that would be cut off at the edge of its box is set smaller,
+// down to 6.5 pt, so that it shows whole; a one-line caption still too
+// long at 6.5 pt ends in "…". The label paints itself, alone, onto a plain
+// ground; beside that, its caption is drawn the way a label draws plain
+// text (its style, palette, font, alignment, word wrap, margin and indent)
+// but with Qt::TextDontClip, on a canvas larger than the label. Ink of
+// that drawing which the label leaves out is cut; ink outside what the
+// label's parents show is hidden. The caption is laid out inside the
+// label's design margin, so a label drawn with another one draws otherwise
+// than its caption. A label that draws otherwise than its caption (or the
+// caption shortened with "…") is reported as such, so nothing is judged
+// from a wrong drawing. Widgets stacked over a label are not looked at.
 #include "pixels.h"
 
 #include <QFont>
@@ -26,7 +30,7 @@
 
 namespace captionfit {
 
-// The smallest size a caption is set at before it ends in "…" (design D7).
+// The smallest size a caption is set at before it ends in "…".
 constexpr qreal kSmallestPoints = 6.5;
 
 inline QString pointsText(const QFont &font)
@@ -47,12 +51,11 @@ inline QString fontText(const QFont &font, const QFont &other)
     return text;
 }
 
-// Where a label lays its text out: inside its frame and margin, less its
-// indent on the sides it is aligned to (a framed label without an indent
-// of its own is indented by half an "x" of its font).
-inline QRect textBox(const QLabel &label, const QFont &font)
+// Where a label lays its text out: inside its frame and `margin`, less
+// its indent on the sides it is aligned to (a framed label without an
+// indent of its own is indented by half an "x" of its font).
+inline QRect textBox(const QLabel &label, const QFont &font, int margin)
 {
-    const int margin = label.margin();
     QRect box = label.contentsRect().adjusted(margin, margin, -margin, -margin);
     int indent = label.indent();
     if (indent < 0 && label.frameWidth() > 0)
@@ -110,10 +113,11 @@ struct Canvas {
 };
 
 // `text` drawn as a label draws its caption (its style, palette and flags),
-// in `font`, inside its text box for that font, but not clipped to it.
-inline Canvas drawnUnclipped(const QLabel &label, const QFont &font, const QString &text, QRgb ground)
+// in `font`, inside its text box for that font and `margin`, but not
+// clipped to it.
+inline Canvas drawnUnclipped(const QLabel &label, const QFont &font, int margin, const QString &text, QRgb ground)
 {
-    const QRect box = textBox(label, font);
+    const QRect box = textBox(label, font, margin);
     const int flags = textFlags(label);
     const QFontMetrics metrics(font);
     const QRect need = metrics.boundingRect(box, flags, text);
@@ -214,13 +218,20 @@ inline Comparison compare(const QImage &placed, const Canvas &caption, const QRe
     return result;
 }
 
+// A label's design: its font before any fitting, and the margin inside
+// its edges that its text keeps.
+struct Design {
+    QFont font;
+    int margin = 0;
+};
+
 // What is wrong with a label's caption as it is drawn: empty when it shows
-// whole inside its box, and at `design` unless that does not fit.
-// `design` is the label's font as designed, before any fitting.
-inline QString fault(QLabel &label, const QFont &design)
+// whole inside its box, and at its design size unless that does not fit.
+inline QString fault(QLabel &label, const Design &design)
 {
     const QFont font = label.font();
     const QString text = label.text();
+    const int margin = design.margin;
     // A ground the caption stands out from, for a label that leaves its
     // ground to its parent.
     const QColor ink = label.palette().color(label.foregroundRole());
@@ -230,16 +241,16 @@ inline QString fault(QLabel &label, const QFont &design)
     const QRgb ground = label.autoFillBackground() ? pixels::commonestIn(placed, contents) : outside;
     QString parentName;
     const QRect visible = visiblePart(label, &parentName);
-    const QRect box = textBox(label, font);
+    const QRect box = textBox(label, font, margin);
 
     // What it draws: its caption, or the caption shortened with "…".
-    Canvas shown = drawnUnclipped(label, font, text, ground);
+    Canvas shown = drawnUnclipped(label, font, margin, text, ground);
     Comparison seen = compare(placed, shown, box, visible, contents);
     bool elided = false;
     if (seen.differing) {
         const QString shorter = QFontMetrics(font).elidedText(text, Qt::ElideRight, box.width());
         if (shorter != text) {
-            Canvas shortened = drawnUnclipped(label, font, shorter, ground);
+            Canvas shortened = drawnUnclipped(label, font, margin, shorter, ground);
             const Comparison other = compare(placed, shortened, box, visible, contents);
             if (!other.differing) {
                 shown = shortened;
@@ -247,6 +258,14 @@ inline QString fault(QLabel &label, const QFont &design)
                 elided = true;
             }
         }
+    }
+    if (seen.differing && label.margin() != margin) {
+        // Said plainly when the caption stands where another margin puts it.
+        const Canvas elsewhere = drawnUnclipped(label, font, label.margin(), text, ground);
+        if (!compare(placed, elsewhere, textBox(label, font, label.margin()), visible, contents).differing)
+            return QStringLiteral("draws its caption %1 px inside its edges, not %2 px")
+                .arg(label.margin())
+                .arg(margin);
     }
     if (seen.differing)
         return QStringLiteral("draws %1 pixels otherwise than its caption in its font (%2)")
@@ -264,8 +283,8 @@ inline QString fault(QLabel &label, const QFont &design)
     if (elided) {
         QFont smallest = font;
         smallest.setPointSizeF(kSmallestPoints);
-        const Canvas whole = drawnUnclipped(label, smallest, text, ground);
-        if (!any(inkOutside(whole, textBox(label, smallest) & visible)))
+        const Canvas whole = drawnUnclipped(label, smallest, margin, text, ground);
+        if (!any(inkOutside(whole, textBox(label, smallest, margin) & visible)))
             faults << QStringLiteral("ends in \"…\" at %1 though it fits whole at %2 pt")
                           .arg(pointsText(font))
                           .arg(kSmallestPoints);
@@ -273,13 +292,13 @@ inline QString fault(QLabel &label, const QFont &design)
             faults << QStringLiteral("ends in \"…\" at %1, above %2 pt").arg(pointsText(font)).arg(kSmallestPoints);
     }
     // (b) at its design size whenever that fits.
-    const Canvas atDesign = drawnUnclipped(label, design, text, ground);
-    const QRect designBox = textBox(label, design);
+    const Canvas atDesign = drawnUnclipped(label, design.font, margin, text, ground);
+    const QRect designBox = textBox(label, design.font, margin);
     if (!any(inkOutside(atDesign, designBox & visible))) {
         const Comparison asDesigned = compare(placed, atDesign, designBox, visible, contents);
         if (asDesigned.differing || any(asDesigned.cut))
             faults << QStringLiteral("drawn at %1 though it fits at its design %2")
-                          .arg(fontText(font, design), fontText(design, font));
+                          .arg(fontText(font, design.font), fontText(design.font, font));
     }
     return faults.join(QStringLiteral("; "));
 }

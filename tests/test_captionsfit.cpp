@@ -2,22 +2,16 @@
 // ordinary answers and with answers that give the long texts, and with
 // ordinary and long user names: each shows whole inside its box, and at
 // its design size whenever that fits. Both are read from the labels as
-// they draw themselves (see captionfit.h).
+// they draw themselves (see captionfit.h); the design sizes are the
+// windows' own, held here as data.
 
-#include "app/accesskeydialog.h"
-#include "app/questiondialogs.h"
 #include "app/recordfilewindow.h"
 #include "app/startup.h"
 #include "app/systemmessagedialog.h"
-#include "app/userdetailswindow.h"
 #include "captionfit.h"
 #include "fakedialogs.h"
 #include "fakes.h"
-#include "mainwindow/consistencywindow.h"
-#include "mainwindow/domaindescriptionpopup.h"
 #include "mainwindow/itemscoresheet.h"
-#include "mainwindow/quadrantdescriptionpopup.h"
-#include "mainwindow/rankingdescriptionwindow.h"
 #include "mainwindowfixture.h"
 #include "questionnaire/domains.h"
 #include "questionnaire/ranking.h"
@@ -26,6 +20,7 @@
 #include "reports/workvaluesprintpage.h"
 #include "reports/workvaluesreportwindow.h"
 #include "reportwindows.h"
+#include "ui/designunits.h"
 
 #include <QComboBox>
 #include <QSet>
@@ -33,6 +28,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <optional>
 
 using namespace tav;
 using tav::ui::child;
@@ -87,6 +83,125 @@ public:
     }
 };
 
+// Each label's design size in points, by window and label: a name, or
+// "Name_*" for every element of an array that has no row of its own.
+// Several windows or labels in one row are separated by blanks.
+struct DesignSize {
+    const char *windows;
+    const char *labels;
+    qreal points;
+};
+const DesignSize kDesignSizes[] = {
+    // The sizes the windows' layout tables give.
+    {"frmTest", "Label61_*", 9.75},
+    {"frmTest", "Label38_0", 12},
+    {"frmcName", "Label1 Label2 Label3 Label4 Label5 Label6 Label8 Label9", 9},
+    {"frmcName", "Label7", 8.25},
+    {"frmcName", "Label11", 20.25},
+    {"frmMessage4", "Label2 txtMess lblPossibleCause lblRemedy", 8.25},
+    {"frmQuestion_exit frmQuestion_Reset", "Label2 txtMess2", 9.75},
+    {"Form7", "Label5 Label6 Label3 Label4 Label19 Label18 Label9 Label10 Label7 Label8 Label11", 8.25},
+    {"Form7", "Label75 Label76 Label83 Label77 Label78 Label84 Label51_* Label13 Label14", 9.75},
+    {"Form7", "Label2_*", 8.25},
+    {"Form9", "Label1", 12},
+    {"Form1", "Label50", 14.25},
+    {"Form1", "Label79 Label80 Label48 Label81 Label82 Label49 Label51_*", 9.75},
+    {"Form1", "Label52_*", 8.25},
+    {"Form4", "Label1", 13.5},
+    {"Form5", "Label1", 12},
+    {"Form4 Form5", "Label2", 9.75},
+    {"Form6", "Label2_* Label3", 9.75},
+    {"Form6", "Label1_*", 8.25},
+    {"Form8", "Label85 Label3 Label2 Label1", 14.25},
+    {"Form8", "Label6 Label5 Label4 Label7 Label8 Label9", 12},
+    {"Form8", "Label75 Label76 Label83 Label77 Label78 Label84 Label51_*", 9.75},
+    {"PR_report PR_Print", "lblTitle", 15.75},
+    {"PR_report", "Label13", 12},
+    {"PR_report PR_Print", "Label4 Label35 Label10 Label36 Label7_*", 9.75},
+    {"PR_report PR_Print",
+     "Label21 Label22 Label34 Label70_* Label71_* Label14 Label15 Label16 Label18 Label3_*", 8.25},
+    {"PR_report", "Label17 Label23", 9},
+    {"PR_Print", "Label17 Label23", 9.75},
+    {"PR_report PR_Print", "Label8 Label24 Label11 STR1 STR2 STR3 STR4", 9},
+    {"PR_report PR_Print", "rPo rWd rEP rRa", 12},
+    {"Form2 Form3", "lblTitle Label25 Label28 Label26 Label31 Label32 Label33 lblrank", 15.75},
+    {"Form2 Form3", "Label4 Label10 Label35 Label36 Label15 Label14 Label19 Label20 Label17 Label8 Label12 Label23 "
+                    "Label24 Label2_* STR1 STR2 STR3 STR4 STR5 STR6",
+     9.75},
+    {"Form2 Form3", "Label21 Label22 Label34 Label1_*", 8.25},
+    {"Form2 Form3", "Tscore_PR Tscore_LN Tscore_AP Tscore_TW Tscore_EP Tscore_RA lblrankname", 12},
+
+    // The sizes the layout tables leave open: the program's own.
+    // Main window: header, introduction and desktops.
+    {"frmTest", "Label1 Label39 Label65 Label64 txtver Label10", 8.25},
+    {"frmTest", "GSlabel STM_* Label6_*", 9.75},
+    {"frmTest", "Label5_* Label38_1 Label59 Label66 Label67", 12},
+    // Score page.
+    {"frmTest", "Label17 Label27 Label21 Label24 Label29 Label30", 11.25},
+    {"frmTest", "Label18 Label22 Label25 Label28 Label31 Label32 Tscore_purpose Tscore_learning Tscore_aptitute "
+                "Tscore_teamwork Tscore_ethical Tscore_relationship",
+     14.25},
+    {"frmTest", "Label8 Label14 Label15", 9.75},
+    // Item-score page.
+    {"frmTest", "Label50", 12},
+    {"frmTest", "Label79 Label80 Label48 Label81 Label82 Label49", 9.75},
+    {"frmTest", "Label51_* Label52_* Label61_1", 8.25},
+    // Personality profile, Personality and report pages.
+    {"frmTest", "Label60", 12},
+    {"frmTest", "Label47_* Label63_* Label62 Label68 Label77 Label78", 8.25},
+    {"frmTest", "Label69_*", 11.25},
+    {"frmTest", "Po Wd EP Ra", 9},
+    {"frmTest", "Label70_*", 7},
+    {"frmTest", "Label72", 7.5},
+    {"frmTest", "Label3 Label7", 9.75},
+    {"frmTest", "Label11_1 Label9_1", 15.75},
+    // 3Ranking panel.
+    {"frmTest", "Label46 Label56 Label57 Label53 Label54 Label12 Label13_* Label9_* Label11_*", 8.25},
+    {"frmTest", "Label55", 14.25},
+    // Other windows.
+    {"Form7", "Label12_* Label1_* Label15", 8.25},
+    {"Form1", "Label61_1", 8.25},
+    {"Form8", "Label86_*", 9},
+    {"PR_report PR_Print", "Label1_*", 8.25},
+    {"PR_report PR_Print", "Label9", 8.25}, // the composite paragraph, in its band texts' type
+    {"PR_report PR_Print", "Label2_* Label6", 9},
+    {"PR_report PR_Print", "Label5 Label12", 8},
+    {"PR_report PR_Print", "lblmes", 7},
+    {"Form2 Form3", "lblmes", 8.25},
+};
+
+// The margin inside its edges that a label's text keeps, in twips, where
+// it has one: the report's paragraphs on their coloured ground.
+struct InnerMargin {
+    const char *windows;
+    const char *labels;
+    int twips;
+};
+const InnerMargin kInnerMargins[] = {
+    {"PR_report PR_Print", "Label3_* Label9", 45},
+};
+
+bool lists(const char *list, const QString &name)
+{
+    return QString::fromLatin1(list).split(QLatin1Char(' '), Qt::SkipEmptyParts).contains(name);
+}
+// The row for a label of a window: one that names it, else one that names
+// its array.
+template <class Row, std::size_t N>
+const Row *rowFor(const Row (&rows)[N], const QString &window, const QString &label)
+{
+    const qsizetype cut = label.lastIndexOf(QLatin1Char('_'));
+    const QString array = cut > 0 ? label.left(cut) + QStringLiteral("_*") : QString();
+    for (const QString &name : {label, array}) {
+        if (name.isEmpty())
+            continue;
+        for (const Row &row : rows)
+            if (lists(row.windows, window) && lists(row.labels, name))
+                return &row;
+    }
+    return nullptr;
+}
+
 const QStringList kWindows = {
     "frmTest", "frmcName", "frmMessage4", "frmQuestion_exit", "frmQuestion_Reset", "Form7", "Form9", "Form1",
     "Form4",   "Form5",    "Form6",       "Form8",            "PR_report",         "PR_Print", "Form2", "Form3",
@@ -97,10 +212,6 @@ const QStringList kWindows = {
 class TestCaptionsFit : public QObject {
     Q_OBJECT
 
-    // Each label's design font: its font in a freshly built window, before
-    // any caption is written or fitted; by window, then by label. (A label
-    // such a window lacks goes by the size its first fitting noted.)
-    QHash<QString, QHash<QString, QFont>> m_design;
     ScratchRecordsRoot m_root;
     FixedClock m_clock{QDateTime(QDate(2026, 12, 14), QTime(9, 5, 7))};
 
@@ -111,22 +222,18 @@ class TestCaptionsFit : public QObject {
     QSet<QString> m_windowsSeen;
     int m_answered = 0;
 
-    template <class W> void rememberDesign()
+    // A label's design from the tables above; its face and weight are its
+    // own. Empty when the tables do not give its size.
+    static std::optional<captionfit::Design> designOf(const QWidget &window, const QLabel &label)
     {
-        W window;
-        for (const QLabel *label : window.template findChildren<QLabel *>())
-            m_design[window.objectName()][label->objectName()] = label->font();
-    }
-
-    QFont designFont(const QWidget &window, const QLabel &label) const
-    {
-        const auto fonts = m_design.constFind(window.objectName());
-        if (fonts != m_design.cend() && fonts->contains(label.objectName()))
-            return fonts->value(label.objectName());
-        QFont font = label.font();
-        if (label.property("DesignPoints").isValid())
-            font.setPointSizeF(label.property("DesignPoints").toReal());
-        return font;
+        const DesignSize *size = rowFor(kDesignSizes, window.objectName(), label.objectName());
+        if (!size)
+            return std::nullopt;
+        captionfit::Design design{label.font()};
+        design.font.setPointSizeF(size->points);
+        if (const InnerMargin *margin = rowFor(kInnerMargins, window.objectName(), label.objectName()))
+            design.margin = tav::ui::tw(margin->twips);
+        return design;
     }
 
     // Every label of a window that shows a caption. Skipped: labels not
@@ -141,7 +248,8 @@ class TestCaptionsFit : public QObject {
         for (QLabel *label : window.findChildren<QLabel *>()) {
             if (!label->isVisibleTo(&window) || label->text().trimmed().isEmpty() || !label->pixmap().isNull())
                 continue;
-            const QString fault = captionfit::fault(*label, designFont(window, *label));
+            const std::optional<captionfit::Design> design = designOf(window, *label);
+            const QString fault = design ? captionfit::fault(*label, *design) : QStringLiteral("has no design size");
             if (fault.isEmpty())
                 continue;
             const QString line =
@@ -233,25 +341,6 @@ private slots:
         QStandardPaths::setTestModeEnabled(true); // the access key's setting
         QVERIFY(m_root.isValid());
         setClock(&m_clock);
-        session() = SessionState{};
-        rememberDesign<MainWindow>();
-        rememberDesign<UserDetailsWindow>();
-        rememberDesign<SystemMessageDialog>();
-        rememberDesign<ExitQuestionDialog>();
-        rememberDesign<ResetQuestionDialog>();
-        rememberDesign<RecordFileWindow>();
-        rememberDesign<AccessKeyDialog>();
-        rememberDesign<ItemScoreSheet>();
-        rememberDesign<DomainDescriptionPopup>();
-        rememberDesign<QuadrantDescriptionPopup>();
-        rememberDesign<RankingDescriptionWindow>();
-        rememberDesign<ConsistencyWindow>();
-        rememberDesign<PersonalityReportWindow>();
-        rememberDesign<PersonalityPrintLayout>();
-        rememberDesign<WorkValuesReportWindow>();
-        rememberDesign<WorkValuesPrintPage>();
-        for (const QString &window : kWindows)
-            QVERIFY2(m_design.contains(window), qPrintable(window));
     }
     void cleanupTestCase() { setClock(nullptr); }
 
