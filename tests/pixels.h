@@ -86,6 +86,25 @@ inline QRgb commonestIn(const QImage &image, const QRect &area)
 // "…" included: hueless pixels a good deal darker than the ground.
 inline bool isTextInk(QRgb c) { return qGray(c) < 192 && isHueless(c); }
 
+// A box of `picture` (a label's, say) as dark ink on white: every pixel
+// that differs from the box's commonest colour, the ground its text stands
+// on, whatever colours the two are.
+inline QImage inkOnWhite(const QImage &picture, const QRect &box)
+{
+    const QRgb ground = commonestIn(picture, box);
+    QImage ink(picture.size(), QImage::Format_RGB32);
+    ink.fill(Qt::white);
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x) {
+            const QRgb c = picture.pixel(x, y);
+            const int apart =
+                qAbs(qRed(c) - qRed(ground)) + qAbs(qGreen(c) - qGreen(ground)) + qAbs(qBlue(c) - qBlue(ground));
+            if (apart > 3 * 64)
+                ink.setPixel(x, y, qRgb(0, 0, 0));
+        }
+    return ink;
+}
+
 // The box round the text ink in an area of an image; empty when there is
 // none.
 inline QRect inkBox(const QImage &image, const QRect &area)

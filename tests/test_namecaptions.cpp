@@ -22,25 +22,6 @@ namespace {
 
 void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
-// The label's box in `picture` (of its window) as dark ink on white: every
-// pixel that differs from the box's commonest colour, the ground its text
-// stands on, whatever colours the two are.
-QImage inkOnWhite(const QImage &picture, const QRect &box)
-{
-    const QRgb ground = pixels::commonestIn(picture, box);
-    QImage ink(picture.size(), QImage::Format_RGB32);
-    ink.fill(Qt::white);
-    for (int y = box.top(); y <= box.bottom(); ++y)
-        for (int x = box.left(); x <= box.right(); ++x) {
-            const QRgb c = picture.pixel(x, y);
-            const int apart = qAbs(qRed(c) - qRed(ground)) + qAbs(qGreen(c) - qGreen(ground))
-                + qAbs(qBlue(c) - qBlue(ground));
-            if (apart > 3 * 64)
-                ink.setPixel(x, y, qRgb(0, 0, 0));
-        }
-    return ink;
-}
-
 // Empty when `label` of `window` draws `caption` on one line, whole at
 // 6.5 pt or more, or, when the caption is too long for its box even at
 // 6.5 pt, at 6.5 pt ending in "…"; else what is wrong.
@@ -50,7 +31,7 @@ QString nameCaptionFault(QWidget &window, const QLabel &label, const QString &ca
         return QStringLiteral("its text is \"%1\"").arg(label.text());
     const QImage picture = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QRect box(label.mapTo(&window, QPoint(0, 0)), label.size());
-    const QImage ink = inkOnWhite(picture, box);
+    const QImage ink = pixels::inkOnWhite(picture, box);
     const QRect drawn = pixels::inkBox(ink, box);
     const qreal points = label.font().pointSizeF();
     QFont smallest = label.font();
