@@ -10,12 +10,14 @@
 #include "filelimits.h"
 #include "mainwindowfixture.h"
 #include "questionnaire/domains.h"
+#include "pixels.h"
 #include "runtool.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QLineEdit>
+#include <QPainter>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QSettings>
@@ -55,6 +57,20 @@ public:
         FakeDialogs::message(parent, text, title, icon);
     }
 };
+
+// Where `label`'s caption puts its ink when drawn in the label's font in a
+// box of the label's size with `align`: the ink's first column.
+int inkLeftWhenAligned(const QLabel &label, Qt::Alignment align)
+{
+    QImage alone(label.size(), QImage::Format_RGB32);
+    alone.fill(Qt::white);
+    QPainter painter(&alone);
+    painter.setFont(label.font());
+    painter.setPen(Qt::black);
+    painter.drawText(alone.rect(), int(align | Qt::AlignVCenter), label.text());
+    painter.end();
+    return pixels::inkBox(alone, alone.rect()).left();
+}
 
 void answerYes(QDialog &d) { child<QPushButton>(&d, "btnExYes")->click(); }
 void answerNo(QDialog &d) { child<QPushButton>(&d, "btnExNo")->click(); }
@@ -268,6 +284,8 @@ private slots:
     void windowShowsScoresBySubscale();
     void windowCaptions_data();
     void windowCaptions();
+    void userLineStandsAsDesigned_data();
+    void userLineStandsAsDesigned();
     void newWritesHeaderAndRecord();
     void newReplacesExistingFile();
     void appendAddsOnlyTheRecordLine();
@@ -579,6 +597,55 @@ void TestRecords::windowCaptions()
     };
     for (const auto &[button, caption] : buttons)
         QCOMPARE(child<QPushButton>(&w, button)->text(), caption);
+}
+
+// The user line along the top: captions and details left-aligned, except
+// "Form :", "Class :" and "Age :", set right against their values, and
+// the gender, centred in its box. Read from where each label's ink stands
+// in its box, in both languages.
+void TestRecords::userLineStandsAsDesigned_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<int>("align");
+    const std::pair<const char *, Qt::Alignment> line[] = {
+        {"Label5", Qt::AlignLeft},   {"Label6", Qt::AlignLeft},  {"Label3", Qt::AlignLeft},
+        {"Label4", Qt::AlignLeft},   {"Label19", Qt::AlignRight}, {"Label18", Qt::AlignLeft},
+        {"Label9", Qt::AlignRight},  {"Label10", Qt::AlignLeft}, {"Label7", Qt::AlignRight},
+        {"Label8", Qt::AlignLeft},   {"Label11", Qt::AlignHCenter},
+    };
+    for (const bool english : {true, false})
+        for (const auto &[label, align] : line)
+            QTest::addRow("%s, %s", english ? "English" : "Malay", label) << english << label << int(align);
+}
+
+void TestRecords::userLineStandsAsDesigned()
+{
+    QFETCH(bool, english);
+    QFETCH(QString, label);
+    QFETCH(int, align);
+    f.pickLanguage(english ? Lang::English : Lang::Malay);
+    RecordFileWindow &w = RecordFileWindow::form();
+    w.show();
+    const QLabel *l = child<QLabel>(&w, label);
+    QVERIFY(l && !l->text().trimmed().isEmpty());
+    const QRect box(l->mapTo(&w, QPoint()), l->size());
+    const QImage picture = w.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect ink = pixels::inkBox(pixels::inkOnWhite(picture, box), box);
+    QVERIFY(!ink.isEmpty());
+    const int drawn = ink.left() - box.left();
+    const int designed = inkLeftWhenAligned(*l, Qt::Alignment(align));
+    // The caption leaves room enough in its box to tell one alignment from
+    // another by more than a pixel's slack.
+    const int kSlack = 1;
+    for (const Qt::Alignment other : {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight})
+        if (other != Qt::Alignment(align))
+            QVERIFY2(qAbs(inkLeftWhenAligned(*l, other) - designed) > kSlack, qPrintable(l->text()));
+    QVERIFY2(qAbs(drawn - designed) <= kSlack,
+             qPrintable(QStringLiteral("\"%1\" drawn from %2 px into its box, not %3 px")
+                            .arg(l->text())
+                            .arg(drawn)
+                            .arg(designed)));
 }
 
 void TestRecords::newWritesHeaderAndRecord()
