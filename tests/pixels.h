@@ -335,4 +335,28 @@ inline int axisRowIn(const QImage &image, const QRect &plot)
 // Middle column of row i's slot (six slots across the plot).
 inline int slotCentre(const QRect &plot, int i) { return plot.left() + plot.width() * (2 * i + 1) / 12; }
 
+// The chart title's ink: what lies above the plot, clear of its top tick.
+inline QRect titleInk(const QImage &chart)
+{
+    return inkBox(chart, QRect(0, 0, chart.width(), plotIn(chart).top() * 3 / 4));
+}
+
+// Whether `chart` draws `title` as its title: its title band, blanks and
+// all (they place the words), is that of a chart of its size drawn with
+// that title.
+inline bool drawsTitle(tav::ui::ChartWidget &chart, const QString &title)
+{
+    tav::ui::ChartWidget titled;
+    titled.resize(chart.size());
+    titled.setContentsMargins(chart.contentsMargins());
+    titled.setTitle({title});
+    const QImage expected = titled.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage drawn = chart.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect ink = titleInk(expected);
+    if (ink.isEmpty() || drawn.size() != expected.size())
+        return false;
+    const QRect band(0, 0, expected.width(), ink.bottom() + 2);
+    return drawn.copy(band) == expected.copy(band);
+}
+
 } // namespace pixels

@@ -1,5 +1,6 @@
 // The language switch, and closing a session or the program.
 #include "mainwindowfixture.h"
+#include "pixels.h"
 
 #include "app/userdetailswindow.h"
 #include "mainwindow/consistencywindow.h"
@@ -155,8 +156,8 @@ void TestLanguage::resultsAreReworded()
     QCOMPARE(f.caption("Label9", 0), QStringLiteral("TUJUAN "));
     QCOMPARE(f.caption("Label11", 0), QStringLiteral("36"));
     QCOMPARE(f.caption("Label14"), QStringLiteral("Klarifikasi kualiti nilai kerja yang bersesuaian di tempat kerja"));
-    QCOMPARE(child<ChartWidget>(&f.w(), "MSChart1")->titleText(),
-             QStringLiteral(" Penilaian Aminah untuk December 14, 2026   "));
+    QVERIFY(pixels::drawsTitle(*child<ChartWidget>(&f.w(), "MSChart1"),
+                               QStringLiteral(" Penilaian Aminah untuk December 14, 2026   ")));
     // The code keeps the letters of the last scoring until the next one.
     QCOMPARE(f.caption("Label55"), QStringLiteral("PLA"));
     QCOMPARE(session().RankingIndex, 0);
@@ -167,8 +168,8 @@ void TestLanguage::resultsAreReworded()
     choose("English");
     QCOMPARE(f.caption("Label52", 0), QStringLiteral("High"));
     QCOMPARE(f.caption("Label9", 0), QStringLiteral("PURPOSE "));
-    QCOMPARE(child<ChartWidget>(&f.w(), "MSChart1")->titleText(),
-             QStringLiteral("   Aminah's Assessment on December 14, 2026   "));
+    QVERIFY(pixels::drawsTitle(*child<ChartWidget>(&f.w(), "MSChart1"),
+                               QStringLiteral("   Aminah's Assessment on December 14, 2026   ")));
 }
 
 void TestLanguage::switchWordsBandAndCommentByItsOwnRules_data()

@@ -2,6 +2,7 @@
 // completeness checks, the menu, page moves and the session reset; its
 // picture buttons and 3Ranking panel as drawn.
 #include "mainwindowfixture.h"
+#include "pixels.h"
 
 #include "questionnaire/scoring.h"
 #include "ui/chart.h"
@@ -346,7 +347,7 @@ void TestMainWindow::scorePageChartMatchesTheTotals()
     for (int d = 0; d < 6; ++d)
         QCOMPARE(chart->chartData()[d].value, f.caption(QString::fromLatin1(kTotals[d])).toInt());
     QCOMPARE(chart->chartData()[0].label, QStringLiteral("P"));
-    QCOMPARE(chart->titleText(), QStringLiteral("   Aminah's Assessment on December 14, 2026   "));
+    QVERIFY(pixels::drawsTitle(*chart, QStringLiteral("   Aminah's Assessment on December 14, 2026   ")));
 }
 
 void TestMainWindow::noNameOpensTheDetailsWindow_data()

@@ -88,6 +88,16 @@ double contrast(const QColor &a, const QColor &b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+// The score chart's title as the scoring writes it on the fixture's date:
+// its whole line, and its words without the blanks at its ends.
+QString titleLine(const QString &name, bool english)
+{
+    const QString date = QStringLiteral("December 14, 2026");
+    return english ? QStringLiteral("   ") + name + QStringLiteral("'s Assessment on ") + date + QStringLiteral("   ")
+                   : QStringLiteral(" Penilaian ") + name + QStringLiteral(" untuk ") + date + QStringLiteral("   ");
+}
+QString titleWords(const QString &name, bool english) { return titleLine(name, english).trimmed(); }
+
 // Ink per column of a part of a picture.
 QList<int> inkColumns(const QImage &picture, const QRect &area)
 {
@@ -493,11 +503,6 @@ void TestResultViews::scoreChartTitleFitsItsFrame()
     QFETCH(QString, name);
     QFETCH(bool, shortened);
     const bool english = language == QLatin1String("English");
-    const ChartWidget *chart = child<ChartWidget>(&f.w(), "MSChart1");
-    // The title band: what lies above the plot, clear of its top tick.
-    auto titleInk = [](const QImage &picture) {
-        return pixels::inkBox(picture, QRect(0, 0, picture.width(), pixels::plotIn(picture).top() * 3 / 4));
-    };
     // A text that reads whole: from one end of the ink to the other.
     auto readsWhole = [](const QImage &picture, const QRect &ink, const QString &text) {
         const int size = textAtEnd(picture, ink, text, true).size;
@@ -505,10 +510,10 @@ void TestResultViews::scoreChartTitleFitsItsFrame()
     };
     const bool printed = route == Printed;
     const QImage usualPicture = scoreChartPicture(QStringLiteral("Aminah"), language, Route(route));
-    const QRect usual = titleInk(usualPicture);
-    const QString usualText = chart->titleText().trimmed();
+    const QRect usual = pixels::titleInk(usualPicture);
+    const QString usualText = titleWords(QStringLiteral("Aminah"), english);
     const QImage picture = scoreChartPicture(name, language, Route(route));
-    const QRect title = titleInk(picture);
+    const QRect title = pixels::titleInk(picture);
     QVERIFY(!usual.isEmpty() && !title.isEmpty());
     QVERIFY(!pixels::endsInEllipsis(usualPicture, usual));
     QVERIFY(!pixels::endsInEllipsis(picture, title));
@@ -521,12 +526,12 @@ void TestResultViews::scoreChartTitleFitsItsFrame()
              qPrintable(QStringLiteral("title ink from %1 to %2").arg(title.left()).arg(title.right())));
     QVERIFY(title.height() <= usual.height());
     if (!shortened) {
-        QVERIFY(readsWhole(picture, title, chart->titleText().trimmed()));
+        QVERIFY(readsWhole(picture, title, titleWords(name, english)));
         // Whole, at a size below the usual one: its ink is narrower than
         // the usual title's in proportion to the texts' widths.
         const QFontMetricsF proportion(pixelSansFont(13, true));
-        const double textRatio = proportion.horizontalAdvance(chart->titleText().trimmed())
-            / proportion.horizontalAdvance(usualText);
+        const double textRatio =
+            proportion.horizontalAdvance(titleWords(name, english)) / proportion.horizontalAdvance(usualText);
         const double scale = title.width() / (usual.width() * textRatio);
         QVERIFY2(scale < 0.95, qPrintable(QString::number(scale)));
         return;

@@ -23,7 +23,6 @@ public:
     // Plain text, shown as given; one too wide for the chart is cut inside
     // the title's shortening part, or at its end where it has none.
     void setTitle(const ChartTitle &title);
-    QString titleText() const { return m_title.text; }
 
     void setBarColor(const QColor &c); // the series colour, bars or line
     // A line through the six values instead of bars.
