@@ -62,6 +62,8 @@ private slots:
     void consistencyNamesInSansSerif();
     void scoreChartTitleFitsItsFrame_data();
     void scoreChartTitleFitsItsFrame();
+    void scoreChartTitleStandsCentred_data();
+    void scoreChartTitleStandsCentred();
     void scoreChartBarWidths();
 
 private:
@@ -547,6 +549,37 @@ void TestResultViews::scoreChartTitleFitsItsFrame()
     QVERIFY2(end.size > 0, "the title does not end in its own words and the date");
     QCOMPARE(textAtEnd(picture, title, opening, false).size, end.size);
     QVERIFY(pixels::endsInEllipsis(picture, QRect(title.topLeft(), QPoint(end.ink.left() - 1, title.bottom()))));
+}
+
+void TestResultViews::scoreChartTitleStandsCentred_data() { languageRows(); }
+
+// The title stands centred over the chart on its whole line, blanks
+// included, as a centred label sets it: the Malay title, one blank before
+// its words and three after, stands a little left of the middle.
+void TestResultViews::scoreChartTitleStandsCentred()
+{
+    QFETCH(QString, language);
+    const bool english = language == QLatin1String("English");
+    const QImage picture = scoreChartPicture(QStringLiteral("Aminah"), language, Scored);
+    const QRect title = pixels::titleInk(picture);
+    const QString line = titleLine(QStringLiteral("Aminah"), english);
+    const int size = textAtEnd(picture, title, line.trimmed(), false).size;
+    QVERIFY2(size > 0, "the title does not read as its words");
+    // Where the words' ink starts on the whole line, at the size drawn.
+    const QFont font = pixelSansFont(size, true);
+    const QFontMetricsF fm(font);
+    const int pad = 4;
+    QImage alone(int(fm.horizontalAdvance(line)) + 2 * pad, int(fm.height()) + 2 * pad, QImage::Format_RGB32);
+    alone.fill(Qt::white);
+    QPainter p(&alone);
+    p.setFont(font);
+    p.setPen(QColor(0x1F, 0x2A, 0x38));
+    p.drawText(QPointF(pad, pad + fm.ascent()), line);
+    p.end();
+    const int wordsFrom = pixels::inkBox(alone, alone.rect()).left() - pad;
+    const double centred = picture.width() / 2.0 - fm.horizontalAdvance(line) / 2 + wordsFrom;
+    QVERIFY2(qAbs(title.left() - centred) <= 1.5,
+             qPrintable(QStringLiteral("title ink from %1 px, centred from %2 px").arg(title.left()).arg(centred)));
 }
 
 // Each bar is 0.56 of its row's sixth of the plot wide, centred in it.
