@@ -157,7 +157,7 @@ AnswerSheet sheetOf(const ByStatement &answers)
 
 // Everything a report shows apart from its date and time, a line per
 // control: where it stands, whether it shows and its colours; a caption's
-// text and size; a chart's title and rows; the kite's lines.
+// text and size; a chart's drawing and rows; the kite's lines.
 QStringList shownOn(QWidget &report)
 {
     QStringList shown;
@@ -172,8 +172,10 @@ QStringList shownOn(QWidget &report)
                            .arg(backColor(w), 6, 16, QLatin1Char('0'));
         if (const auto *label = qobject_cast<QLabel *>(w))
             line += QStringLiteral(" %1pt \"%2\"").arg(label->font().pointSizeF()).arg(label->text());
-        if (const auto *chart = qobject_cast<ChartWidget *>(w)) {
-            line += " \"" + chart->titleText() + "\"";
+        if (auto *chart = qobject_cast<ChartWidget *>(w)) {
+            // Its title as drawn, with whatever else the drawing shows.
+            const QImage drawn = chart->grab().toImage();
+            line += QStringLiteral(" drawn %1").arg(qHashBits(drawn.constBits(), drawn.sizeInBytes()), 0, 16);
             for (const ChartRow &row : chart->chartData())
                 line += QStringLiteral(" %1=%2").arg(row.label).arg(row.value);
         }
