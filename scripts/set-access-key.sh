@@ -55,7 +55,13 @@ hash=$(printf '%s\n' "$key" |
 [ ${#hash} -eq 64 ] || fail "openssl gave no key"
 
 dir="${XDG_CONFIG_HOME:-$HOME/.config}/TAVRIN"
+conf="$dir/tavrin.conf"
 mkdir -p "$dir"
+# A folder or a named pipe at the file's name (which writing would wait on
+# for good) is in the way: the program refuses every key while it is there.
+if [ -e "$conf" ] && [ ! -f "$conf" ]; then
+    fail "$conf is not a plain file: remove it first"
+fi
 umask 077
-printf '[Records]\nAccessKey=pbkdf2-sha256$%s$%s$%s\n' "$rounds" "$salt" "$hash" >"$dir/tavrin.conf"
-echo "The access key is set in $dir/tavrin.conf"
+printf '[Records]\nAccessKey=pbkdf2-sha256$%s$%s$%s\n' "$rounds" "$salt" "$hash" >"$conf"
+echo "The access key is set in $conf"

@@ -336,6 +336,8 @@ private slots:
     void keySetByTheScript();
     void keyScriptRefuses_data();
     void keyScriptRefuses();
+    void keyScriptStopsAtWhatIsNotAFile_data();
+    void keyScriptStopsAtWhatIsNotAFile();
     void keyScriptSaltsEveryKeyAfresh();
     void keyScriptIsInstalledBesideTheProgram();
     void keyIsReadFromItsOwnFileOnly();
@@ -1488,6 +1490,32 @@ void TestRecords::keyScriptRefuses()
     QCOMPARE(run.exitCode, 1);
     QVERIFY2((run.out + run.err).contains("nothing was changed"), (run.out + run.err).constData());
     QCOMPARE(contentOf(conf), before);
+}
+
+// A folder or a named pipe where the key goes is not written through (a
+// pipe would keep the script waiting): the script says so at once.
+void TestRecords::keyScriptStopsAtWhatIsNotAFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("folder") << "folder";
+    QTest::newRow("named pipe") << "pipe";
+}
+
+void TestRecords::keyScriptStopsAtWhatIsNotAFile()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir home;
+    const QString conf = home.filePath(".config/TAVRIN/tavrin.conf");
+    QVERIFY(QDir(home.path()).mkpath(".config/TAVRIN"));
+    if (kind == "folder")
+        QVERIFY(QDir().mkpath(conf));
+    else
+        QCOMPARE(mkfifo(QFile::encodeName(conf).constData(), 0600), 0);
+
+    const ToolRun run = runKeyScript("Kunci9\n", false, keyScriptEnvironment(home.path()));
+    QVERIFY2(run.finished, "the script is still waiting");
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains("is not a plain file") && run.err.contains("nothing was changed"), run.err.constData());
 }
 
 void TestRecords::keyScriptSaltsEveryKeyAfresh()
