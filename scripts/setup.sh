@@ -7,9 +7,11 @@ cd "$(dirname "$0")/.."
 jobs="${JOBS:-$(nproc)}"
 
 # xdg-utils: xdg-open, which opens saved reports and record files;
-# bsdutils: script, which gives the key script's test a terminal.
+# bsdutils: script, which gives the key script's test a terminal;
+# openbox: a window manager for the drop shadow's test on Xvfb.
 packages=(cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev libgl-dev
-          fonts-liberation xvfb xauth poppler-utils openssl xdg-utils bsdutils)
+          fonts-liberation xvfb xauth poppler-utils openssl xdg-utils bsdutils
+          openbox)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,13 +1,17 @@
 // The drop shadow's decisions on a live window: when it renders, where its
 // two windows go, when they show, and what a display change, a second
 // window or a bound does. The platform is told it can show shadows, so the
-// shadow windows exist offscreen too.
+// shadow windows exist offscreen too. One test needs a real window manager
+// (tests/CMakeLists.txt runs it under one) and is skipped offscreen.
 #include "controls/dropshadow.h"
 #include "hookfixture.h"
+#include "pixels.h"
+#include "ui/designunits.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
 
 using namespace tav::controls;
 
@@ -71,6 +75,7 @@ private slots:
     void windowAsWideAsTheDepthIsTheBoundary();
     void servesOneWindowOnly();
     void displayChangeTakesAndGivesBackTheShadow();
+    void followsAFrameAddedAfterShowing();
 };
 
 void TestControlsDropShadow::followsItsWindow()
@@ -264,6 +269,34 @@ void TestControlsDropShadow::displayChangeTakesAndGivesBackTheShadow()
     QVERIFY(!s.rightShown());
     s.dialog.show();
     QVERIFY(s.rightShown() && s.bottomShown());
+}
+
+// A window manager frames a window once it is shown, leaving its client
+// area where it was put (as the dialogs put theirs). The shadow hangs from
+// the frame from then on, where the screen shows it: with no compositor the
+// shadow windows show their premultiplied colour, black, at every alpha.
+void TestControlsDropShadow::followsAFrameAddedAfterShowing()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("needs an X11 window manager");
+    QWidget dialog(nullptr, tav::ui::kFixedDialog);
+    dialog.setGeometry(100, 80, 404, 163);
+    DropShadow *shadow = castShadow(&dialog, 0, 7, 80);
+    dialog.show();
+    QWindow *native = dialog.windowHandle();
+    QTRY_VERIFY_WITH_TIMEOUT(native->frameGeometry() != native->geometry(), 10000);
+    QCOMPARE(native->geometry().topLeft(), QPoint(100, 80)); // the client area stayed
+
+    const shadow::Geometry expected = shadow::geometry(native->frameGeometry(), 7);
+    QTRY_COMPARE_WITH_TIMEOUT(shadow->rightWindow()->geometry(), expected.right, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(shadow->bottomWindow()->geometry(), expected.bottom, 10000);
+    const auto dark = [](QRgb c) { return qGray(c) < 32; };
+    const auto allDark = [&] {
+        const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+        return pixels::count(screen, expected.right, dark) == expected.right.width() * expected.right.height() &&
+               pixels::count(screen, expected.bottom, dark) == expected.bottom.width() * expected.bottom.height();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(allDark(), 10000);
 }
 
 QTEST_MAIN(TestControlsDropShadow)

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QStyle>
+#include <QWindow>
 
 #include <cmath>
 #include <utility>
@@ -305,11 +306,19 @@ void DropShadow::render(bool right)
     ++m_renders;
 }
 
+// Where the window's frame is now. Its native window knows a frame the
+// window manager has just put round it before the widget does.
+QRect DropShadow::frame() const
+{
+    const QWindow *native = m_window->windowHandle();
+    return native ? native->frameGeometry() : m_window->frameGeometry();
+}
+
 void DropShadow::updateShadows()
 {
     if (!m_enabled || !m_window || !m_window->isVisible())
         return;
-    m_last = m_window->frameGeometry();
+    m_last = frame();
     // Rendered at this size: a move after this only moves.
     m_lastWidth = m_last.width();
     m_lastHeight = m_last.height();
@@ -326,7 +335,7 @@ void DropShadow::reposition(bool show, bool hide)
         return;
     }
     const bool wasDrawable = shadow::drawable(QSize(m_lastWidth, m_lastHeight), m_depth);
-    m_last = m_window->frameGeometry();
+    m_last = frame();
     const bool drawableChanged = shadow::drawable(m_last.size(), m_depth) != wasDrawable;
     if (m_last.width() != m_lastWidth) {
         m_lastWidth = m_last.width();
@@ -368,6 +377,7 @@ void DropShadow::handle(bool, bool &, bool &, QWidget *window, QEvent *event, qi
     // Qt also hides a window that is minimised and shows it again when it
     // is restored, so its shadow goes and comes back with it.
     case QEvent::Show:
+        watchFrame();
         reposition(true, false);
         break;
     case QEvent::Hide:
@@ -380,6 +390,41 @@ void DropShadow::handle(bool, bool &, bool &, QWidget *window, QEvent *event, qi
     default:
         break;
     }
+}
+
+// A window manager may frame the window after it is shown, the client
+// area staying where it was: then only the native window hears of it (a
+// state change, a resize of the same size, an expose), not the widget. The
+// native window exists by the time the widget is shown, and is made anew
+// if the widget is.
+void DropShadow::watchFrame()
+{
+    QWindow *native = m_window->windowHandle();
+    if (native == m_frameWatched)
+        return;
+    if (m_frameWatched)
+        m_frameWatched->removeEventFilter(this);
+    m_frameWatched = native;
+    if (native)
+        native->installEventFilter(this);
+}
+
+bool DropShadow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_frameWatched || !m_window || !m_window->isVisible())
+        return false;
+    switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Expose:
+    case QEvent::WindowStateChange:
+        if (frame() != m_last) // exposes come often: only a new frame counts
+            reposition(false, false);
+        break;
+    default:
+        break;
+    }
+    return false;
 }
 
 DropShadow *castShadow(QWidget *window, Bgr colour, int depth, int transparency)

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
+#include <QWindow>
 
 #include <functional>
 
@@ -76,6 +77,9 @@ public:
     using Probe = std::function<bool()>;
     static void setProbe(Probe probe);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     class ShadowWindow;
 
@@ -89,6 +93,8 @@ private:
     void watchDisplays();
     void displayChanged();
     void handle(bool before, bool &handled, bool &result, QWidget *window, QEvent *event, qint32 &userValue);
+    void watchFrame();
+    QRect frame() const;
 
     WindowHook m_hook;
     Bgr m_colour = 0;
@@ -103,6 +109,7 @@ private:
     int m_renders = 0;
     QRect m_last; // the shadowed window's frame, screen pixels
     QPointer<QWidget> m_window;
+    QPointer<QWindow> m_frameWatched; // the window's native window, watched for its frame
     QPointer<ShadowWindow> m_right;
     QPointer<ShadowWindow> m_bottom;
 };
