@@ -1,11 +1,15 @@
 // The tooltip on a live window: where it shows and where its tail points,
-// what a colour written after creation does, and when a hovering tip goes.
+// what a colour written after creation does, and when a hovering tip comes
+// and goes.
 #include "controls/tooltip.h"
 #include "sentevents.h"
 
+#include <QCursor>
+#include <QElapsedTimer>
 #include <QEnterEvent>
 #include <QMouseEvent>
 #include <QTest>
+#include <QTimer>
 
 using namespace tav::controls;
 
@@ -23,6 +27,19 @@ void press(QWidget *w)
                   Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(w, &e);
 }
+
+// When a window is first shown, on the clock given.
+struct ShowClock : QObject {
+    explicit ShowClock(const QElapsedTimer &clock) : clock(clock) {}
+    const QElapsedTimer &clock;
+    qint64 shownAt = -1;
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Show && shownAt < 0)
+            shownAt = clock.elapsed();
+        return false;
+    }
+};
 
 // A window that a tip can be put on.
 struct Tool {
@@ -42,6 +59,8 @@ private slots:
     void tipPointsAtItsPosition_data();
     void tipPointsAtItsPosition();
     void centredHoverTipSitsBelowItsTool();
+    void hoverTipWaitsForThePointerToRest_data();
+    void hoverTipWaitsForThePointerToRest();
     void hoverTipGoes_data();
     void hoverTipGoes();
     void colourWrittenAfterCreationIsSentAsGiven_data();
@@ -103,6 +122,60 @@ void TestControlsToolTip::centredHoverTipSitsBelowItsTool()
     const QRect placed = tip.tipWindow()->geometry();
     QCOMPARE(placed.top(), 190); // the tool's bottom edge
     QCOMPARE(placed.left() + placed.width() / 2, 260); // the tool's middle
+}
+
+// The pointer comes onto the tool and moves on it every 100 ms for over a
+// second, then rests: the tip shows once it has rested for the delay, not
+// the delay after it came. Moves on a widget inside the tool count too.
+void TestControlsToolTip::hoverTipWaitsForThePointerToRest_data()
+{
+    QTest::addColumn<bool>("onInnerWidget");
+    QTest::newRow("on the tool") << false;
+    QTest::newRow("on a widget inside the tool") << true;
+}
+
+void TestControlsToolTip::hoverTipWaitsForThePointerToRest()
+{
+    QFETCH(bool, onInnerWidget);
+    QCursor::setPos(20, 20); // off the tool
+    Tool tool;
+    auto *inner = new QWidget(&tool.window);
+    inner->setGeometry(10, 5, 100, 30);
+    inner->show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tool.window));
+    ToolTip tip;
+    QCOMPARE(tip.delayTime(), 500);
+    tip.setTipText(QStringLiteral("Next desktop"));
+    QVERIFY(tip.createToolTip(&tool.window));
+    QElapsedTimer clock;
+    clock.start();
+    ShowClock shown(clock);
+    tip.tipWindow()->installEventFilter(&shown);
+
+    // Below the inner widget, or on it.
+    const QPoint start = onInnerWidget ? inner->mapTo(&tool.window, QPoint(20, 10)) : QPoint(20, 36);
+    QList<qint64> movedAt;
+    QTimer mover;
+    mover.setInterval(100);
+    QObject::connect(&mover, &QTimer::timeout, [&] {
+        const int i = int(movedAt.size());
+        if (i == 12) {
+            mover.stop(); // and the pointer rests
+            return;
+        }
+        movedAt << clock.elapsed();
+        QCursor::setPos(tool.window.mapToGlobal(start + QPoint(3 * i, i % 2)));
+    });
+    mover.start();
+    QTRY_VERIFY_WITH_TIMEOUT(shown.shownAt >= 0, 10000);
+    QVERIFY(movedAt.size() > 1);
+    // The last move before the tip showed, when everything runs on time
+    // the twelfth.
+    qint64 lastMove = movedAt.first();
+    for (qint64 t : std::as_const(movedAt))
+        if (t <= shown.shownAt)
+            lastMove = t;
+    QCOMPARE_GE(shown.shownAt - lastMove, 500);
 }
 
 void TestControlsToolTip::hoverTipGoes_data()

@@ -154,6 +154,7 @@ TipWindow *tipOf(QWidget *w) { return static_cast<TipWindow *>(w); }
 ToolTip::ToolTip(QObject *parent) : QObject(parent)
 {
     m_delay.setSingleShot(true);
+    m_delay.setTimerType(Qt::PreciseTimer); // never before the pointer has rested the whole delay
     m_visible.setSingleShot(true);
     connect(&m_delay, &QTimer::timeout, this, [this] {
         // Centred below the tool, or just below the pointer.
@@ -255,6 +256,7 @@ bool ToolTip::show(int x, int y)
 
 void ToolTip::popUp(QPoint at)
 {
+    watchMoves(false);
     if (!m_tip)
         return;
     tipOf(m_tip)->placeAt(at, m_flags & CentreTip);
@@ -264,6 +266,7 @@ void ToolTip::popUp(QPoint at)
 
 void ToolTip::destroy()
 {
+    watchMoves(false);
     m_delay.stop();
     m_visible.stop();
     if (m_parent)
@@ -271,16 +274,45 @@ void ToolTip::destroy()
     delete m_tip.data();
 }
 
+// A window without mouse tracking gets no moves of a pointer with no
+// button down; Qt still shows them to the application's filters. So the
+// tip watches the application's moves, but only while it waits for the
+// pointer to rest on its tool.
+void ToolTip::watchMoves(bool on)
+{
+    if (on == m_watchingMoves)
+        return;
+    m_watchingMoves = on;
+    if (on)
+        qApp->installEventFilter(this);
+    else
+        qApp->removeEventFilter(this);
+}
+
 bool ToolTip::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::MouseMove) {
+        // The pointer moved on the tool (or a widget on it) before the tip
+        // showed: the wait starts again from here.
+        if (!m_parent) {
+            watchMoves(false);
+            return false;
+        }
+        auto *on = qobject_cast<QWidget *>(watched);
+        if (m_delay.isActive() && on && (on == m_parent || m_parent->isAncestorOf(on)))
+            m_delay.start();
+        return false;
+    }
     if (watched == m_parent) {
         switch (event->type()) {
         case QEvent::Enter:
             m_delay.start();
+            watchMoves(true);
             break;
         case QEvent::Leave:
         case QEvent::MouseButtonPress:
         case QEvent::Hide:
+            watchMoves(false);
             m_delay.stop();
             m_visible.stop();
             if (m_tip)

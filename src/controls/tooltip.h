@@ -61,6 +61,7 @@ protected:
 private:
     void applyTitle();
     void popUp(QPoint at);
+    void watchMoves(bool on);
 
     int m_visibleTime = 5000;
     int m_delayTime = 500;
@@ -77,6 +78,7 @@ private:
     QPointer<QWidget> m_tip;
     QTimer m_delay;
     QTimer m_visible;
+    bool m_watchingMoves = false;
 };
 
 } // namespace tav::controls
