@@ -154,6 +154,56 @@ struct FirstPainting : QObject {
     }
 };
 
+// The popup lays its list out again after it opens, in steps that follow
+// one another through the event loop (its layout, the list's own delayed
+// layout, the scroll arrows coming or going). It has settled once it has
+// been painted and a whole pass of the event loop brings it and its list
+// nothing more to lay out or paint.
+struct PopupSettling : QObject {
+    explicit PopupSettling(QAbstractItemView *view) : list(view), holder(view->parentWidget())
+    {
+        holder->installEventFilter(this);
+        list->installEventFilter(this);
+    }
+    // To be called as the popup opens.
+    void opened()
+    {
+        painted = false;
+        seen = -1;
+    }
+    bool settled()
+    {
+        const bool quiet = painted && events == seen;
+        seen = events;
+        return quiet;
+    }
+    bool eventFilter(QObject *watched, QEvent *e) override
+    {
+        switch (e->type()) {
+        case QEvent::Paint:
+            painted = painted || watched == holder;
+            ++events;
+            break;
+        case QEvent::LayoutRequest:
+        case QEvent::UpdateRequest:
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::Timer:
+            ++events;
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+    QWidget *list, *holder;
+    int events = 0;
+    int seen = -1;
+    bool painted = false;
+};
+
 PropertyBag bagOf(const QVariantMap &values)
 {
     PropertyBag bag;
@@ -975,13 +1025,15 @@ void TestControlsCombo::buttonlessListIsFlattenedAndKeepsItsPlace()
     QAbstractItemView *list = combo->view();
     QWidget *holder = list->parentWidget();
     FirstPainting watch(list);
+    PopupSettling settling(list);
     // The third opening has a taller popup: one more item.
     for (int opening = 1; opening <= 3; ++opening) {
         if (opening == 3)
             combo->addItem(QStringLiteral("Bahasa Inggeris"));
+        settling.opened();
         combo->showPopup();
         QTRY_VERIFY(!form.restyler->hooks().isSubclassed(list->viewport()));
-        QTest::qWait(50); // the popup's own layout passes
+        QVERIFY(QTest::qWaitFor([&settling] { return settling.settled(); }, 10000));
         if (opening < 3)
             QCOMPARE(holder->size(), watch.holderSize);
         const int top = watch.holderSize.height() - watch.listHeight - 2;
@@ -1057,6 +1109,7 @@ void TestControlsCombo::buttonlessListKeepsItsPlaceAsItsItemsChange()
     QAbstractItemView *list = combo->view();
     QWidget *holder = list->parentWidget();
     FirstPainting first(list);
+    PopupSettling settling(list);
     int added = 0;
     const auto change = [&](int by) {
         const QString name = QStringLiteral("Added %1").arg(++added);
@@ -1080,9 +1133,10 @@ void TestControlsCombo::buttonlessListKeepsItsPlaceAsItsItemsChange()
             QTRY_COMPARE(combo->count(), count); // a drive list's folder is read again meanwhile
         }
         for (int opening = 1; opening <= 2; ++opening) {
+            settling.opened();
             combo->showPopup();
             QTRY_VERIFY(!restyler.hooks().isSubclassed(list->viewport()));
-            QTest::qWait(50); // the popup's own layout passes
+            QVERIFY(QTest::qWaitFor([&settling] { return settling.settled(); }, 10000));
             const QString where = QStringLiteral("%1 items, opening %2: ").arg(combo->count()).arg(opening);
             // Each change of the items changes the popup's height.
             QVERIFY2(holder->height() != lastHeight || opening > 1, qPrintable(where + QStringLiteral("same height")));
