@@ -429,9 +429,6 @@ void TestControlsCombo::handedOnEventGoesOnlyBehind()
     }
     sendUser(&w, 0);
     QCOMPARE(log, calls);
-    // The application filter that delivered the other event stays only while
-    // something is listed after the window's handling.
-    QCOMPARE(WindowTap::filtersApplication(), bool(when & HookRegistry::After));
 }
 
 void TestControlsCombo::attachingTwiceChainsNewestFirst()

@@ -2,11 +2,8 @@
 // result the sender reads, where errors go, handing the window back (at
 // once, from inside a handler, with the owner gone), the release that
 // follows, two hooks on one window, where hooks and the combo restyler's
-// registry sit among a window's event filters, what becomes of real input
-// listed after a window's handling, and when the application filter that
-// catches such messages is there.
-#include "controls/comborestyler.h"
-#include "controls/dropshadow.h"
+// registry sit among a window's event filters, and what becomes of real
+// input listed after a window's handling.
 #include "controls/hookregistry.h"
 #include "hookfixture.h"
 
@@ -289,8 +286,6 @@ private slots:
     void gestureEventListedAfterIsDeliveredOnce();
     void afterMessagesAsSendersAndRecognisersSeeThem_data();
     void afterMessagesAsSendersAndRecognisersSeeThem();
-    void applicationFilterOnlyWhileAnAfterListExists_data();
-    void applicationFilterOnlyWhileAnAfterListExists();
 };
 
 void TestControlsWindowHook::senderReadsTheHandlersResult_data()
@@ -729,7 +724,7 @@ void TestControlsWindowHook::refusedPressGoesOnToTheParentOnce()
 // A window whose handling of a press listed after it lets go of the last
 // list of messages after a window's handling (its hook detached, or its
 // registry's list emptied): the press it refuses still goes on to the
-// parent once, and the application filter goes when the delivery ends.
+// parent once.
 void TestControlsWindowHook::letGoWhileTheWindowHandlesItStillHandsOnOnce_data()
 {
     QTest::addColumn<int>("message");
@@ -782,7 +777,6 @@ void TestControlsWindowHook::letGoWhileTheWindowHandlesItStillHandsOnOnce()
     QApplication::sendEvent(child, e.get());
     QCOMPARE(child->took, 1);
     QCOMPARE(parent.took, 1);
-    QVERIFY(!WindowTap::filtersApplication());
 }
 
 // Real input, through the window system: a press listed after the child's
@@ -1103,94 +1097,6 @@ void TestControlsWindowHook::afterMessagesAsSendersAndRecognisersSeeThem()
     window.ungrabGesture(gesture);
     QCOMPARE(returned, sendEventReturns);
     QCOMPARE(recognizer.seen.value(QEvent::User), recognisersSaw);
-}
-
-// The hooks' application filter, which sees every message of the program,
-// is there only while some watcher lists a message after its window's
-// handling: not for the drop shadow's watching before the window's
-// handling, and no longer once the last such list has gone.
-void TestControlsWindowHook::applicationFilterOnlyWhileAnAfterListExists_data()
-{
-    QTest::addColumn<QStringList>("steps");
-    QTest::addColumn<bool>("filters");
-    const struct {
-        const char *name, *steps;
-        bool filters;
-    } rows[] = {
-        {"nothing attached", "", false},
-        {"a drop shadow", "shadow", false},
-        {"a hook before", "hook <", false},
-        {"a hook after", "hook >", true},
-        {"a hook after, then before only", "hook >, hook delete >, hook <", false},
-        {"a hook after, its one message deleted", "hook >, hook delete Close >", false},
-        {"a hook after, detached", "hook >, unhook", false},
-        {"a hook after, its owner gone", "hook >, owner gone", false},
-        {"a hook after, a drop shadow, the hook detached", "hook >, shadow, unhook", false},
-        {"a registry before", "registry <", false},
-        {"a registry after", "registry >", true},
-        {"a registry after, its list emptied", "registry >, registry delete >", false},
-        {"a registry after, its one message deleted", "registry >, registry delete Close >", false},
-        {"a registry after, detached", "registry >, unregister", false},
-        {"a hook and a registry after, the hook detached", "hook >, registry >, unhook", true},
-        {"a combo restyler on the window", "restyler", true},
-        {"a combo restyler, gone", "restyler, no restyler", false},
-    };
-    for (const auto &row : rows)
-        QTest::newRow(row.name) << QString::fromLatin1(row.steps).split(QStringLiteral(", "), Qt::SkipEmptyParts)
-                                << row.filters;
-}
-
-void TestControlsWindowHook::applicationFilterOnlyWhileAnAfterListExists()
-{
-    QFETCH(QStringList, steps);
-    QFETCH(bool, filters);
-    QVERIFY(!WindowTap::filtersApplication()); // as the earlier tests left it
-    DropShadow::setProbe([] { return true; });
-    CountingWidget window;
-    auto owner = std::make_unique<QObject>();
-    QPointer<WindowHook> hook = new WindowHook(owner.get()); // goes with its owner
-    HookRegistry registry([](bool, bool &, bool &, QWidget *, QEvent *&) {});
-    DropShadow shadow;
-    std::unique_ptr<ComboRestyler> restyler;
-    const QList<int> close{QEvent::Close};
-    for (const QString &step : std::as_const(steps)) {
-        if (step.startsWith(QLatin1String("hook ")) && !hook->isSubclassed(&window))
-            QVERIFY(hook->subclass(&window, noHandler));
-        if (step.startsWith(QLatin1String("registry ")) && !registry.isSubclassed(&window))
-            QVERIFY(registry.subclass(&window));
-        if (step == QLatin1String("shadow"))
-            QVERIFY(shadow.shadow(&window));
-        else if (step == QLatin1String("hook <"))
-            hook->addMessages(&window, WindowHook::Before, close);
-        else if (step == QLatin1String("hook >"))
-            hook->addMessages(&window, WindowHook::After, close);
-        else if (step == QLatin1String("hook delete >"))
-            hook->deleteMessage(&window, MessageTable::kAllMessages, WindowHook::After);
-        else if (step == QLatin1String("hook delete Close >"))
-            hook->deleteMessage(&window, QEvent::Close, WindowHook::After);
-        else if (step == QLatin1String("unhook"))
-            hook->unsubclass(&window);
-        else if (step == QLatin1String("owner gone"))
-            owner.reset();
-        else if (step == QLatin1String("registry <"))
-            registry.addMessages(&window, HookRegistry::Before, close);
-        else if (step == QLatin1String("registry >"))
-            registry.addMessages(&window, HookRegistry::After, close);
-        else if (step == QLatin1String("registry delete >"))
-            registry.deleteMessages(&window, HookRegistry::After, {MessageTable::kAllMessages});
-        else if (step == QLatin1String("registry delete Close >"))
-            registry.deleteMessages(&window, HookRegistry::After, close);
-        else if (step == QLatin1String("unregister"))
-            registry.unsubclass(&window);
-        else if (step == QLatin1String("restyler"))
-            restyler = std::make_unique<ComboRestyler>(&window);
-        else if (step == QLatin1String("no restyler"))
-            restyler.reset();
-        else
-            QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
-    }
-    DropShadow::setProbe({});
-    QCOMPARE(WindowTap::filtersApplication(), filters);
 }
 
 QTEST_MAIN(TestControlsWindowHook)

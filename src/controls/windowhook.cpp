@@ -180,7 +180,6 @@ public:
     }
     // None while the application is going away.
     static TapDispatcher *existing() { return s_dispatcher; }
-    bool filtersApplication() const { return m_filtering; }
 
     // Before the watcher takes its place: it lists nothing yet (it is still
     // being made).
@@ -412,12 +411,6 @@ void WindowTap::listsChanged(bool listedAfter)
 {
     if (m_inChain)
         TapDispatcher::instance().listsChanged(listedAfter);
-}
-
-bool WindowTap::filtersApplication()
-{
-    const TapDispatcher *dispatcher = TapDispatcher::existing();
-    return dispatcher && dispatcher->filtersApplication();
 }
 
 void WindowTap::endCall()

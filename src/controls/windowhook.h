@@ -101,9 +101,6 @@ public:
     // Its message lists changed (listedAfter: a message was listed after
     // the window's handling), which the application filter follows.
     void listsChanged(bool listedAfter);
-    // Whether the application filter that catches the messages wanted
-    // after a window's handling is installed now (for tests).
-    static bool filtersApplication();
 
 protected:
     // Whether the watcher takes a turn for the message at all.
