@@ -282,6 +282,8 @@ private slots:
     void focusByInputIsGivenOnce();
     void dropTargetIsWhoTookTheDragEnter_data();
     void dropTargetIsWhoTookTheDragEnter();
+    void refusedDragEnterOrTouchBeginMovesOnTwice_data();
+    void refusedDragEnterOrTouchBeginMovesOnTwice();
     void gestureEventListedAfterIsDeliveredOnce_data();
     void gestureEventListedAfterIsDeliveredOnce();
     void afterMessagesAsSendersAndRecognisersSeeThem_data();
@@ -1011,6 +1013,87 @@ void TestControlsWindowHook::dropTargetIsWhoTookTheDragEnter()
     QCOMPARE(moves.join(QLatin1Char(',')), movesTo);
     QDropEvent drop(QPointF(6, 6), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(window, &drop); // the drag ends: no target is left for the next test
+}
+
+// Qt hands a refused drag-enter or touch-begin on to the parents as the
+// same event, moving its position into each one's coordinates as it goes,
+// up to the top-level window. Listed after the window's handling, the
+// message goes that way twice: the delivery from outside moves it up to
+// the top-level window, so the after call reads it in the top-level
+// window's coordinates (the window's own handling and the before call in
+// the window's), and Qt then moves it on from there, so each parent gets
+// it moved once more by the window's offset in the top-level window.
+void TestControlsWindowHook::refusedDragEnterOrTouchBeginMovesOnTwice_data()
+{
+    QTest::addColumn<int>("message");
+    QTest::addColumn<bool>("nested");
+    QTest::addColumn<QList<QPoint>>("seen"); // before, window, after, parent[, top-level window]
+    for (int message : {int(QEvent::DragEnter), int(QEvent::TouchBegin)}) {
+        const char *name = message == QEvent::DragEnter ? "drag-enter" : "touch-begin";
+        // The window at 10,10 in the top-level window, the pointer at 5,5 in it.
+        QTest::addRow("%s, window in the top-level window", name)
+            << message << false << QList<QPoint>{{5, 5}, {5, 5}, {15, 15}, {25, 25}};
+        // The window at 10,10 in a parent at 20,20 in the top-level window.
+        QTest::addRow("%s, window in a parent in the top-level window", name)
+            << message << true << QList<QPoint>{{5, 5}, {5, 5}, {35, 35}, {45, 45}, {65, 65}};
+    }
+}
+
+void TestControlsWindowHook::refusedDragEnterOrTouchBeginMovesOnTwice()
+{
+    QFETCH(int, message);
+    QFETCH(bool, nested);
+    QFETCH(QList<QPoint>, seen);
+    const auto type = QEvent::Type(message);
+    const auto positionOf = [type](QEvent *e) {
+        if (type == QEvent::DragEnter)
+            return static_cast<QDropEvent *>(e)->position().toPoint();
+        return static_cast<QTouchEvent *>(e)->points().constFirst().position().toPoint();
+    };
+    QList<QPoint> got;
+    struct Refusing : QWidget {
+        Refusing(QWidget *parent, QEvent::Type type, std::function<void(QEvent *)> note)
+            : QWidget(parent), type(type), note(std::move(note))
+        {
+            setAcceptDrops(true);
+            setAttribute(Qt::WA_AcceptTouchEvents);
+        }
+        QEvent::Type type;
+        std::function<void(QEvent *)> note;
+        bool event(QEvent *e) override
+        {
+            if (e->type() != type)
+                return QWidget::event(e);
+            note(e);
+            e->ignore();
+            return true;
+        }
+    };
+    const auto note = [&](QEvent *e) { got << positionOf(e); };
+    Refusing top(nullptr, type, note);
+    top.resize(200, 200);
+    Refusing *parent = &top;
+    if (nested) {
+        parent = new Refusing(&top, type, note);
+        parent->setGeometry(20, 20, 100, 100);
+    }
+    auto *window = new Refusing(parent, type, note);
+    window->setGeometry(10, 10, 50, 50);
+    WindowHook hook;
+    QVERIFY(hook.subclass(window, [&](bool, bool &, bool &, QWidget *, QEvent *e, qint32 &) { note(e); }));
+    hook.addMessages(window, WindowHook::Both, {message});
+    const QPoint at(5, 5);
+    if (type == QEvent::DragEnter) {
+        QMimeData data;
+        data.setText(QStringLiteral("Bahasa Melayu"));
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window, &enter);
+    } else { // a touch on the screen
+        QVERIFY(showActive(&top));
+        QTest::touchEvent(&top, touchscreen()).press(0, window->mapTo(&top, at));
+        QTest::touchEvent(&top, touchscreen()).release(0, window->mapTo(&top, at));
+    }
+    QCOMPARE(got, seen);
 }
 
 // Qt gives each widget its own copy of a gesture event, the window too: a

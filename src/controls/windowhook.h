@@ -72,8 +72,11 @@
 //   events: Qt shows them every message but painting, drag-and-drop and a
 //   few internal ones, before any filter.
 // - Qt hands a refused drag-enter or touch-begin message on as the same
-//   event, moving its position into the parent's coordinates: the parent
-//   gets it with the window's offset counted twice.
+//   event, moving its position into each parent's coordinates up to the
+//   top-level window. The delivery from outside goes that way first, so
+//   the after call reads the position in the top-level window's
+//   coordinates; Qt then moves it on from there, so each parent gets it
+//   moved once more by the window's offset in the top-level window.
 // - A gesture event's answer is kept per gesture (QGestureEvent::isAccepted()
 //   of a gesture); the event itself reads refused, to the after call as to
 //   any sender.
