@@ -74,7 +74,9 @@ SkinButton::SkinButton(QWidget *parent) : ButtonControl(parent)
 {
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
-    m_leavePoll.setInterval(10);
+    m_leavePoll.setObjectName(QStringLiteral("Timer1"));
+    m_leavePoll.setTimerType(Qt::PreciseTimer);
+    m_leavePoll.setInterval(1); // the leave is seen within a millisecond
     connect(&m_leavePoll, &QTimer::timeout, this, &SkinButton::watchPointer);
     resize(80, 24); // 1200 x 360 twips
     setObjectName(newControlName(parent, QStringLiteral("ButtonEx")));
