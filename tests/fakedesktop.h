@@ -16,23 +16,35 @@ public:
     QString chosenFile;
     bool fileOpens = true; // false: no program could be started for it
     bool editorStarts = true;
+    // Programs started and still running, oldest first, as the failure each
+    // would report: calling one is that program failing later.
+    QList<tav::ui::OpenFailed> running;
 
     FakeDesktop() { tav::ui::setDesktop(this); }
     ~FakeDesktop() override { tav::ui::setDesktop(nullptr); }
 
-    bool openFile(const QString &path) override
+    void openFile(const QString &path, tav::ui::OpenFailed failed) override
     {
         openedFiles << path;
-        return fileOpens;
+        start(fileOpens, std::move(failed));
     }
-    bool openInTextEditor(const QString &path) override
+    void openInTextEditor(const QString &path, tav::ui::OpenFailed failed) override
     {
         editorFiles << path;
-        return editorStarts;
+        start(editorStarts, std::move(failed));
     }
     QString chooseFile(QWidget *, const tav::ui::FileChoice &choice) override
     {
         choices << choice;
         return chosenFile;
+    }
+
+private:
+    void start(bool starts, tav::ui::OpenFailed failed)
+    {
+        if (starts)
+            running << std::move(failed);
+        else
+            failed();
     }
 };

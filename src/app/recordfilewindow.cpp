@@ -17,6 +17,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 
 using namespace tav;
@@ -371,8 +372,12 @@ void RecordFileWindow::Command4_Click()
         return;
     }
     const QString path = records::filePathFor(base);
-    if (!desktop().openInTextEditor(path))
-        message(this, txt::editorFailedMessage(records::displayPath(path)));
+    // The editor may fail after this window has closed: the message then
+    // stands over the main window.
+    desktop().openInTextEditor(path, [window = QPointer<RecordFileWindow>(this), path] {
+        message(window ? static_cast<QWidget *>(window) : MainWindow::instance(),
+                txt::editorFailedMessage(records::displayPath(path)));
+    });
 }
 
 QString RecordFileWindow::typedBaseName() const { return records::withoutBidiControls(Text1->text()); }

@@ -4,12 +4,13 @@
 #include "app/questiondialogs.h"
 #include "app/session.h"
 #include "reports/personalityreportwindow.h"
+#include "reports/reportimage.h"
 #include "reports/workvaluesreportwindow.h"
 #include "text/reporttexts.h"
 #include "ui/desktop.h"
 #include "ui/dialogs.h"
 
-#include <QDir>
+#include <QPointer>
 
 namespace {
 
@@ -42,20 +43,22 @@ template <class Report> void refillIfStale(const tav::AnswerSheet &scored)
 
 // The saved image opens with the system's viewer; with nothing saved in this
 // session the user is told to preview (and save) first. Opening it is the
-// only way to print it, so when no program can be started for it the user
-// is told which file that is.
+// only way to print it, so when no program can be started for it, or the
+// one started fails (no viewer, the file gone), the user is told which file
+// that is. A failure can come long after the click, from a viewer that was
+// started: it is told in the language shown when it comes.
 void MainWindow::openSavedReport(const QString &path, const tav::text::Bilingual &nothingSaved)
 {
-    const tav::Lang lang = tav::langByEnglishFlag();
     if (path.isEmpty()) {
-        tav::ui::dialogs().message(this, QString::fromUtf8(nothingSaved.in(lang)), QString(),
+        tav::ui::dialogs().message(this, QString::fromUtf8(nothingSaved.in(tav::langByEnglishFlag())), QString(),
                                    tav::ui::MsgIcon::Critical);
         return;
     }
-    if (!tav::ui::desktop().openFile(path))
-        tav::ui::dialogs().message(this, QString::fromUtf8(tav::text::kReportNotOpened.in(lang))
-                                             + QDir::toNativeSeparators(path),
-                                   QString(), tav::ui::MsgIcon::Exclamation);
+    tav::ui::desktop().openFile(path, [window = QPointer<MainWindow>(this), path] {
+        if (window)
+            tav::ui::dialogs().message(window, tav::reports::notOpenedText(tav::langByEnglishFlag(), path),
+                                       QString(), tav::ui::MsgIcon::Exclamation);
+    });
 }
 
 // A report belongs to the person whose session it was opened in: when the

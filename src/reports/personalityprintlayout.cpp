@@ -1,6 +1,7 @@
 #include "reports/personalityprintlayout.h"
 
 #include "app/session.h"
+#include "mainwindow/mainwindow.h"
 #include "reports/personalityreportparts.h"
 #include "reports/reportimage.h"
 #include "text/personalitytexts.h"
@@ -10,6 +11,7 @@
 #include "ui/kitebox.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 
 using namespace tav;
@@ -166,8 +168,13 @@ void PersonalityPrintLayout::cmdSave_Click()
     cmdSave->hide();
     cmdExit->hide();
     QString reason;
+    // A viewer that fails may do so after this window has gone: the message
+    // then stands over the main window.
     if (SaveFormImageToFile(this, path, &reason))
-        desktop().openFile(path);
+        desktop().openFile(path, [window = QPointer<PersonalityPrintLayout>(this), path] {
+            dialogs().message(window ? static_cast<QWidget *>(window) : MainWindow::instance(),
+                              reports::notOpenedText(langByEnglishFlag(), path), QString(), MsgIcon::Exclamation);
+        });
     else
         dialogs().message(this, reports::saveFailedText(langByEnglishFlag(), path, reason), QString(),
                           MsgIcon::Exclamation);

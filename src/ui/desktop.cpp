@@ -1,27 +1,93 @@
 #include "ui/desktop.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QProcess>
 #include <QUrl>
 
+#include <utility>
+
 namespace tav::ui {
 
-bool SystemDesktop::openFile(const QString &path)
+namespace {
+
+// A program the window does not wait for but whose end is watched. It
+// belongs to the application, not to the window that asked, so closing that
+// window neither ends nor loses it, and it deletes itself once it has ended.
+class Opener : public QProcess {
+public:
+    Opener(const QString &program, const QStringList &arguments, OpenFailed failed)
+        : QProcess(QCoreApplication::instance()), m_failed(std::move(failed))
+    {
+        // Nothing reads what it prints; and a viewer it hands the file to
+        // must not lose its output when this program ends.
+        setStandardInputFile(nullDevice());
+        setStandardOutputFile(nullDevice());
+        setStandardErrorFile(nullDevice());
+        connect(this, &QProcess::finished, this,
+                [this](int code, ExitStatus status) { end(status == NormalExit && code == 0); });
+        connect(this, &QProcess::errorOccurred, this, [this](ProcessError error) {
+            if (error == FailedToStart)
+                end(false);
+        });
+        start(program, arguments); // no shell ever reads the path
+    }
+
+    // Reached while it runs only when the application quits, with nobody
+    // left to tell. Ending it here, before QProcess's own destructor would,
+    // spares that one's warning; the viewer or editor it has started is a
+    // process of its own and stays open.
+    ~Opener() override
+    {
+        disconnect(this, nullptr, nullptr, nullptr);
+        if (state() != NotRunning) {
+            kill();
+            waitForFinished();
+        }
+    }
+
+private:
+    void end(bool succeeded)
+    {
+        if (!succeeded && m_failed)
+            std::exchange(m_failed, nullptr)();
+        deleteLater();
+    }
+
+    OpenFailed m_failed;
+};
+
+void watch(const QString &program, const QStringList &arguments, OpenFailed failed)
 {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    new Opener(program, arguments, std::move(failed));
 }
 
-bool SystemDesktop::openInTextEditor(const QString &path)
+} // namespace
+
+void SystemDesktop::openFile(const QString &path, OpenFailed failed)
 {
-    // The path is one argument of its own: no shell ever reads it.
-#if defined(Q_OS_WIN)
-    return QProcess::startDetached(QStringLiteral("notepad.exe"), {QDir::toNativeSeparators(path)});
-#elif defined(Q_OS_MACOS)
-    return QProcess::startDetached(QStringLiteral("open"), {QStringLiteral("-t"), path});
+#if defined(Q_OS_LINUX)
+    watch(QStringLiteral("xdg-open"), {path}, std::move(failed));
 #else
-    return QProcess::startDetached(QStringLiteral("xdg-open"), {path});
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)) && failed)
+        failed();
+#endif
+}
+
+void SystemDesktop::openInTextEditor(const QString &path, OpenFailed failed)
+{
+#if defined(Q_OS_WIN)
+    // Notepad is the editor itself, not an opener that hands over to one: it
+    // runs until the user closes it, says itself when the file is missing,
+    // and must outlive this program with whatever is typed in it.
+    if (!QProcess::startDetached(QStringLiteral("notepad.exe"), {QDir::toNativeSeparators(path)}) && failed)
+        failed();
+#elif defined(Q_OS_MACOS)
+    watch(QStringLiteral("open"), {QStringLiteral("-t"), path}, std::move(failed));
+#else
+    watch(QStringLiteral("xdg-open"), {path}, std::move(failed));
 #endif
 }
 

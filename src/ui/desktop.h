@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QWidget;
 
 // What the program asks of the desktop around it: opening a file with its
@@ -17,15 +19,19 @@ struct FileChoice {
     QString defaultSuffix;   // added to a typed name without one
 };
 
+// Told that a file could not be opened: at once when nothing could be
+// started for it, or later, from the event loop, when the program started
+// for it ends in failure. Called at most once, and not at all on success.
+using OpenFailed = std::function<void()>;
+
 class Desktop {
 public:
     virtual ~Desktop() = default;
-    // Opens the file with the program the system associates with it.
-    // False when nothing could be asked to open it.
-    virtual bool openFile(const QString &path) = 0;
-    // Starts a text editor on the file, without waiting for it. False when
-    // no editor could be started.
-    virtual bool openInTextEditor(const QString &path) = 0;
+    // Opens the file with the program the system associates with it,
+    // without waiting for that program.
+    virtual void openFile(const QString &path, OpenFailed failed) = 0;
+    // Starts a text editor on the file, without waiting for it.
+    virtual void openInTextEditor(const QString &path, OpenFailed failed) = 0;
     // An Open dialog in which a new name may also be typed; the chosen
     // path, or an empty text when cancelled.
     virtual QString chooseFile(QWidget *parent, const FileChoice &choice) = 0;
@@ -34,13 +40,18 @@ public:
 Desktop &desktop();
 void setDesktop(Desktop *d); // nullptr restores the real one
 
-// The real desktop. The text editor is Notepad on Windows, TextEdit's
-// "open -t" on macOS, and elsewhere the program xdg-open picks for the
-// file.
+// The real desktop. Files open through xdg-open on Linux, elsewhere through
+// the shell. The text editor is Notepad on Windows, TextEdit's "open -t" on
+// macOS, and elsewhere the program xdg-open picks for the file. Each program
+// is found on PATH and gets the path as one argument of its own. An opener
+// (xdg-open, open) is watched until it ends: failing to start, crashing or
+// an exit status other than 0 is a failure. One still running when the
+// application quits is ended then, unwatched; the viewer or editor it has
+// started stays open. Notepad only has to start.
 class SystemDesktop : public Desktop {
 public:
-    bool openFile(const QString &path) override;
-    bool openInTextEditor(const QString &path) override;
+    void openFile(const QString &path, OpenFailed failed) override;
+    void openInTextEditor(const QString &path, OpenFailed failed) override;
     QString chooseFile(QWidget *parent, const FileChoice &choice) override;
 };
 
