@@ -18,6 +18,7 @@ public:
         QString text;
         QString title;
         tav::ui::MsgIcon icon;
+        QPointer<QWidget> parent; // null: none given, or deleted since
     };
     QList<Message> messages;
     QList<QString> shown; // objectName of each modal dialog, in order
@@ -27,9 +28,9 @@ public:
     FakeDialogs() { tav::ui::setDialogs(this); }
     ~FakeDialogs() override { tav::ui::setDialogs(nullptr); }
 
-    void message(QWidget *, const QString &text, const QString &title, tav::ui::MsgIcon icon) override
+    void message(QWidget *parent, const QString &text, const QString &title, tav::ui::MsgIcon icon) override
     {
-        messages.append({text, title, icon});
+        messages.append({text, title, icon, parent});
     }
 
     int exec(QDialog &dialog) override

@@ -863,6 +863,51 @@ private slots:
         }
     }
 
+    // A saved page that no program opens is named, as the report page's
+    // open button names its picture; a failure after the page has closed is
+    // told over the main window.
+    void printSaveTellsWhenThePageDoesNotOpen_data()
+    {
+        QTest::addColumn<bool>("late");
+        QTest::addColumn<bool>("closedFirst");
+        QTest::addColumn<bool>("english");
+        for (const bool english : {true, false}) {
+            const char *language = english ? "English" : "Malay";
+            QTest::addRow("nothing starts, %s", language) << false << false << english;
+            QTest::addRow("fails later, %s", language) << true << false << english;
+            QTest::addRow("fails after the page closed, %s", language) << true << true << english;
+        }
+    }
+    void printSaveTellsWhenThePageDoesNotOpen()
+    {
+        QFETCH(bool, late);
+        QFETCH(bool, closedFirst);
+        QFETCH(bool, english);
+        setLanguage(english);
+        setTotals({"72", "60", "84", "50"});
+        QWidget *over = &PersonalityPrintLayout::form();
+        const QString path = m_root.filePath(QStringLiteral("page.bmp"));
+        m_desktop->chosenFile = path;
+        m_desktop->fileOpens = late;
+        PersonalityPrintLayout::form().cmdSave_Click();
+        QCOMPARE(m_desktop->openedFiles, QStringList{path});
+        if (late) {
+            QVERIFY(f.dialogs->messages.isEmpty());
+            if (closedFirst) {
+                PersonalityPrintLayout::unloadForm();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                over = &f.w();
+            }
+            m_desktop->running.takeFirst()();
+        }
+        QCOMPARE(f.dialogs->messages.size(), 1);
+        QCOMPARE(f.dialogs->lastMessage(), (english ? "No program could be started to open the report "
+                                                    : "Tiada program yang dapat dimulakan untuk membuka laporan ")
+                                               + QDir::toNativeSeparators(path));
+        QCOMPARE(f.dialogs->messages.last().icon, MsgIcon::Exclamation);
+        QCOMPARE(f.dialogs->messages.last().parent.data(), over);
+    }
+
     void printSaveKeepsThePageOpen()
     {
         setTotals({"72", "60", "84", "50"});

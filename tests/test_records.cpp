@@ -41,6 +41,8 @@
 using namespace tav;
 using namespace tav::ui;
 
+Q_DECLARE_METATYPE(tav::Lang)
+
 namespace {
 
 const char *const kSomethingElseHasTheName = "A folder or something else that is not a file already has this name.";
@@ -318,6 +320,8 @@ private slots:
     void browseTakesBaseName();
     void editorOpensRecordFile_data();
     void editorOpensRecordFile();
+    void editorThatFailsIsNamed_data();
+    void editorThatFailsIsNamed();
 
     void keyGate_data();
     void keyGate();
@@ -1077,28 +1081,65 @@ void TestRecords::browseTakesBaseName()
 void TestRecords::editorOpensRecordFile_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<bool>("starts");
     QTest::addColumn<QString>("file");
-    QTest::newRow("name") << "class4a" << true << "class4a.txt";
-    QTest::newRow("blank inside") << "grade 4" << true << "grade 4.txt";
-    QTest::newRow("empty") << "" << true << ".txt";
-    QTest::newRow("no editor") << "class4a" << false << "class4a.txt";
+    QTest::newRow("name") << "class4a" << "class4a.txt";
+    QTest::newRow("blank inside") << "grade 4" << "grade 4.txt";
+    QTest::newRow("empty") << "" << ".txt";
 }
 
 void TestRecords::editorOpensRecordFile()
 {
     QFETCH(QString, name);
-    QFETCH(bool, starts);
     QFETCH(QString, file);
-    desktop->editorStarts = starts;
     press("Command4", name);
     QCOMPARE(desktop->editorFiles, QStringList{fileIn(file)});
     QCOMPARE(QDir::toNativeSeparators(desktop->editorFiles.value(0)), shown(file));
-    if (starts)
-        QVERIFY(fake->messages.isEmpty());
-    else
-        QCOMPARE(fake->lastMessage(), "No text editor could be started for " + shown(file));
+    QCOMPARE(desktop->running.size(), 1); // not waited for
+    QVERIFY(fake->messages.isEmpty());
     QVERIFY(RecordFileWindow::isLoaded());
+    QCOMPARE(filesInSandbox(), QStringList{"records"}); // nothing written
+}
+
+// An editor that cannot start, or that fails later (none installed, the
+// file missing), is named with the file, in English as every message of the
+// window, whatever the language. A failure after the window has closed is
+// told over the main window.
+void TestRecords::editorThatFailsIsNamed_data()
+{
+    QTest::addColumn<bool>("late");
+    QTest::addColumn<bool>("closedFirst");
+    QTest::addColumn<Lang>("lang");
+    for (const Lang lang : {Lang::English, Lang::Malay}) {
+        const char *language = lang == Lang::English ? "English" : "Malay";
+        QTest::addRow("nothing starts, %s", language) << false << false << lang;
+        QTest::addRow("fails later, %s", language) << true << false << lang;
+        QTest::addRow("fails after the window closed, %s", language) << true << true << lang;
+    }
+}
+
+void TestRecords::editorThatFailsIsNamed()
+{
+    QFETCH(bool, late);
+    QFETCH(bool, closedFirst);
+    QFETCH(Lang, lang);
+    f.pickLanguage(lang);
+    desktop->editorStarts = late;
+    press("Command4", "class4a");
+    QCOMPARE(desktop->editorFiles, QStringList{fileIn("class4a.txt")});
+    QWidget *over = &RecordFileWindow::form();
+    if (late) {
+        QVERIFY(fake->messages.isEmpty()); // nothing said while it runs
+        if (closedFirst) {
+            RecordFileWindow::unloadForm();
+            flushDeletes();
+            over = &f.w();
+        }
+        desktop->running.takeFirst()();
+    }
+    QCOMPARE(fake->messages.size(), 1);
+    QCOMPARE(fake->lastMessage(), "No text editor could be started for " + shown("class4a.txt"));
+    QCOMPARE(fake->messages.last().parent.data(), over);
+    QCOMPARE(RecordFileWindow::isLoaded(), !closedFirst);
     QCOMPARE(filesInSandbox(), QStringList{"records"}); // nothing written
 }
 

@@ -197,6 +197,7 @@ QString firstDifference(const QStringList &shown, const QStringList &expected)
 } // namespace
 
 Q_DECLARE_METATYPE(Moves)
+Q_DECLARE_METATYPE(tav::Lang)
 
 class TestSessionReports : public QObject {
     Q_OBJECT
@@ -852,47 +853,73 @@ private slots:
     // ---- A saved picture that no program opens ----
 
     // Opening the saved picture is the only way to print it: when no
-    // program can be started for it, the counsellor is told which file it
-    // is, in the current language, with the path as it is.
+    // program can be started for it, or the one started fails later (no
+    // viewer, the file gone), the counsellor is told which file it is, with
+    // the path as it is, in the language shown when the failure comes.
     void pictureThatNoProgramOpensIsNamed_data()
     {
         QTest::addColumn<ReportKind>("kind");
         QTest::addColumn<QString>("button");
-        QTest::addColumn<bool>("malay");
-        QTest::addColumn<QString>("sentence");
-        const QString english = "No program could be started to open the report ";
-        const QString malay = "Tiada program yang dapat dimulakan untuk membuka laporan ";
-        QTest::newRow("personality, English") << ReportKind::Personality << "cmdREP" << false << english;
-        QTest::newRow("personality, Malay") << ReportKind::Personality << "cmdREP" << true << malay;
-        QTest::newRow("work values, English") << ReportKind::WorkValues << "XpBs4" << false << english;
-        QTest::newRow("work values, Malay") << ReportKind::WorkValues << "XpBs4" << true << malay;
+        QTest::addColumn<bool>("late");
+        QTest::addColumn<Lang>("clickedIn");
+        QTest::addColumn<Lang>("failedIn");
+        const struct {
+            const char *name;
+            ReportKind kind;
+            const char *button;
+        } pages[] = {{"personality", ReportKind::Personality, "cmdREP"},
+                     {"work values", ReportKind::WorkValues, "XpBs4"}};
+        for (const auto &page : pages) {
+            for (const bool late : {false, true})
+                for (const Lang lang : {Lang::English, Lang::Malay})
+                    QTest::addRow("%s, %s, %s", page.name, late ? "fails later" : "nothing starts",
+                                  lang == Lang::English ? "English" : "Malay")
+                        << page.kind << page.button << late << lang << lang;
+            QTest::addRow("%s, fails after a switch to Malay", page.name)
+                << page.kind << page.button << true << Lang::English << Lang::Malay;
+            QTest::addRow("%s, fails after a switch to English", page.name)
+                << page.kind << page.button << true << Lang::Malay << Lang::English;
+        }
     }
     void pictureThatNoProgramOpensIsNamed()
     {
         QFETCH(ReportKind, kind);
         QFETCH(QString, button);
-        QFETCH(bool, malay);
-        QFETCH(QString, sentence);
-        if (malay)
-            f.pickLanguage(Lang::Malay);
+        QFETCH(bool, late);
+        QFETCH(Lang, clickedIn);
+        QFETCH(Lang, failedIn);
+        f.pickLanguage(clickedIn);
         QMetaObject::invokeMethod(child<QPushButton>(&preview(kind), "cmdSave"), "click");
         flushDeletes();
         const QString saved = savedReportPath(kind);
         QVERIFY2(QFileInfo(saved).isFile(), qPrintable(saved));
 
-        m_desktop->fileOpens = false;
+        m_desktop->fileOpens = late;
         f.dialogs->messages.clear();
         f.click(button);
         QCOMPARE(m_desktop->openedFiles, QStringList{saved});
+        if (late) {
+            // Nothing is said while the program runs.
+            QVERIFY(f.dialogs->messages.isEmpty());
+            QCOMPARE(m_desktop->running.size(), 1);
+            f.pickLanguage(failedIn);
+            m_desktop->running.takeFirst()();
+        }
+        const QString sentence = failedIn == Lang::English
+                                     ? "No program could be started to open the report "
+                                     : "Tiada program yang dapat dimulakan untuk membuka laporan ";
         QCOMPARE(f.dialogs->messages.size(), 1);
         QCOMPARE(f.dialogs->lastMessage(), sentence + QDir::toNativeSeparators(saved));
         QCOMPARE(f.dialogs->messages.last().icon, MsgIcon::Exclamation);
+        QCOMPARE(f.dialogs->messages.last().parent.data(), static_cast<QWidget *>(&f.w()));
         QCOMPARE(savedReportPath(kind), saved); // a later try opens the same file
 
         // Where a program does open it, nothing is said.
         m_desktop->fileOpens = true;
+        m_desktop->running.clear();
         f.click(button);
         QCOMPARE(m_desktop->openedFiles, (QStringList{saved, saved}));
+        QCOMPARE(m_desktop->running.size(), 1);
         QCOMPARE(f.dialogs->messages.size(), 1);
     }
 };
