@@ -1,0 +1,178 @@
+#include "ui/desktop.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#ifdef Q_OS_LINUX
+#include <signal.h>
+#endif
+
+using namespace tav::ui;
+
+namespace {
+
+enum class Ask { File, Editor };
+
+// How the opener ends: by its exit status, killed, or not there at all.
+enum class Opener { Exits0, Exits3, Killed, Missing, RealOne };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Ask)
+Q_DECLARE_METATYPE(Opener)
+
+// The real desktop on Linux runs xdg-open, found on PATH, with the path as
+// its one argument, and watches it to its end without waiting for it. Here a
+// folder first on PATH holds a stand-in xdg-open that notes its arguments,
+// waits until the test lets it go, and ends as the case needs.
+class TestDesktop : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_bin;   // holds the stand-in xdg-open
+    QTemporaryDir m_files; // the file to open, its notes and the go sign
+    QByteArray m_path;     // PATH as the tests found it
+
+    QString notes() const { return m_files.filePath("arguments"); }
+    QString go() const { return m_files.filePath("go"); }
+    static int openers() { return QCoreApplication::instance()->findChildren<QProcess *>().size(); }
+
+    void installOpener(const QByteArray &ending)
+    {
+        QFile script(m_bin.filePath("xdg-open"));
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\n"
+                     "printf '%s\\n' \"$#\" \"$1\" > '" + QFile::encodeName(notes()) + "'\n"
+                     "while [ ! -e '" + QFile::encodeName(go()) + "' ]; do sleep 0.05; done\n"
+                     + ending + "\n");
+        script.close();
+        QVERIFY(script.setPermissions(script.permissions() | QFile::ExeOwner));
+    }
+
+private slots:
+    void initTestCase()
+    {
+#ifndef Q_OS_LINUX
+        QSKIP("xdg-open is the opener on Linux only");
+#endif
+        QVERIFY(m_bin.isValid());
+        QVERIFY(m_files.isValid());
+        m_path = qgetenv("PATH");
+    }
+    void cleanup()
+    {
+        // One a failed case left running goes as it would at quit.
+        qDeleteAll(QCoreApplication::instance()->findChildren<QProcess *>());
+        qputenv("PATH", m_path);
+        QFile::remove(m_bin.filePath("xdg-open"));
+        QFile::remove(notes());
+        QFile::remove(go());
+    }
+
+    // Only an opener that ends with status 0 has opened the file; one that
+    // cannot start, crashes or ends otherwise (no viewer, the file gone) is
+    // a failure, told once. The window is not held up meanwhile, and the
+    // opener is deleted once it has ended.
+    void openerIsWatchedToItsEnd_data()
+    {
+        QTest::addColumn<Ask>("ask");
+        QTest::addColumn<Opener>("opener");
+        QTest::addColumn<bool>("fails");
+        for (const Ask ask : {Ask::File, Ask::Editor}) {
+            const char *what = ask == Ask::File ? "file" : "editor";
+            QTest::addRow("%s, opened", what) << ask << Opener::Exits0 << false;
+            QTest::addRow("%s, exits 3", what) << ask << Opener::Exits3 << true;
+            QTest::addRow("%s, killed", what) << ask << Opener::Killed << true;
+            QTest::addRow("%s, no xdg-open", what) << ask << Opener::Missing << true;
+            QTest::addRow("%s, the system's xdg-open, file gone", what) << ask << Opener::RealOne << true;
+        }
+    }
+    void openerIsWatchedToItsEnd()
+    {
+        QFETCH(Ask, ask);
+        QFETCH(Opener, opener);
+        QFETCH(bool, fails);
+        // Blanks, quotes and shell signs reach the opener as they are.
+        QString path = m_files.filePath("Aminah's report; $(touch x) \"1\".bmp");
+        switch (opener) {
+        case Opener::Exits0: installOpener("exit 0"); break;
+        case Opener::Exits3: installOpener("exit 3"); break;
+        case Opener::Killed: installOpener("kill -KILL $$"); break;
+        case Opener::Missing: break;
+        case Opener::RealOne:
+            if (QStandardPaths::findExecutable("xdg-open").isEmpty())
+                QSKIP("xdg-open (xdg-utils) is not installed");
+            path = m_files.filePath("removed.bmp"); // a missing file starts no viewer
+            break;
+        }
+        // With no xdg-open of its own, the folder is all of PATH.
+        if (opener == Opener::Missing)
+            qputenv("PATH", QFile::encodeName(m_bin.path()));
+        else if (opener != Opener::RealOne)
+            qputenv("PATH", QFile::encodeName(m_bin.path()) + ':' + m_path);
+
+        int failures = 0;
+        const OpenFailed failed = [&failures] { ++failures; };
+        QElapsedTimer call;
+        call.start();
+        if (ask == Ask::File)
+            SystemDesktop().openFile(path, failed);
+        else
+            SystemDesktop().openInTextEditor(path, failed);
+        // The stand-in runs until it is let go: a call that waited for it
+        // would return only when it gave up waiting.
+        QVERIFY2(call.elapsed() < 10000, "the caller waited for the opener");
+
+        if (opener != Opener::Missing && opener != Opener::RealOne) {
+            // Running: started with the path as its one argument, and
+            // nothing said until it ends.
+            QTRY_VERIFY_WITH_TIMEOUT(QFile(notes()).size() > 0, 30000);
+            QFile noted(notes());
+            QVERIFY(noted.open(QIODevice::ReadOnly));
+            QCOMPARE(QString::fromUtf8(noted.readAll()), "1\n" + path + "\n");
+            QCOMPARE(openers(), 1);
+            QCOMPARE(failures, 0);
+            QFile sign(go());
+            QVERIFY(sign.open(QIODevice::WriteOnly));
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(openers(), 0, 30000);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(failures, fails ? 1 : 0);
+    }
+
+#ifdef Q_OS_LINUX
+    // An opener still running when the program quits goes with it, telling
+    // nobody; a viewer it has started stays open.
+    void openerRunningAtQuitGoesQuietly()
+    {
+        const QString viewer = m_files.filePath("viewer");
+        installOpener("sleep 300 & echo $! > '" + QFile::encodeName(viewer) + "'; wait $!; exit 3");
+        qputenv("PATH", QFile::encodeName(m_bin.path()) + ':' + m_path);
+        int failures = 0;
+        SystemDesktop().openFile(m_files.filePath("report.bmp"), [&failures] { ++failures; });
+        QTRY_VERIFY_WITH_TIMEOUT(QFile(notes()).size() > 0, 30000);
+        QFile sign(go());
+        QVERIFY(sign.open(QIODevice::WriteOnly));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile(viewer).size() > 0, 30000);
+        QFile noted(viewer);
+        QVERIFY(noted.open(QIODevice::ReadOnly));
+        const pid_t viewerId = noted.readAll().trimmed().toInt();
+        QVERIFY(viewerId > 0);
+
+        // What the application does with its children as it quits.
+        const QList<QProcess *> running = QCoreApplication::instance()->findChildren<QProcess *>();
+        QCOMPARE(running.size(), 1);
+        delete running.first();
+        QCoreApplication::processEvents();
+        QCOMPARE(failures, 0);
+        QCOMPARE(::kill(viewerId, 0), 0); // still there
+        ::kill(viewerId, SIGTERM);
+    }
+#endif
+};
+
+QTEST_MAIN(TestDesktop)
+#include "test_desktop.moc"
