@@ -36,6 +36,21 @@ inline std::function<void(QDialog &)> enterDetails(const QString &name)
     };
 }
 
+// A modal dialog's answer as a row names it: Yes or No to a question, Exit
+// from the user-details window, or the details of the person named.
+inline std::function<void(QDialog &)> answering(const QString &answer)
+{
+    using tav::ui::child;
+    if (answer == QLatin1String("Yes") || answer == QLatin1String("No"))
+        return [answer](QDialog &d) {
+            const QString button = answer == QLatin1String("Yes") ? QStringLiteral("btnExYes") : QStringLiteral("btnExNo");
+            QMetaObject::invokeMethod(child<QWidget>(&d, button), "click");
+        };
+    if (answer == QLatin1String("Exit"))
+        return [](QDialog &d) { QMetaObject::invokeMethod(child<QWidget>(&d, QStringLiteral("cmdC1")), "click"); };
+    return enterDetails(answer);
+}
+
 // A fresh main window per test, with the clock pinned, the dialogs faked
 // and a user already entered unless the test says otherwise.
 struct MainWindowFixture {

@@ -441,14 +441,7 @@ void TestMainWindow::aNewSessionLocksTheResults()
     f.completeQuestionnaire(3);
     f.click("ButtonEx16");
     f.w().XpBs1_Click(MainWindow::Report); // where the close button is
-    if (answer == "Yes" || answer == "No")
-        f.dialogs->scripts = {[answer](QDialog &d) {
-            QMetaObject::invokeMethod(child<QWidget>(&d, answer == "Yes" ? "btnExYes" : "btnExNo"), "click");
-        }};
-    else if (answer == "Exit")
-        f.dialogs->scripts = {[](QDialog &d) { QMetaObject::invokeMethod(child<QWidget>(&d, "cmdC1"), "click"); }};
-    else
-        f.dialogs->scripts = {enterDetails(answer)};
+    f.dialogs->scripts = {answering(answer)};
     f.click(button);
     QVERIFY(f.dialogs->scripts.isEmpty());
 

@@ -171,7 +171,7 @@ private slots:
             line = welcomeText(language, "Aminah");
         } else {
             f.w().XpBs1_Click(MainWindow::Report);
-            f.dialogs->scripts = {[](QDialog &d) { QMetaObject::invokeMethod(child<QWidget>(&d, "btnExYes"), "click"); }};
+            f.dialogs->scripts = {answering("Yes")};
             f.click("XpBs5");
             line = language == Lang::English ? "Welcome..." : "Selamat datang...";
             if (then == "a language switch after closing") {

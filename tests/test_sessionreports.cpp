@@ -33,20 +33,6 @@ namespace {
 void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 void answerYes(QDialog &d) { child<QPushButton>(&d, "btnExYes")->click(); }
-void answerNo(QDialog &d) { child<QPushButton>(&d, "btnExNo")->click(); }
-
-// A row's answer to the dialog its button opens: Yes or No to a question,
-// Exit from the details window, or the details of the person named.
-std::function<void(QDialog &)> answering(const QString &answer)
-{
-    if (answer == "Yes")
-        return answerYes;
-    if (answer == "No")
-        return answerNo;
-    if (answer == "Exit")
-        return [](QDialog &d) { child<QPushButton>(&d, "cmdC1")->click(); };
-    return enterDetails(answer);
-}
 
 using tav::reports::ReportKind;
 
