@@ -118,6 +118,20 @@ inline QRect inkBox(const QImage &image, const QRect &area)
     return box;
 }
 
+// Where `text`'s ink starts when drawn alone in `font`, in a box of `size`
+// with `align` (and centred from top to bottom): the ink's first column.
+inline int inkLeftWhenDrawn(const QFont &font, const QString &text, const QSize &size, Qt::Alignment align)
+{
+    QImage alone(size, QImage::Format_RGB32);
+    alone.fill(Qt::white);
+    QPainter painter(&alone);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(alone.rect(), int(align | Qt::AlignVCenter), text);
+    painter.end();
+    return inkBox(alone, alone.rect()).left();
+}
+
 // Whether one line of ink ends in "…": three small dots on the same rows
 // in the lower half of the line, the last two with clear columns on both
 // sides (the first may touch the letter before it). A letter, cut or

@@ -11,6 +11,7 @@
 #include "text/reporttexts.h"
 #include "ui/designunits.h"
 
+#include <QDir>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
@@ -35,6 +36,15 @@ inline QWidget &reportForm(tav::reports::ReportKind kind)
     if (kind == tav::reports::ReportKind::Personality)
         return PersonalityReportWindow::form();
     return WorkValuesReportWindow::form();
+}
+
+// What the counsellor reads when no program opens a saved report picture
+// at `path`, in `lang`: the sentence, then the path as it is.
+inline QString notOpenedMessage(tav::Lang lang, const QString &path)
+{
+    return (lang == tav::Lang::English ? QStringLiteral("No program could be started to open the report ")
+                                       : QStringLiteral("Tiada program yang dapat dimulakan untuk membuka laporan "))
+        + QDir::toNativeSeparators(path);
 }
 
 inline QString savedReportPath(tav::reports::ReportKind kind)

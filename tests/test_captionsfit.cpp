@@ -83,13 +83,15 @@ public:
     }
 };
 
-// Each label's design size in points, by window and label: a name, or
-// "Name_*" for every element of an array that has no row of its own.
-// Several windows or labels in one row are separated by blanks.
+// Each label's design size in points, and the margin inside its edges
+// that its text keeps (in twips; most have none), by window and label: a
+// name, or "Name_*" for every element of an array that has no row of its
+// own. Several windows or labels in one row are separated by blanks.
 struct DesignSize {
     const char *windows;
     const char *labels;
     qreal points;
+    int marginTwips = 0;
 };
 const DesignSize kDesignSizes[] = {
     // The sizes the windows' layout tables give.
@@ -119,7 +121,7 @@ const DesignSize kDesignSizes[] = {
     {"PR_report", "Label13", 12},
     {"PR_report PR_Print", "Label4 Label35 Label10 Label36 Label7_*", 9.75},
     {"PR_report PR_Print",
-     "Label21 Label22 Label34 Label70_* Label71_* Label14 Label15 Label16 Label18 Label3_*", 8.25},
+     "Label21 Label22 Label34 Label70_* Label71_* Label14 Label15 Label16 Label18", 8.25},
     {"PR_report", "Label17 Label23", 9},
     {"PR_Print", "Label17 Label23", 9.75},
     {"PR_report PR_Print", "Label8 Label24 Label11 STR1 STR2 STR3 STR4", 9},
@@ -163,22 +165,12 @@ const DesignSize kDesignSizes[] = {
     {"Form1", "Label61_1", 8.25},
     {"Form8", "Label86_*", 9},
     {"PR_report PR_Print", "Label1_*", 8.25},
-    {"PR_report PR_Print", "Label9", 8.25}, // the composite paragraph, in its band texts' type
+    // The band texts and the composite paragraph, on their coloured ground.
+    {"PR_report PR_Print", "Label3_* Label9", 8.25, 45},
     {"PR_report PR_Print", "Label2_* Label6", 9},
     {"PR_report PR_Print", "Label5 Label12", 8},
     {"PR_report PR_Print", "lblmes", 7},
     {"Form2 Form3", "lblmes", 8.25},
-};
-
-// The margin inside its edges that a label's text keeps, in twips, where
-// it has one: the report's paragraphs on their coloured ground.
-struct InnerMargin {
-    const char *windows;
-    const char *labels;
-    int twips;
-};
-const InnerMargin kInnerMargins[] = {
-    {"PR_report PR_Print", "Label3_* Label9", 45},
 };
 
 bool lists(const char *list, const QString &name)
@@ -187,15 +179,14 @@ bool lists(const char *list, const QString &name)
 }
 // The row for a label of a window: one that names it, else one that names
 // its array.
-template <class Row, std::size_t N>
-const Row *rowFor(const Row (&rows)[N], const QString &window, const QString &label)
+const DesignSize *designSizeOf(const QString &window, const QString &label)
 {
     const qsizetype cut = label.lastIndexOf(QLatin1Char('_'));
     const QString array = cut > 0 ? label.left(cut) + QStringLiteral("_*") : QString();
     for (const QString &name : {label, array}) {
         if (name.isEmpty())
             continue;
-        for (const Row &row : rows)
+        for (const DesignSize &row : kDesignSizes)
             if (lists(row.windows, window) && lists(row.labels, name))
                 return &row;
     }
@@ -226,13 +217,11 @@ class TestCaptionsFit : public QObject {
     // own. Empty when the tables do not give its size.
     static std::optional<captionfit::Design> designOf(const QWidget &window, const QLabel &label)
     {
-        const DesignSize *size = rowFor(kDesignSizes, window.objectName(), label.objectName());
+        const DesignSize *size = designSizeOf(window.objectName(), label.objectName());
         if (!size)
             return std::nullopt;
-        captionfit::Design design{label.font()};
+        captionfit::Design design{label.font(), tav::ui::tw(size->marginTwips)};
         design.font.setPointSizeF(size->points);
-        if (const InnerMargin *margin = rowFor(kInnerMargins, window.objectName(), label.objectName()))
-            design.margin = tav::ui::tw(margin->twips);
         return design;
     }
 

@@ -901,9 +901,7 @@ private slots:
             m_desktop->running.takeFirst()();
         }
         QCOMPARE(f.dialogs->messages.size(), 1);
-        QCOMPARE(f.dialogs->lastMessage(), (english ? "No program could be started to open the report "
-                                                    : "Tiada program yang dapat dimulakan untuk membuka laporan ")
-                                               + QDir::toNativeSeparators(path));
+        QCOMPARE(f.dialogs->lastMessage(), notOpenedMessage(english ? Lang::English : Lang::Malay, path));
         QCOMPARE(f.dialogs->messages.last().icon, MsgIcon::Exclamation);
         QCOMPARE(f.dialogs->messages.last().parent.data(), over);
     }

@@ -17,7 +17,6 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QLineEdit>
-#include <QPainter>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QSettings>
@@ -64,14 +63,7 @@ public:
 // box of the label's size with `align`: the ink's first column.
 int inkLeftWhenAligned(const QLabel &label, Qt::Alignment align)
 {
-    QImage alone(label.size(), QImage::Format_RGB32);
-    alone.fill(Qt::white);
-    QPainter painter(&alone);
-    painter.setFont(label.font());
-    painter.setPen(Qt::black);
-    painter.drawText(alone.rect(), int(align | Qt::AlignVCenter), label.text());
-    painter.end();
-    return pixels::inkBox(alone, alone.rect()).left();
+    return pixels::inkLeftWhenDrawn(label.font(), label.text(), label.size(), align);
 }
 
 void answerYes(QDialog &d) { child<QPushButton>(&d, "btnExYes")->click(); }

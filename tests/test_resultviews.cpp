@@ -568,15 +568,8 @@ void TestResultViews::scoreChartTitleStandsCentred()
     // Where the words' ink starts on the whole line, at the size drawn.
     const QFont font = pixelSansFont(size, true);
     const QFontMetricsF fm(font);
-    const int pad = 4;
-    QImage alone(int(fm.horizontalAdvance(line)) + 2 * pad, int(fm.height()) + 2 * pad, QImage::Format_RGB32);
-    alone.fill(Qt::white);
-    QPainter p(&alone);
-    p.setFont(font);
-    p.setPen(QColor(0x1F, 0x2A, 0x38));
-    p.drawText(QPointF(pad, pad + fm.ascent()), line);
-    p.end();
-    const int wordsFrom = pixels::inkBox(alone, alone.rect()).left() - pad;
+    const QSize room(int(fm.horizontalAdvance(line)) + 8, int(fm.height()) + 8);
+    const int wordsFrom = pixels::inkLeftWhenDrawn(font, line, room, Qt::AlignLeft);
     const double centred = picture.width() / 2.0 - fm.horizontalAdvance(line) / 2 + wordsFrom;
     QVERIFY2(qAbs(title.left() - centred) <= 1.5,
              qPrintable(QStringLiteral("title ink from %1 px, centred from %2 px").arg(title.left()).arg(centred)));

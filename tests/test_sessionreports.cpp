@@ -755,10 +755,7 @@ private slots:
             {1, NoAnswer, VeryLow}, {72, NoAnswer, VeryHigh}, {20, High, VeryHigh}};
         const QList<ReportKind> kinds = {ReportKind::Personality, ReportKind::WorkValues};
 
-        StatementOrder identity{};
-        for (int p = 0; p < 72; ++p)
-            identity[p] = qint16(p + 1);
-        QVERIFY(session().StatementOrder != identity); // numbers are not positions
+        QVERIFY(session().StatementOrder != identityOrder()); // numbers are not positions
         ByStatement answers = everyStatement(High);
         for (ReportKind kind : kinds)
             preview(kind);
@@ -891,11 +888,8 @@ private slots:
             f.pickLanguage(failedIn);
             m_desktop->running.takeFirst()();
         }
-        const QString sentence = failedIn == Lang::English
-                                     ? "No program could be started to open the report "
-                                     : "Tiada program yang dapat dimulakan untuk membuka laporan ";
         QCOMPARE(f.dialogs->messages.size(), 1);
-        QCOMPARE(f.dialogs->lastMessage(), sentence + QDir::toNativeSeparators(saved));
+        QCOMPARE(f.dialogs->lastMessage(), notOpenedMessage(failedIn, saved));
         QCOMPARE(f.dialogs->messages.last().icon, MsgIcon::Exclamation);
         QCOMPARE(f.dialogs->messages.last().parent.data(), static_cast<QWidget *>(&f.w()));
         QCOMPARE(savedReportPath(kind), saved); // a later try opens the same file
