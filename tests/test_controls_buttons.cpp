@@ -14,11 +14,14 @@
 #include "mainwindowfixture.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 
@@ -53,6 +56,53 @@ void key(QWidget *w, QEvent::Type type, bool autoRepeat = false)
     QKeyEvent e(type, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), autoRepeat);
     QApplication::sendEvent(w, &e);
 }
+
+// Application-wide, notes when each tick of a timer of the given name
+// comes, in milliseconds from the start, and ends an event loop once some
+// run of `count` ticks in a row came within `ms`.
+class TimerTicks : public QObject {
+public:
+    TimerTicks(const QString &timerName, qsizetype count, double ms) : m_name(timerName), m_count(count), m_ms(ms)
+    {
+        m_clock.start();
+    }
+    QList<double> at;
+    bool found = false;
+
+    // Runs the events, as the application does, until the run is found or
+    // the deadline passes. (QTRY_* would sleep 10 ms between its looks.)
+    bool waitForRun(int deadlineMs)
+    {
+        QEventLoop loop;
+        m_loop = &loop;
+        QTimer::singleShot(deadlineMs, &loop, &QEventLoop::quit);
+        if (!found)
+            loop.exec();
+        m_loop = nullptr;
+        return found;
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *e) override
+    {
+        if (e->type() != QEvent::Timer || !qobject_cast<QTimer *>(watched) || watched->objectName() != m_name)
+            return false;
+        at << m_clock.nsecsElapsed() / 1e6;
+        if (at.size() >= m_count && at.last() - at[at.size() - m_count] < m_ms) {
+            found = true;
+            if (m_loop)
+                m_loop->quit();
+        }
+        return false;
+    }
+
+private:
+    QString m_name;
+    qsizetype m_count;
+    double m_ms;
+    QElapsedTimer m_clock;
+    QEventLoop *m_loop = nullptr;
+};
 
 // A minimal wave file: 10 ms of silence, 44.1 kHz, 16 bit, mono.
 void writeWave(const QString &path)
@@ -113,6 +163,7 @@ private slots:
     void headerButtonTakesClicksOnEveryPixel();
     void overLookLastsUntilThePointerLeavesTheRectangle_data();
     void overLookLastsUntilThePointerLeavesTheRectangle();
+    void leavePollRunsEveryMillisecond();
     void heldAndDraggedOutShowsUpUntilBackInside();
     void toggleStaysDownAfterRelease();
     void skinsAreDrawnOnlyWhenShown();
@@ -646,6 +697,35 @@ void TestControlsButtons::overLookLastsUntilThePointerLeavesTheRectangle()
     QCOMPARE(b->lastPointerEvent(), QStringLiteral("MouseExit"));
     if (window != &plain)
         f.stop();
+}
+
+// Over a see-through part the pointer has left the shape but not the
+// rectangle: the button polls the pointer every millisecond until it is
+// off. A poll every I ms cannot fit n ticks in less than (n - 2) I ms, however
+// late some come, so ten ticks within 20 ms rule out a poll of 3 ms or
+// more; at 1 ms they take some 10 ms, and one such run in seconds is enough
+// on a busy machine.
+void TestControlsButtons::leavePollRunsEveryMillisecond()
+{
+    QWidget window;
+    window.resize(200, 100);
+    auto *next = inst::pictureButton(&window, QStringLiteral("ButtonEx1"), inst::PictureButton::Next);
+    next->move(50, 30);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    TimerTicks poll(QStringLiteral("Timer1"), 10, 20); // the poll's design name
+    qApp->installEventFilter(&poll);
+    const QPoint origin = next->geometry().topLeft();
+    QTest::mouseMove(&window, origin + QPoint(16, 16)); // noticed on the arrow
+    QTest::mouseMove(&window, origin + QPoint(17, 16));
+    QCOMPARE(next->lastPointerEvent(), QStringLiteral("MouseEnter"));
+    QTest::mouseMove(&window, origin + QPoint(1, 1)); // see-through, on the rectangle
+    QVERIFY2(poll.waitForRun(10000), qPrintable(QStringLiteral("%1 ticks in %2 ms")
+                                                    .arg(poll.at.size())
+                                                    .arg(poll.at.isEmpty() ? 0 : poll.at.last() - poll.at.first())));
+    QCOMPARE(next->lastPointerEvent(), QStringLiteral("MouseEnter"));
+    QTest::mouseMove(&window, origin - QPoint(1, 1));
+    QTRY_COMPARE(next->lastPointerEvent(), QStringLiteral("MouseExit"));
 }
 
 void TestControlsButtons::heldAndDraggedOutShowsUpUntilBackInside()
