@@ -21,6 +21,12 @@ enum class Ask { File, Editor };
 // How the opener ends: by its exit status, killed, or not there at all.
 enum class Opener { Exits0, Exits3, Killed, Missing, RealOne };
 
+// A working opener starts and ends well within this even on a busy machine
+// (the system's xdg-open takes some 0.4 s on two loaded cores), so a broken
+// one fails its row after this long. Waits go through qWaitFor: a failing
+// QTRY_* would wait three times as long.
+constexpr int kOpenerMs = 5000;
+
 } // namespace
 
 Q_DECLARE_METATYPE(Ask)
@@ -29,7 +35,9 @@ Q_DECLARE_METATYPE(Opener)
 // The real desktop on Linux runs xdg-open, found on PATH, with the path as
 // its one argument, and watches it to its end without waiting for it. Here a
 // folder first on PATH holds a stand-in xdg-open that notes its arguments,
-// waits until the test lets it go, and ends as the case needs.
+// waits until the test lets it go, and ends as the case needs. Not let go
+// within kOpenerMs, it gives up with status 99, so that a caller that waits
+// for it returns.
 class TestDesktop : public QObject {
     Q_OBJECT
     QTemporaryDir m_bin;   // holds the stand-in xdg-open
@@ -46,7 +54,11 @@ class TestDesktop : public QObject {
         QVERIFY(script.open(QIODevice::WriteOnly));
         script.write("#!/bin/sh\n"
                      "printf '%s\\n' \"$#\" \"$1\" > '" + QFile::encodeName(notes()) + "'\n"
-                     "while [ ! -e '" + QFile::encodeName(go()) + "' ]; do sleep 0.05; done\n"
+                     "n=0\n"
+                     "while [ ! -e '" + QFile::encodeName(go()) + "' ]; do\n"
+                     "  [ $n -ge " + QByteArray::number(kOpenerMs / 50) + " ] && exit 99\n"
+                     "  n=$((n + 1)); sleep 0.05\n"
+                     "done\n"
                      + ending + "\n");
         script.close();
         QVERIFY(script.setPermissions(script.permissions() | QFile::ExeOwner));
@@ -123,13 +135,13 @@ private slots:
         else
             SystemDesktop().openInTextEditor(path, failed);
         // The stand-in runs until it is let go: a call that waited for it
-        // would return only when it gave up waiting.
-        QVERIFY2(call.elapsed() < 10000, "the caller waited for the opener");
+        // would return only when one of them gave up waiting.
+        QVERIFY2(call.elapsed() < kOpenerMs, "the caller waited for the opener");
 
         if (opener != Opener::Missing && opener != Opener::RealOne) {
             // Running: started with the path as its one argument, and
             // nothing said until it ends.
-            QTRY_VERIFY_WITH_TIMEOUT(QFile(notes()).size() > 0, 30000);
+            QVERIFY2(QTest::qWaitFor([this] { return QFile(notes()).size() > 0; }, kOpenerMs), "not started");
             QFile noted(notes());
             QVERIFY(noted.open(QIODevice::ReadOnly));
             QCOMPARE(QString::fromUtf8(noted.readAll()), "1\n" + path + "\n");
@@ -138,7 +150,7 @@ private slots:
             QFile sign(go());
             QVERIFY(sign.open(QIODevice::WriteOnly));
         }
-        QTRY_COMPARE_WITH_TIMEOUT(openers(), 0, 30000);
+        QVERIFY2(QTest::qWaitFor([] { return openers() == 0; }, kOpenerMs), "still watched");
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(failures, fails ? 1 : 0);
     }
@@ -153,10 +165,10 @@ private slots:
         qputenv("PATH", QFile::encodeName(m_bin.path()) + ':' + m_path);
         int failures = 0;
         SystemDesktop().openFile(m_files.filePath("report.bmp"), [&failures] { ++failures; });
-        QTRY_VERIFY_WITH_TIMEOUT(QFile(notes()).size() > 0, 30000);
+        QVERIFY2(QTest::qWaitFor([this] { return QFile(notes()).size() > 0; }, kOpenerMs), "not started");
         QFile sign(go());
         QVERIFY(sign.open(QIODevice::WriteOnly));
-        QTRY_VERIFY_WITH_TIMEOUT(QFile(viewer).size() > 0, 30000);
+        QVERIFY2(QTest::qWaitFor([&viewer] { return QFile(viewer).size() > 0; }, kOpenerMs), "no viewer");
         QFile noted(viewer);
         QVERIFY(noted.open(QIODevice::ReadOnly));
         const pid_t viewerId = noted.readAll().trimmed().toInt();
