@@ -103,25 +103,41 @@ private slots:
               "main window %.1f ms, ratio %.2f",
               runs, median(bare), median(label), median(main), median(ratios));
     }
+    // What a click on each way to the results runs, every statement
+    // answered: the scoring, the captions and charts it fills, the page move.
+    void scoring_data()
+    {
+        QTest::addColumn<QString>("button");
+        const struct {
+            const char *route, *button;
+        } routes[] = {
+            {"last desktop, Next", "ButtonEx19"},
+            {"score page, Next", "ButtonEx16"},
+            {"item-score page, Back", "ButtonEx13"},
+            {"personality picture", "Image4"},
+            {"personality report page, Back", "ButtonEx22"},
+            {"menu, Work Values report", "XpBs1_4"},
+            {"menu, scores", "XpBs1_7"},
+            {"menu, item scores", "XpBs1_9"},
+            {"menu, personality profile", "XpBs1_10"},
+            {"menu, personality report", "XpBs1_11"},
+        };
+        for (const auto &r : routes)
+            QTest::newRow(r.route) << QString::fromLatin1(r.button);
+    }
     void scoring()
     {
+        QFETCH(QString, button);
         f.start();
+        f.w().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.w()));
         f.answerAll(3);
+        f.passDesktops();
+        f.click(QStringLiteral("ButtonEx16")); // every result entry of the menu open
+        QWidget *b = f.button(button);
+        QVERIFY2(b && b->isEnabled(), qPrintable(button));
         QBENCHMARK {
-            f.w().Call_Scores();
-            f.w().Sub_Itemscore_Q1();
-            f.w().Sub_Itemscore_Q2();
-            f.w().Sub_Itemscore_Q3();
-            f.w().Sub_Itemscore_Q4();
-            f.w().Sub_Itemscore_Q4_1();
-            f.w().Sub_Itemscore_Q5();
-            f.w().Sub_Itemscore_Q6();
-            f.w().Sub_Itemscore_Q1_E1();
-            f.w().Sub_Itemscore_Q2_E2();
-            f.w().Sub_Itemscore_Q3_E3();
-            f.w().Sub_Itemscore_Q4_E4();
-            f.w().Sub_Itemscore_Q5_E5();
-            f.w().Sub_Itemscore_Q6_E6();
+            QVERIFY(QMetaObject::invokeMethod(b, "click"));
         }
         f.stop();
     }
