@@ -2,8 +2,11 @@
 // result the sender reads, where errors go, handing the window back (at
 // once, from inside a handler, with the owner gone), the release that
 // follows, two hooks on one window, where hooks and the combo restyler's
-// registry sit among a window's event filters, and what becomes of real
-// input listed after a window's handling.
+// registry sit among a window's event filters, what becomes of real
+// input listed after a window's handling, and when the application filter
+// that catches such messages is there.
+#include "controls/comborestyler.h"
+#include "controls/dropshadow.h"
 #include "controls/hookregistry.h"
 #include "hookfixture.h"
 
@@ -288,6 +291,8 @@ private slots:
     void gestureEventListedAfterIsDeliveredOnce();
     void afterMessagesAsSendersAndRecognisersSeeThem_data();
     void afterMessagesAsSendersAndRecognisersSeeThem();
+    void applicationFilterOnlyWhileAnAfterListExists_data();
+    void applicationFilterOnlyWhileAnAfterListExists();
 };
 
 void TestControlsWindowHook::senderReadsTheHandlersResult_data()
@@ -1180,6 +1185,124 @@ void TestControlsWindowHook::afterMessagesAsSendersAndRecognisersSeeThem()
     window.ungrabGesture(gesture);
     QCOMPARE(returned, sendEventReturns);
     QCOMPARE(recognizer.seen.value(QEvent::User), recognisersSaw);
+}
+
+// The hooks' application filter, which sees every message of the program,
+// is there only while some watcher lists a message after its window's
+// handling: not for the drop shadow's watching before the window's
+// handling, and no longer once the last such list has gone. It shows when
+// a registry hands on an event in a message's place, a delivery that needs
+// the filter: put on for it, the filter goes ahead of every application
+// filter and stops what Qt hands on from that delivery to the window's
+// parent before they see it; already there, it stays behind the
+// application filters installed since, which see it.
+void TestControlsWindowHook::applicationFilterOnlyWhileAnAfterListExists_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("filters");
+    const struct {
+        const char *name, *steps;
+        bool filters;
+    } rows[] = {
+        {"nothing attached", "", false},
+        {"a drop shadow", "shadow", false},
+        {"a hook listing nothing", "hook attached", false},
+        {"a hook before", "hook <", false},
+        {"a hook after", "hook >", true},
+        {"a hook after, then before only", "hook >, hook delete >, hook <", false},
+        {"a hook after, its one message deleted", "hook >, hook delete Close >", false},
+        {"a hook after, detached", "hook >, unhook", false},
+        {"a hook after, its owner gone", "hook >, owner gone", false},
+        {"a hook after, a drop shadow, the hook detached", "hook >, shadow, unhook", false},
+        {"a registry listing nothing", "registry attached", false},
+        {"a registry before", "registry <", false},
+        {"a registry after", "registry >", true},
+        {"a registry after, its list emptied", "registry >, registry delete >", false},
+        {"a registry after, its one message deleted", "registry >, registry delete Close >", false},
+        {"a registry after, detached", "registry >, unregister", false},
+        {"a hook and a registry after, the hook detached", "hook >, registry >, unhook", true},
+        {"a combo restyler on the window", "restyler", true},
+        {"a combo restyler, gone", "restyler, no restyler", false},
+    };
+    for (const auto &row : rows)
+        QTest::newRow(row.name) << QString::fromLatin1(row.steps).split(QStringLiteral(", "), Qt::SkipEmptyParts)
+                                << row.filters;
+}
+
+void TestControlsWindowHook::applicationFilterOnlyWhileAnAfterListExists()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(bool, filters);
+    // A child that refuses presses, whose registry hands on a press in
+    // place of a user message, ahead of its handling only.
+    PressWidget parent;
+    auto *child = new PressWidget(&parent);
+    parent.takes = child->takes = QEvent::MouseButtonPress;
+    const QPointF at(5, 5);
+    QMouseEvent press(QEvent::MouseButtonPress, at, child->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    HookRegistry handsOn([&press](bool before, bool &, bool &, QWidget *, QEvent *&e) {
+        if (before && e->type() == QEvent::User)
+            e = &press;
+    });
+    QVERIFY(handsOn.subclass(child));
+    handsOn.addMessages(child, HookRegistry::Before, {QEvent::User});
+
+    DropShadow::setProbe([] { return true; });
+    CountingWidget window;
+    auto owner = std::make_unique<QObject>();
+    QPointer<WindowHook> hook = new WindowHook(owner.get()); // goes with its owner
+    HookRegistry registry([](bool, bool &, bool &, QWidget *, QEvent *&) {});
+    DropShadow shadow;
+    std::unique_ptr<ComboRestyler> restyler;
+    const QList<int> close{QEvent::Close};
+    for (const QString &step : std::as_const(steps)) {
+        if (step.startsWith(QLatin1String("hook ")) && !hook->isSubclassed(&window))
+            QVERIFY(hook->subclass(&window, noHandler));
+        if (step.startsWith(QLatin1String("registry ")) && !registry.isSubclassed(&window))
+            QVERIFY(registry.subclass(&window));
+        if (step.endsWith(QLatin1String(" attached")))
+            continue;
+        if (step == QLatin1String("shadow"))
+            QVERIFY(shadow.shadow(&window));
+        else if (step == QLatin1String("hook <"))
+            hook->addMessages(&window, WindowHook::Before, close);
+        else if (step == QLatin1String("hook >"))
+            hook->addMessages(&window, WindowHook::After, close);
+        else if (step == QLatin1String("hook delete >"))
+            hook->deleteMessage(&window, MessageTable::kAllMessages, WindowHook::After);
+        else if (step == QLatin1String("hook delete Close >"))
+            hook->deleteMessage(&window, QEvent::Close, WindowHook::After);
+        else if (step == QLatin1String("unhook"))
+            hook->unsubclass(&window);
+        else if (step == QLatin1String("owner gone"))
+            owner.reset();
+        else if (step == QLatin1String("registry <"))
+            registry.addMessages(&window, HookRegistry::Before, close);
+        else if (step == QLatin1String("registry >"))
+            registry.addMessages(&window, HookRegistry::After, close);
+        else if (step == QLatin1String("registry delete >"))
+            registry.deleteMessages(&window, HookRegistry::After, {MessageTable::kAllMessages});
+        else if (step == QLatin1String("registry delete Close >"))
+            registry.deleteMessages(&window, HookRegistry::After, close);
+        else if (step == QLatin1String("unregister"))
+            registry.unsubclass(&window);
+        else if (step == QLatin1String("restyler"))
+            restyler = std::make_unique<ComboRestyler>(&window);
+        else if (step == QLatin1String("no restyler"))
+            restyler.reset();
+        else
+            QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
+    }
+    DropShadow::setProbe({});
+
+    DeliveryCounter counter; // installed after everything above
+    qApp->installEventFilter(&counter);
+    send(child, QEvent::User);
+    QCOMPARE(counter.of(child, QEvent::MouseButtonPress), 1);
+    QCOMPARE(child->took, 1);
+    QCOMPARE(parent.took, 0); // the filter stopped it, either way
+    QCOMPARE(counter.of(&parent, QEvent::MouseButtonPress), filters ? 1 : 0);
 }
 
 QTEST_MAIN(TestControlsWindowHook)
