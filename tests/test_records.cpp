@@ -112,13 +112,16 @@ QStringList csvFields(const QString &line)
 }
 
 // Lets a test that would wait on a named pipe for ever fail instead: once
-// `limit` has passed, whoever waits to read the pipe at `path` is let go
-// (the pipe is opened for writing and closed again, so it reads as empty).
-// expired() says whether the limit passed before the watch ended.
+// `limit` has passed, whoever waits on the pipe at `path` is let go. One
+// waiting to read gets a writer that comes and goes (so the pipe reads as
+// empty); one waiting to write gets a reader that stays until the watch
+// ends (and takes what is written). expired() says whether the limit
+// passed before the watch ended.
 class PipeWatch {
 public:
-    PipeWatch(const QString &path, std::chrono::seconds limit)
-        : m_path(QFile::encodeName(path)), m_thread([this, limit] { watch(limit); })
+    enum Waiter { Reader, Writer };
+    PipeWatch(const QString &path, std::chrono::seconds limit, Waiter waiter = Reader)
+        : m_path(QFile::encodeName(path)), m_waiter(waiter), m_thread([this, limit] { watch(limit); })
     {
     }
     ~PipeWatch()
@@ -140,16 +143,25 @@ private:
             return;
         m_expired = true;
 #ifdef Q_OS_UNIX
+        int reader = -1;
         do {
-            // Opens only while someone waits to read.
-            const int fd = ::open(m_path.constData(), O_WRONLY | O_NONBLOCK);
-            if (fd >= 0)
-                ::close(fd);
+            if (m_waiter == Writer) {
+                if (reader < 0)
+                    reader = ::open(m_path.constData(), O_RDONLY | O_NONBLOCK);
+            } else {
+                // Opens only while someone waits to read.
+                const int fd = ::open(m_path.constData(), O_WRONLY | O_NONBLOCK);
+                if (fd >= 0)
+                    ::close(fd);
+            }
         } while (!m_wake.wait_for(lock, std::chrono::milliseconds(50), [this] { return m_ended; }));
+        if (reader >= 0)
+            ::close(reader);
 #endif
     }
 
     const QByteArray m_path;
+    const Waiter m_waiter;
     std::mutex m_mutex;
     std::condition_variable m_wake;
     bool m_ended = false;
@@ -305,6 +317,8 @@ private slots:
     void newNeverWritesInPlace();
     void namedPipeIsRefused_data();
     void namedPipeIsRefused();
+    void appendNeverWaitsOnAPipe_data();
+    void appendNeverWaitsOnAPipe();
     void folderInTheWay_data();
     void folderInTheWay();
     void malayOpeningRewritesGender_data();
@@ -377,6 +391,7 @@ void TestRecords::cleanup()
     sandbox.reset();
     setRecordsRootForTests(QString());
     accesskey::setSettingsFileForTests(QString());
+    records::setBeforeOpenForTests({});
     desktop.reset();
     fake = nullptr;
     f.stop();
@@ -989,6 +1004,60 @@ void TestRecords::namedPipeIsRefused()
     struct stat st {};
     QCOMPARE(stat(QFile::encodeName(fileIn("class4a.txt")).constData(), &st), 0);
     QVERIFY(S_ISFIFO(st.st_mode));
+    QCOMPARE(filesInSandbox(), (QStringList{"records", "records/class4a.txt"}));
+    QCOMPARE(fake->messages.size(), 1);
+    QCOMPARE(fake->lastMessage(), writeFailed("class4a.txt", kSomethingElseHasTheName));
+    QVERIFY(RecordFileWindow::isLoaded());
+#else
+    QSKIP("named pipes are a Unix thing");
+#endif
+}
+
+// A named pipe that takes the record file's place after its name was
+// looked at, before it is opened: Append neither waits for a reader nor
+// writes into the pipe when one is there, and says at once that something
+// that is not a file has the name. The pipe stays as it was.
+void TestRecords::appendNeverWaitsOnAPipe_data()
+{
+    QTest::addColumn<bool>("fileBefore"); // a record file stood there when looked at
+    QTest::addColumn<bool>("reader");     // someone reads the pipe
+    QTest::newRow("in place of the file") << true << false;
+    QTest::newRow("where no file was") << false << false;
+    QTest::newRow("read by someone") << true << true;
+}
+
+void TestRecords::appendNeverWaitsOnAPipe()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(bool, fileBefore);
+    QFETCH(bool, reader);
+    answerAndScore();
+    const QString path = fileIn("class4a.txt");
+    if (fileBefore)
+        putFile(path, expectedHeader());
+    int readEnd = -1;
+    const auto closeReadEnd = qScopeGuard([&] {
+        if (readEnd >= 0)
+            ::close(readEnd);
+    });
+    records::setBeforeOpenForTests([&] {
+        QFile::remove(path);
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        if (reader)
+            readEnd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK);
+    });
+    {
+        const PipeWatch watch(path, std::chrono::seconds(5), PipeWatch::Writer);
+        press("Command2", "class4a");
+        QVERIFY2(!watch.expired(), "Append waited on the pipe");
+    }
+    struct stat st {};
+    QCOMPARE(stat(QFile::encodeName(path).constData(), &st), 0);
+    QVERIFY(S_ISFIFO(st.st_mode));
+    if (reader) {
+        char byte = 0;
+        QCOMPARE(::read(readEnd, &byte, 1), ssize_t(0)); // nothing written, no writer left
+    }
     QCOMPARE(filesInSandbox(), (QStringList{"records", "records/class4a.txt"}));
     QCOMPARE(fake->messages.size(), 1);
     QCOMPARE(fake->lastMessage(), writeFailed("class4a.txt", kSomethingElseHasTheName));

@@ -6,10 +6,15 @@
 #include <QSaveFile>
 #include <QStringList>
 
+#include <utility>
+
 #ifdef Q_OS_WIN
 #include <qt_windows.h>
 #else
 #include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace tav {
@@ -99,6 +104,7 @@ const SystemReason kSystemReasons[] = {
     {ENAMETOOLONG, SaveProblem::NameTooLong},
     {EROFS, SaveProblem::ReadOnlyDisk},
     {EISDIR, SaveProblem::NotAFile},
+    {ENXIO, SaveProblem::NotAFile}, // a named pipe no one reads, a device, a socket
 #endif
 };
 
@@ -116,6 +122,78 @@ int lengthOnDisk(const QString &fileName)
     return int(fileName.size());
 #else
     return int(QFile::encodeName(fileName).size());
+#endif
+}
+
+// Tests only: what happens between looking at a name and opening it.
+std::function<void()> &beforeOpen()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
+// Opens the file at `path` to add to it, creating it when nothing is
+// there; `created` tells whether this call made it. Nothing waits: a named
+// pipe that took the file's place since it was looked at would wait for a
+// reader for ever, so the open does not wait, and what was opened, not the
+// name, is judged to be a regular file.
+WriteResult openToAppend(const QString &path, QFile &file, bool &created)
+{
+    // Unbuffered, so that nothing left in a buffer is written after the
+    // file has been cut back.
+    const QIODevice::OpenMode mode = QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered;
+#ifdef Q_OS_UNIX
+    const QByteArray name = QFile::encodeName(path);
+    const int flags = O_WRONLY | O_APPEND | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    int fd = ::open(name.constData(), flags | O_CREAT | O_EXCL, 0666);
+    created = fd >= 0;
+    if (fd < 0 && errno == EEXIST) // the file, or a link to it (made when missing)
+        fd = ::open(name.constData(), flags | O_CREAT, 0666);
+    if (fd < 0) {
+        const int code = errno;
+        return systemFailure(code, qt_error_string(code));
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return WriteResult::failed(SaveProblem::NotAFile);
+    }
+    // Blocking again for the writes: a regular file never waits anyway,
+    // and a write is then never cut short for want of waiting.
+    const int state = ::fcntl(fd, F_GETFL);
+    if (state == -1 || ::fcntl(fd, F_SETFL, state & ~O_NONBLOCK) == -1
+        || !file.open(fd, mode, QFileDevice::AutoCloseHandle)) {
+        const int code = errno;
+        ::close(fd);
+        if (created)
+            ::unlink(name.constData());
+        return systemFailure(code, qt_error_string(code));
+    }
+#else
+    const QFileInfo info(path);
+    created = !info.exists() && !info.isSymLink();
+    file.setFileName(path);
+    if (!file.open(mode))
+        return fileFailure(file);
+#endif
+    return WriteResult::written();
+}
+
+// Removes the file that openToAppend() made, unless something else has
+// taken its name meanwhile.
+bool removeMade(const QString &path, QFile &file)
+{
+#ifdef Q_OS_UNIX
+    const QByteArray name = QFile::encodeName(path);
+    struct stat opened {};
+    struct stat named {};
+    const bool same = ::fstat(file.handle(), &opened) == 0 && ::lstat(name.constData(), &named) == 0
+        && opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+    file.close();
+    return same && ::unlink(name.constData()) == 0;
+#else
+    file.close();
+    return QFile::remove(path);
 #endif
 }
 
@@ -246,14 +324,14 @@ WriteResult appendToFile(const QString &path, const QByteArray &content)
 {
     if (isInTheWay(path))
         return WriteResult::failed(SaveProblem::NotAFile);
-    const QFileInfo info(path);
-    const bool existed = info.exists() || info.isSymLink();
-    QFile file(path);
-    // Unbuffered, so that nothing left in a buffer is written after the
-    // file has been cut back.
+    if (beforeOpen())
+        beforeOpen()();
+    QFile file;
+    bool created = false;
     clearSystemError();
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
-        return fileFailure(file);
+    const WriteResult opened = openToAppend(path, file, created);
+    if (!opened.ok)
+        return opened;
     const qint64 size = file.size();
 
     clearSystemError();
@@ -261,14 +339,19 @@ WriteResult appendToFile(const QString &path, const QByteArray &content)
         file.close();
         if (file.error() == QFileDevice::NoError)
             return WriteResult::written();
+        // Closed: what was written can no longer be taken back.
+        WriteResult failure = fileFailure(file);
+        failure.partLeft = true;
+        return failure;
     }
 
+    // Through what was opened, whatever stands at the name by now.
     WriteResult failure = fileFailure(file);
-    if (file.isOpen())
-        file.close();
-    failure.partLeft = !(existed ? QFile::resize(path, size) : QFile::remove(path));
+    failure.partLeft = !(created ? removeMade(path, file) : file.resize(size));
     return failure;
 }
+
+void setBeforeOpenForTests(std::function<void()> hook) { beforeOpen() = std::move(hook); }
 
 void clearSystemError()
 {

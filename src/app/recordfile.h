@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 
 class QFileDevice;
 
@@ -112,8 +113,13 @@ struct WriteResult {
 WriteResult writeNewFile(const QString &path, const QByteArray &content);
 // Adds to the end of the file, creating it when missing. On any failure
 // the file is cut back to the size it had (or removed when this call
-// created it), so no half line stays behind.
+// created it), so no half line stays behind. It never waits: whatever
+// stands at the name when it is opened, not only when it was looked at,
+// must be a regular file.
 WriteResult appendToFile(const QString &path, const QByteArray &content);
+// Tests only: `hook` runs in appendToFile() between looking at the name
+// and opening it; empty for none.
+void setBeforeOpenForTests(std::function<void()> hook);
 
 // The system's error code (errno; GetLastError() on Windows). It is
 // cleared before a call and read straight after the call fails, so that a
