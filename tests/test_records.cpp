@@ -15,9 +15,11 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
@@ -35,6 +37,7 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 using namespace tav;
@@ -44,7 +47,22 @@ Q_DECLARE_METATYPE(tav::Lang)
 
 namespace {
 
+constexpr qint64 kHugeFileSize = qint64(300) << 20;
+
 const char *const kSomethingElseHasTheName = "A folder or something else that is not a file already has this name.";
+
+// How many bytes this process has read so far, from files and pipes
+// alike; -1 where the system does not tell.
+qint64 bytesReadSoFar()
+{
+    QFile io("/proc/self/io");
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : io.readAll().split('\n'))
+        if (line.startsWith("rchar: "))
+            return line.mid(7).toLongLong();
+    return -1;
+}
 
 void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
@@ -232,14 +250,14 @@ class TestRecords : public QObject {
         return found;
     }
     QString settingsFile() const { return settingsDir.filePath("tavrin.ini"); }
-    void storeKeyEntry(const QString &entry)
-    {
-        QSettings(settingsFile(), QSettings::IniFormat).setValue("Records/AccessKey", entry);
-    }
+    // The entry in the settings file as the key script writes it.
+    void storeKeyEntry(const QString &entry) { putFile(settingsFile(), keyFile(entry)); }
+    static QByteArray keyFile(const QString &entry) { return "[Records]\nAccessKey=" + entry.toUtf8() + '\n'; }
     // Puts `what` at the key's settings path and points the program at it:
-    // "nothing", "file" (holding `bytes`), "folder", "pipe", "unreadable
-    // file", "unreadable folder above" (a file in a folder no one may
-    // enter), or "link to " one of the first four.
+    // "nothing", "file" (holding `bytes`), "huge file" (`bytes`, then a
+    // hole up to 300 MB), "folder", "pipe", "unreadable file", "unreadable
+    // folder above" (a file in a folder no one may enter), or "link to "
+    // one of "nothing", "file", "folder", "pipe".
     QString placeSettings(const QString &what, const QByteArray &bytes)
     {
         const QString folder = sandbox->filePath("settings");
@@ -248,8 +266,10 @@ class TestRecords : public QObject {
         const QString target = link ? sandbox->filePath("elsewhere") : path;
         const QString kind = link ? what.mid(8) : what;
         QDir().mkpath(folder);
-        if (kind == "file" || kind.startsWith("unreadable"))
+        if (kind.endsWith("file") || kind.startsWith("unreadable"))
             putFile(target, bytes);
+        if (kind == "huge file")
+            QFile::resize(target, kHugeFileSize);
         else if (kind == "folder")
             QDir().mkdir(target);
 #ifdef Q_OS_UNIX
@@ -339,6 +359,8 @@ private slots:
     void keyEntryTakesThePlaceOfTheDefault();
     void keySettingsFile_data();
     void keySettingsFile();
+    void keyCheckWritesNothing_data();
+    void keyCheckWritesNothing();
     void storedKeyIsReadStrictly_data();
     void storedKeyIsReadStrictly();
 #ifdef Q_OS_UNIX
@@ -1343,8 +1365,8 @@ void TestRecords::keyBoxTakesAtMost64Characters()
     QCOMPARE(box->text(), QString("80763"));
 }
 
-// A stored entry replaces the default key; a damaged one refuses every
-// key; without the entry the default is back.
+// A stored entry replaces the default key; a damaged one, or none, refuses
+// every key; once the file is deleted the default is back.
 void TestRecords::keyEntryTakesThePlaceOfTheDefault()
 {
     QVERIFY(accesskey::isAccessKey("80763")); // nothing stored: the default
@@ -1357,28 +1379,66 @@ void TestRecords::keyEntryTakesThePlaceOfTheDefault()
     QVERIFY(!accesskey::isAccessKey("Kunci9"));
     QVERIFY(!accesskey::isAccessKey("80763"));
 
-    QSettings(settingsFile(), QSettings::IniFormat).remove("Records/AccessKey");
+    putFile(settingsFile(), "[Records]\n");
+    QVERIFY(!accesskey::isAccessKey("80763"));
+
+    QVERIFY(QFile::remove(settingsFile()));
     QVERIFY(accesskey::isAccessKey("80763"));
 }
 
-// Only a missing settings file, or a readable one without the entry, is a
-// fresh install, where the default key opens. Anything else at its path
-// that is not a regular file this user can read, or that QSettings cannot
-// parse, refuses every key at once; nothing waits on a named pipe.
+// Only nothing at all at the settings file's name is a fresh install, where
+// the default key opens. Whatever stands there must be a regular file this
+// user can read, of at most 64 KiB, holding the entry under [Records] in
+// the key script's form; anything else refuses every key at once: nothing
+// waits on a named pipe, no check takes a second, and none reads more of
+// the file than the limit and a byte.
 void TestRecords::keySettingsFile_data()
 {
     QTest::addColumn<QString>("what");
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("opens"); // the one key that opens; empty: none
     const QByteArray entry = kKunci9Entry.toLatin1();
-    const QByteArray withKey = "[Records]\nAccessKey=" + entry + '\n';
+    const QByteArray withKey = keyFile(kKunci9Entry);
+    // Padded with a comment up to `size` bytes, the line end included.
+    const auto padded = [&](qsizetype size) {
+        return withKey + ';' + QByteArray(size - withKey.size() - 2, 'x') + '\n';
+    };
+    QRandomGenerator random(2026);
+    const auto randomBytes = [&](qsizetype size) {
+        QByteArray bytes(size, Qt::Uninitialized);
+        for (char &b : bytes)
+            b = char(random.bounded(256));
+        return bytes;
+    };
+    QByteArray utf16(reinterpret_cast<const char *>(u"\uFEFF"), 2);
+    for (const char c : withKey)
+        utf16 += QByteArray(1, c) + '\0';
+    QByteArray damagedSection = withKey;
+    damagedSection[4] = '0'; // "[Rec0rds]"
+    QByteArray damagedName = withKey;
+    damagedName[18] = 'z'; // "AccessKez"
+
     QTest::newRow("missing") << "nothing" << QByteArray() << "80763";
     QTest::newRow("valid key") << "file" << withKey << "Kunci9";
-    QTest::newRow("without the entry") << "file" << QByteArray("[Window]\nWidth=800\n") << "80763";
-    QTest::newRow("empty") << "file" << QByteArray() << "80763";
-    QTest::newRow("damaged entry") << "file" << QByteArray("[Records]\nAccessKey=not a hash\n") << "";
-    // A section name without its closing bracket is what QSettings cannot
-    // parse in an INI file.
+    QTest::newRow("valid key, CR LF line ends") << "file" << QByteArray(withKey).replace("\n", "\r\n") << "Kunci9";
+    QTest::newRow("valid key among comments and other sections")
+        << "file" << "; set by the administrator\n[Window]\nWidth=800\n\n" + withKey + "[Other]\nAccessKey=x\n"
+        << "Kunci9";
+    QTest::newRow("valid key, 64 KiB") << "file" << padded(65536) << "Kunci9";
+    QTest::newRow("valid key, a byte over 64 KiB") << "file" << padded(65537) << "";
+    QTest::newRow("valid key, then a hole up to 300 MB") << "huge file" << withKey << "";
+    QTest::newRow("without the entry") << "file" << QByteArray("[Window]\nWidth=800\n") << "";
+    QTest::newRow("empty") << "file" << QByteArray() << "";
+    QTest::newRow("122 zero bytes") << "file" << QByteArray(122, '\0') << "";
+    QTest::newRow("64 random bytes") << "file" << randomBytes(64) << "";
+    QTest::newRow("4 KiB of random bytes") << "file" << randomBytes(4096) << "";
+    QTest::newRow("damaged entry") << "file" << keyFile("not a hash") << "";
+    QTest::newRow("damaged section name") << "file" << damagedSection << "";
+    QTest::newRow("damaged entry name") << "file" << damagedName << "";
+    QTest::newRow("entry in UTF-16") << "file" << utf16 << "";
+    QTest::newRow("entry outside any section") << "file" << "AccessKey=" + entry + '\n' << "";
+    QTest::newRow("entry in another section") << "file" << "[Window]\nAccessKey=" + entry + '\n' << "";
+    QTest::newRow("entry twice") << "file" << withKey + "AccessKey=" + entry + '\n' << "";
     QTest::newRow("unparsable, with the key") << "file" << "[Records\nAccessKey=" + entry + '\n' << "";
     QTest::newRow("unparsable, cut short") << "file" << QByteArray("[Recor") << "";
     QTest::newRow("folder") << "folder" << QByteArray() << "";
@@ -1399,6 +1459,8 @@ void TestRecords::keySettingsFile()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, opens);
     const QString path = placeSettings(what, bytes);
+    if (what == "huge file")
+        QCOMPARE(QFileInfo(path).size(), kHugeFileSize);
     PermissionBitsOnly bitsOnly;
     if (what.startsWith("unreadable") && QFile(path).open(QIODevice::ReadOnly))
         QSKIP("this user reads files whatever their permissions");
@@ -1409,9 +1471,19 @@ void TestRecords::keySettingsFile()
         // Every key twice: what the first reading refused, the second
         // refuses too.
         for (int round = 0; round < 2; ++round)
-            for (const QString key : {"80763", "Kunci9"})
+            for (const QString key : {"80763", "Kunci9"}) {
+                QElapsedTimer timer;
+                timer.start();
+                const qint64 readBefore = bytesReadSoFar();
                 if (accesskey::isAccessKey(key))
                     opened << key;
+                const qint64 read = bytesReadSoFar() - readBefore;
+                // At most 64 KiB and a byte of the file; the rest is what
+                // reading /proc/self/io itself counts.
+                QVERIFY2(readBefore < 0 || read <= 65537 + 1024,
+                         qPrintable(QString("a check read %1 bytes").arg(read)));
+                QVERIFY2(timer.elapsed() < 1000, qPrintable(QString("a check took %1 ms").arg(timer.elapsed())));
+            }
         fake->scripts << typeKey("80763");
         tav::ui::dialogs().exec(AccessKeyDialog::form());
         flushDeletes();
@@ -1425,6 +1497,74 @@ void TestRecords::keySettingsFile()
         QCOMPARE(fake->messages.size(), 1);
         QCOMPARE(fake->lastMessage(), QString("Wrong Access key !!!"));
     }
+}
+
+namespace {
+
+// Sets an environment variable for as long as it lives; empty unsets it.
+class EnvironmentVariable {
+public:
+    EnvironmentVariable(const char *name, const QByteArray &value)
+        : m_name(name), m_wasSet(qEnvironmentVariableIsSet(name)), m_old(qgetenv(name))
+    {
+        set(value);
+    }
+    ~EnvironmentVariable() { m_wasSet ? set(m_old) : set({}); }
+
+private:
+    void set(const QByteArray &value) { value.isEmpty() ? qunsetenv(m_name) : qputenv(m_name, value); }
+    const char *m_name;
+    bool m_wasSet;
+    QByteArray m_old;
+};
+
+} // namespace
+
+// The check reads the settings file and writes nothing, anywhere: it works
+// with no temporary folder to write in (missing, read-only, or full, as
+// a file-size limit makes every disk), and leaves none of its own behind.
+void TestRecords::keyCheckWritesNothing_data()
+{
+    QTest::addColumn<QString>("tempFolder"); // "missing", "read-only", "full" or "usable"
+    QTest::newRow("missing") << "missing";
+    QTest::newRow("read-only") << "read-only";
+    QTest::newRow("full") << "full";
+    QTest::newRow("usable") << "usable";
+}
+
+void TestRecords::keyCheckWritesNothing()
+{
+    QFETCH(QString, tempFolder);
+    storeKeyEntry(kKunci9Entry);
+    const QString temp = sandbox->filePath("temp");
+    if (tempFolder != "missing")
+        QVERIFY(QDir().mkdir(temp));
+    if (tempFolder == "read-only")
+        QVERIFY(QFile::setPermissions(temp, QFile::ReadOwner | QFile::ExeOwner));
+    const auto writable = qScopeGuard(
+        [&] { QFile::setPermissions(temp, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); });
+    const EnvironmentVariable tmpdir("TMPDIR", QFile::encodeName(temp));
+    // Qt's temporary folder is then that folder, or none at all.
+    QCOMPARE(QDir::tempPath(), tempFolder == "missing" ? QString() : temp);
+
+    QStringList opened;
+    {
+        PermissionBitsOnly bitsOnly;
+#ifdef Q_OS_UNIX
+        std::optional<FileSizeLimit> full;
+        if (tempFolder == "full")
+            full.emplace(0);
+#endif
+        for (const QString key : {"80763", "Kunci9"})
+            if (accesskey::isAccessKey(key))
+                opened << key;
+    }
+    QCOMPARE(opened, QStringList{"Kunci9"});
+    if (tempFolder == "missing")
+        QVERIFY(!QFileInfo::exists(temp));
+    else
+        QCOMPARE(QDir(temp).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList());
 }
 
 // An entry opens the window only when every part of it reads; a damaged

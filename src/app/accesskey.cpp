@@ -1,12 +1,15 @@
 #include "app/accesskey.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QList>
 #include <QMessageAuthenticationCode>
+
+#ifdef Q_OS_WIN
 #include <QSettings>
-#include <QStandardPaths>
-#include <QTemporaryFile>
+#endif
 
 #include <optional>
 
@@ -21,7 +24,10 @@ namespace tav::accesskey {
 
 namespace {
 
-const char *const kSettingName = "Records/AccessKey";
+const char *const kSection = "Records";
+const char *const kEntryName = "AccessKey";
+// Far more than the key script writes; a larger file is not one it wrote.
+constexpr qsizetype kMaxSettingsBytes = 64 * 1024;
 const char *const kMethod = "pbkdf2-sha256";
 // The default key, stored as scripts/set-access-key.sh stores a key.
 const char *const kDefaultHashedKey =
@@ -35,25 +41,38 @@ QString &settingsFile()
 }
 
 #ifndef Q_OS_WIN
-// The user's own settings file, where QSettings keeps TAVRIN/tavrin and
-// the key script writes. The fall-back files QSettings would also read are
-// left alone: the key lives in this one file.
+// The user's own settings file, where the key script writes. A relative
+// XDG_CONFIG_HOME counts as unset, as the XDG rules ask: read from
+// wherever the program happens to start, it could name any file.
 QString settingsPath()
 {
     if (!settingsFile().isEmpty())
         return settingsFile();
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-           + QLatin1String("/TAVRIN/tavrin.conf");
+    QString configHome = QFile::decodeName(qgetenv("XDG_CONFIG_HOME"));
+    if (!configHome.startsWith(QLatin1Char('/')))
+        configHome = QDir::homePath() + QLatin1String("/.config");
+    return configHome + QLatin1String("/TAVRIN/tavrin.conf");
 }
 #endif
 
-// The bytes of the settings file at `path`: empty when nothing is there,
-// none when what is there is not a regular file this user can read. It is
-// opened without waiting, as a named pipe would wait for a writer for ever,
-// and what was opened is judged, not the name: neither a link nor a file
-// turned into a pipe meanwhile can make it wait.
-std::optional<QByteArray> settingsFileBytes(const QString &path)
+// What stands at the settings file's name.
+struct SettingsFile {
+    enum State { Missing, Unusable, Read } state;
+    QByteArray bytes; // when Read
+};
+
+// Reads the settings file at `path`. Missing only when nothing at all is
+// there, not even a link; Unusable when what is there is not a regular
+// file this user can read, or larger than kMaxSettingsBytes. It is opened
+// without waiting, as a named pipe would wait for a writer for ever, and
+// what was opened is judged, not the name: neither a link nor a file
+// turned into a pipe meanwhile can make it wait. At most one byte past the
+// limit is read, so that neither a huge file nor one that never ends (a
+// file growing as it is read, a kernel file) holds the window up.
+SettingsFile readSettingsFile(const QString &path)
 {
+    // Unbuffered: a buffer would read on past what is asked for.
+    constexpr QIODevice::OpenMode kReading = QIODevice::ReadOnly | QIODevice::Unbuffered;
 #ifdef Q_OS_UNIX
     const QByteArray name = QFile::encodeName(path);
     const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -63,35 +82,80 @@ std::optional<QByteArray> settingsFileBytes(const QString &path)
         // A link to nothing, or a folder that cannot be searched, is not a
         // fresh install.
         if (openError == ENOENT && ::lstat(name.constData(), &st) != 0 && errno == ENOENT)
-            return QByteArray();
-        return std::nullopt;
+            return {SettingsFile::Missing, {}};
+        return {SettingsFile::Unusable, {}};
     }
     QFile file;
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)
-        || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        || !file.open(fd, kReading, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        return std::nullopt;
+        return {SettingsFile::Unusable, {}};
     }
 #else
     const QFileInfo info(path);
     if (!info.exists() && !info.isSymLink())
-        return QByteArray();
+        return {SettingsFile::Missing, {}};
     QFile file(path);
-    if (!info.isFile() || !file.open(QIODevice::ReadOnly))
-        return std::nullopt;
+    if (!info.isFile() || !file.open(kReading))
+        return {SettingsFile::Unusable, {}};
 #endif
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return bytes;
+    QByteArray bytes = file.read(kMaxSettingsBytes + 1);
+    if (file.error() != QFileDevice::NoError || bytes.size() > kMaxSettingsBytes)
+        return {SettingsFile::Unusable, {}};
+    return {SettingsFile::Read, bytes};
 }
 
-// The stored entry, the default when there is none; none when the settings
-// cannot be read or parsed.
+// The value of the entry in a settings file, read strictly; none for
+// anything this reading does not take, since a file the program cannot
+// fully understand must never pass for one without a key:
+// - printable ASCII and tabs only, lines ending in LF or CR LF (a damaged
+//   file, or one in UTF-16, is never guessed at);
+// - blanks and tabs at either end of a line do not count; blank lines and
+//   comments (';' or '#' first) are passed over;
+// - "[name]" starts a section, "name=value" is an entry (QSettings' quoting
+//   and escapes are not understood, so not taken);
+// - under [Records] the one entry is "AccessKey=value", exactly once, with
+//   nothing around the '=' (any other line there refuses the file); other
+//   sections, and entries before the first section, are let be.
+std::optional<QString> entryInSettings(const QByteArray &bytes)
+{
+    std::optional<QString> entry;
+    bool inRecords = false;
+    for (QByteArray line : bytes.split('\n')) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+        for (const char c : line) {
+            const auto u = static_cast<unsigned char>(c);
+            if (u != '\t' && (u < 0x20 || u > 0x7E))
+                return std::nullopt;
+        }
+        line = line.trimmed(); // only blanks and tabs are left to trim
+        if (line.isEmpty() || line.startsWith(';') || line.startsWith('#'))
+            continue;
+        if (line.startsWith('[')) {
+            const QByteArray section = line.mid(1, line.size() - 2);
+            if (!line.endsWith(']') || section.isEmpty() || section.contains('[') || section.contains(']'))
+                return std::nullopt;
+            inRecords = section == kSection;
+            continue;
+        }
+        const qsizetype equals = line.indexOf('=');
+        if (equals < 1)
+            return std::nullopt;
+        if (inRecords) {
+            if (line.left(equals) != kEntryName || entry)
+                return std::nullopt;
+            entry = QString::fromLatin1(line.mid(equals + 1));
+        }
+    }
+    return entry;
+}
+
+// The stored entry, the default when nothing stands at the settings file's
+// name; none when the settings cannot be read or hold no entry.
 std::optional<QString> storedEntry()
 {
-    const QString name = QLatin1String(kSettingName);
     const QString defaultEntry = QLatin1String(kDefaultHashedKey);
 #ifdef Q_OS_WIN
     if (settingsFile().isEmpty()) { // the registry
@@ -99,27 +163,21 @@ std::optional<QString> storedEntry()
                                  QStringLiteral("tavrin"));
         if (registry.status() != QSettings::NoError)
             return std::nullopt;
-        return registry.value(name, defaultEntry).toString();
+        return registry.value(QStringLiteral("Records/AccessKey"), defaultEntry).toString();
     }
-    const std::optional<QByteArray> bytes = settingsFileBytes(settingsFile());
+    const SettingsFile file = readSettingsFile(settingsFile());
 #else
-    const std::optional<QByteArray> bytes = settingsFileBytes(settingsPath());
+    const SettingsFile file = readSettingsFile(settingsPath());
 #endif
-    if (!bytes)
-        return std::nullopt;
-    if (bytes->isEmpty())
+    switch (file.state) {
+    case SettingsFile::Missing:
         return defaultEntry;
-    // QSettings keeps a file it has read and tells of a parse error only
-    // the first time; so each time it parses a fresh copy of these bytes,
-    // and never opens the settings file itself.
-    QTemporaryFile copy;
-    if (!copy.open() || copy.write(*bytes) != bytes->size() || !copy.flush())
-        return std::nullopt;
-    copy.close();
-    const QSettings settings(copy.fileName(), QSettings::IniFormat);
-    if (settings.status() != QSettings::NoError)
-        return std::nullopt;
-    return settings.value(name, defaultEntry).toString();
+    case SettingsFile::Read:
+        return entryInSettings(file.bytes);
+    case SettingsFile::Unusable:
+        break;
+    }
+    return std::nullopt;
 }
 
 // PBKDF2 (RFC 8018) with HMAC-SHA256, one 32-byte block: the cipher key

@@ -3,16 +3,18 @@
 #include <QString>
 
 // The access key that guards the user record window. It is kept in the
-// program's settings as a salted hash, setting "Records/AccessKey" with the
-// value "pbkdf2-sha256$<rounds>$<salt hex>$<key hex>": PBKDF2 with
+// program's settings as a salted hash, entry AccessKey under [Records],
+// with the value "pbkdf2-sha256$<rounds>$<salt hex>$<key hex>": PBKDF2 with
 // HMAC-SHA256 over the key's UTF-8 bytes, a 32-byte key, hex digits in
-// either case, the rounds in plain decimal digits. Without that setting
-// (no settings file, or a readable one without it) the program's default
-// key applies; a stored value that cannot be read refuses every key, and so
-// does a settings file that is not a regular file this user can read, or
-// that QSettings cannot parse. Nothing waits on the file. The program only
-// reads the setting: an administrator writes it with
-// scripts/set-access-key.sh.
+// either case, the rounds in plain decimal digits. The program's default
+// key applies only while nothing at all stands at the settings file's name
+// (on Windows, while the registry has no such value). Anything else that
+// keeps the entry from being read refuses every key: a settings file that
+// is not a regular file this user can read, larger than 64 KiB, empty,
+// damaged, or without the entry, and a stored value that cannot be read.
+// Nothing waits on the file, and the check reads that one file and writes
+// nothing. The program only reads the setting: an administrator writes it
+// with scripts/set-access-key.sh.
 namespace tav::accesskey {
 
 // The longest key the access-key box takes, counted as QString counts
@@ -27,8 +29,8 @@ constexpr int kMaxRounds = 1000000;
 // nothing trimmed.
 bool isAccessKey(const QString &typed);
 
-// Tests only: keep the setting in this INI file; empty restores the
-// program's own settings.
+// Tests only: keep the setting in this file; empty restores the program's
+// own settings.
 void setSettingsFileForTests(const QString &path);
 
 } // namespace tav::accesskey
