@@ -2,10 +2,15 @@
 # Sets the access key of the user record window for the current user on
 # Linux. Asks for the key twice on a terminal (or reads one line from
 # standard input) and writes its salted hash to ~/.config/TAVRIN/tavrin.conf,
-# or to $XDG_CONFIG_HOME/TAVRIN/tavrin.conf when that is set, as
+# or to $XDG_CONFIG_HOME/TAVRIN/tavrin.conf when that is set to an absolute
+# path (a relative one is ignored, as by the program), as
 #
 #   [Records]
 #   AccessKey=pbkdf2-sha256$<rounds>$<salt hex>$<hash hex>
+#
+# The file is replaced whole or not at all: a new file is written beside
+# it and renamed over it once complete. A symbolic link at its name stays
+# and the file it points to is replaced.
 #
 # The key is kept exactly as typed, blanks at either end included: the
 # program compares the whole text. Installed, this script is
@@ -54,14 +59,55 @@ hash=$(printf '%s\n' "$key" |
        sed -n 's/^key=//p' | tr 'A-F' 'a-f')
 [ ${#hash} -eq 64 ] || fail "openssl gave no key"
 
-dir="${XDG_CONFIG_HOME:-$HOME/.config}/TAVRIN"
+# A relative XDG_CONFIG_HOME would name a different file from every
+# folder the script or the program is started in: the XDG rules say to
+# ignore it.
+config_home=${XDG_CONFIG_HOME:-}
+case $config_home in
+/*) ;;
+*) config_home=$HOME/.config ;;
+esac
+dir="$config_home/TAVRIN"
 conf="$dir/tavrin.conf"
-mkdir -p "$dir"
+
+if [ -L "$dir" ] && [ ! -e "$dir" ]; then
+    fail "$dir is a link to a folder that is not there: remove it or make that folder"
+fi
+mkdir -p -- "$dir" 2>/dev/null || fail "The folder $dir cannot be made"
 # A folder or a named pipe at the file's name (which writing would wait on
 # for good) is in the way: the program refuses every key while it is there.
 if [ -e "$conf" ] && [ ! -f "$conf" ]; then
     fail "$conf is not a plain file: remove it first"
 fi
-umask 077
-printf '[Records]\nAccessKey=pbkdf2-sha256$%s$%s$%s\n' "$rounds" "$salt" "$hash" >"$conf"
+# Through a link, the file it points to is replaced, so that the link (to
+# a shared settings file, say) keeps working.
+target=$conf
+if [ -L "$conf" ]; then
+    target=$(readlink -f -- "$conf") ||
+        fail "$conf is a link into a folder that is not there: remove it or make that folder"
+fi
+target_dir=$(dirname -- "$target")
+
+# A write cut short (file-size limit, full disk, a kill) must leave the old
+# file as it was: the new one is written beside it, made safe on disk, and
+# only then renamed over it. Past the file-size limit a write fails rather
+# than ending the script unannounced.
+trap '' XFSZ
+tmp=
+trap '[ -z "$tmp" ] || rm -f -- "$tmp"' EXIT
+trap 'exit 129' HUP
+trap 'exit 130' INT
+trap 'exit 143' TERM
+printf -v content '[Records]\nAccessKey=pbkdf2-sha256$%s$%s$%s\n' "$rounds" "$salt" "$hash"
+# mktemp makes it readable and writable by this user only (0600).
+tmp=$(mktemp -- "$target_dir/.tavrin.conf.XXXXXX" 2>/dev/null) ||
+    fail "No new file can be made in $target_dir"
+printf '%s' "$content" 2>/dev/null >"$tmp" &&
+    [ "$(wc -c <"$tmp")" -eq "${#content}" ] &&
+    sync -- "$tmp" 2>/dev/null &&
+    mv -f -T -- "$tmp" "$target" 2>/dev/null ||
+    fail "The new key could not be written to $target"
+tmp=
+# The rename itself is made safe too; the key is set either way.
+sync -- "$target_dir" 2>/dev/null || true
 echo "The access key is set in $conf"

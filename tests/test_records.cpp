@@ -370,6 +370,11 @@ private slots:
     void keyScriptRefuses();
     void keyScriptStopsAtWhatIsNotAFile_data();
     void keyScriptStopsAtWhatIsNotAFile();
+    void keyScriptKeepsTheOldFileWhenAWriteFails_data();
+    void keyScriptKeepsTheOldFileWhenAWriteFails();
+    void keyScriptReplacesTheFileALinkPointsTo();
+    void configHomeMustBeAbsolute_data();
+    void configHomeMustBeAbsolute();
     void keyScriptSaltsEveryKeyAfresh();
     void keyScriptIsInstalledBesideTheProgram();
     void keyIsReadFromItsOwnFileOnly();
@@ -1735,29 +1740,156 @@ void TestRecords::keyScriptRefuses()
 }
 
 // A folder or a named pipe where the key goes is not written through (a
-// pipe would keep the script waiting): the script says so at once.
+// pipe would keep the script waiting), and a link into a folder that is
+// not there leads nowhere to write: the script says so at once, in a line
+// of its own, and makes nothing.
 void TestRecords::keyScriptStopsAtWhatIsNotAFile_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::newRow("folder") << "folder";
-    QTest::newRow("named pipe") << "pipe";
+    QTest::addColumn<QString>("named"); // what the message is about, below the home folder
+    QTest::addColumn<QByteArray>("says");
+    QTest::newRow("folder") << "folder" << ".config/TAVRIN/tavrin.conf" << QByteArray("is not a plain file");
+    QTest::newRow("named pipe") << "pipe" << ".config/TAVRIN/tavrin.conf" << QByteArray("is not a plain file");
+    QTest::newRow("link into a missing folder")
+        << "link to nowhere" << ".config/TAVRIN/tavrin.conf" << QByteArray("not there");
+    QTest::newRow("settings folder a link to a missing folder")
+        << "folder link to nowhere" << ".config/TAVRIN" << QByteArray("not there");
 }
 
 void TestRecords::keyScriptStopsAtWhatIsNotAFile()
 {
     QFETCH(QString, kind);
+    QFETCH(QString, named);
+    QFETCH(QByteArray, says);
     QTemporaryDir home;
     const QString conf = home.filePath(".config/TAVRIN/tavrin.conf");
-    QVERIFY(QDir(home.path()).mkpath(".config/TAVRIN"));
+    const QString nowhere = home.filePath("nowhere");
+    QVERIFY(QDir(home.path()).mkpath(kind == "folder link to nowhere" ? ".config" : ".config/TAVRIN"));
     if (kind == "folder")
         QVERIFY(QDir().mkpath(conf));
-    else
+    else if (kind == "pipe")
         QCOMPARE(mkfifo(QFile::encodeName(conf).constData(), 0600), 0);
+    else if (kind == "link to nowhere")
+        QVERIFY(QFile::link(nowhere + "/tavrin.conf", conf));
+    else
+        QVERIFY(QFile::link(nowhere, home.filePath(".config/TAVRIN")));
 
     const ToolRun run = runKeyScript("Kunci9\n", false, keyScriptEnvironment(home.path()));
     QVERIFY2(run.finished, "the script is still waiting");
     QCOMPARE(run.exitCode, 1);
-    QVERIFY2(run.err.contains("is not a plain file") && run.err.contains("nothing was changed"), run.err.constData());
+    QVERIFY2(run.err.startsWith(QFile::encodeName(home.filePath(named)) + ' ') && run.err.contains(says)
+                 && run.err.endsWith("; nothing was changed.\n") && run.err.count('\n') == 1,
+             run.err.constData());
+    QVERIFY(!QFileInfo::exists(nowhere));
+}
+
+// A write that fails part way (a file-size limit, as on a full disk) or
+// cannot begin leaves the old file byte for byte, and nothing beside it:
+// the script says so and fails, and the key set before still opens.
+void TestRecords::keyScriptKeepsTheOldFileWhenAWriteFails_data()
+{
+    QTest::addColumn<int>("room"); // bytes a file may grow to
+    QTest::newRow("no room at all") << 0;
+    QTest::newRow("room for part of it") << 40;
+}
+
+void TestRecords::keyScriptKeepsTheOldFileWhenAWriteFails()
+{
+    QFETCH(int, room);
+    QTemporaryDir home;
+    const QString folder = home.filePath(".config/TAVRIN");
+    const QString conf = folder + "/tavrin.conf";
+    QVERIFY(QDir().mkpath(folder));
+    const QByteArray before = keyFile(kKunci9Entry);
+    putFile(conf, before);
+
+    const QProcessEnvironment env = keyScriptEnvironment(home.path());
+    ToolRun run;
+    if (room == 0) {
+        // As a shell sets it: past the limit the system stops the writer
+        // unless it has said otherwise.
+        run = runToolWith("bash", {"-c", "ulimit -f 0 && exec bash \"$0\"", keyScript()}, "Other1\n", env);
+    } else {
+        const FileSizeLimit limit{rlim_t(room)};
+        run = runKeyScript("Other1\n", false, env);
+    }
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.endsWith("nothing was changed.\n"), run.err.constData());
+    QCOMPARE(contentOf(conf), before);
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList{"tavrin.conf"});
+    accesskey::setSettingsFileForTests(conf);
+    QVERIFY(accesskey::isAccessKey("Kunci9"));
+}
+
+// A link at the settings file's name (to a shared file, say) stays, and
+// the file it points to takes the new key, readable by its user only.
+void TestRecords::keyScriptReplacesTheFileALinkPointsTo()
+{
+    QTemporaryDir home;
+    QVERIFY(QDir(home.path()).mkpath(".config/TAVRIN") && QDir(home.path()).mkdir("shared"));
+    const QString conf = home.filePath(".config/TAVRIN/tavrin.conf");
+    const QString shared = home.filePath("shared/tavrin.conf");
+    putFile(shared, keyFile("not a hash"));
+    QVERIFY(QFile::setPermissions(shared, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther));
+    QCOMPARE(symlink("../../shared/tavrin.conf", QFile::encodeName(conf).constData()), 0);
+
+    const ToolRun run = runKeyScript("Kunci9\n", false, keyScriptEnvironment(home.path()));
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    QVERIFY(QFileInfo(conf).isSymLink());
+    QCOMPARE(QFileInfo(conf).symLinkTarget(), shared);
+    struct stat st {};
+    QCOMPARE(stat(QFile::encodeName(shared).constData(), &st), 0);
+    QCOMPARE(st.st_mode & 07777, mode_t(0600));
+    accesskey::setSettingsFileForTests(shared);
+    QVERIFY(accesskey::isAccessKey("Kunci9"));
+    const auto entries = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+    QCOMPARE(QDir(home.filePath("shared")).entryList(entries), QStringList{"tavrin.conf"});
+    QCOMPARE(QDir(home.filePath(".config/TAVRIN")).entryList(entries), QStringList{"tavrin.conf"});
+}
+
+// XDG_CONFIG_HOME counts only as an absolute path: a relative one would
+// name another file from every folder the script or the program starts
+// in. The script writes where the program then reads, and neither looks
+// below the working folder.
+void TestRecords::configHomeMustBeAbsolute_data()
+{
+    QTest::addColumn<bool>("absolute");
+    QTest::newRow("absolute") << true;
+    QTest::newRow("relative") << false;
+}
+
+void TestRecords::configHomeMustBeAbsolute()
+{
+    QFETCH(bool, absolute);
+    QTemporaryDir home;
+    QTemporaryDir work;
+    const QString configHome = absolute ? work.filePath("settings") : "settings";
+    const QString expected =
+        (absolute ? work.filePath("settings") : home.filePath(".config")) + "/TAVRIN/tavrin.conf";
+    QProcessEnvironment env = keyScriptEnvironment(home.path());
+    env.insert("XDG_CONFIG_HOME", configHome);
+    const ToolRun run = runToolWith("env", {"-C", work.path(), "bash", keyScript()}, "Kunci9\n", env);
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    QVERIFY2(QFileInfo(expected).isFile(), qPrintable(expected));
+    if (!absolute) {
+        QVERIFY(!QFileInfo::exists(work.filePath("settings")));
+        // A file there refuses every key, were it read.
+        QVERIFY(QDir(work.path()).mkpath("settings/TAVRIN"));
+        putFile(work.filePath("settings/TAVRIN/tavrin.conf"), "[Records]\n");
+    }
+
+    const EnvironmentVariable homeVariable("HOME", QFile::encodeName(home.path()));
+    const EnvironmentVariable configVariable("XDG_CONFIG_HOME", QFile::encodeName(configHome));
+    const QString current = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(work.path()));
+    const auto back = qScopeGuard([&] { QDir::setCurrent(current); });
+    accesskey::setSettingsFileForTests(QString());
+    QStringList opened;
+    for (const QString key : {"80763", "Kunci9"})
+        if (accesskey::isAccessKey(key))
+            opened << key;
+    QCOMPARE(opened, QStringList{"Kunci9"});
 }
 
 void TestRecords::keyScriptSaltsEveryKeyAfresh()
