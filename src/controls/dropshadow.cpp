@@ -75,9 +75,13 @@ bool drawable(QSize window, int depth) { return depth >= 1 && window.width() >= 
 // or the pointer, and stays with the window that owns it.
 class DropShadow::ShadowWindow : public QWidget {
 public:
+    // On X11 the window manager is kept out (Qt::BypassWindowManagerHint):
+    // it would stack the shadow where it likes and place it late, and the
+    // shadow is stacked over its window's frame by the program itself.
     explicit ShadowWindow(QWidget *owner)
         : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowTransparentForInput
-                             | Qt::WindowDoesNotAcceptFocus | Qt::NoDropShadowWindowHint)
+                             | Qt::WindowDoesNotAcceptFocus | Qt::NoDropShadowWindowHint
+                             | (x11::onX11() ? Qt::BypassWindowManagerHint : Qt::WindowFlags()))
     {
         setAttribute(Qt::WA_TranslucentBackground);
         setAttribute(Qt::WA_ShowWithoutActivating);
@@ -233,6 +237,9 @@ bool DropShadow::shadow(QWidget *window)
     m_hook.addMessages(window, WindowHook::Before,
                        {QEvent::Move, QEvent::Resize, QEvent::Show, QEvent::Hide, QEvent::ThemeChange});
     watchDisplays();
+    m_x11 = x11::onX11();
+    if (x11::TopLevelWatch *topLevels = x11::TopLevelWatch::instance())
+        connect(topLevels, &x11::TopLevelWatch::changed, this, &DropShadow::followTopLevels);
     createShadowWindows();
     return true;
 }
@@ -306,19 +313,32 @@ void DropShadow::render(bool right)
     ++m_renders;
 }
 
-// Where the window's frame is now. Its native window knows a frame the
-// window manager has just put round it before the widget does.
-QRect DropShadow::frame() const
+// Where the window's frame is now, in the widgets' pixels, and whether it is
+// on the screen. On X11 the server tells, as soon as the window manager has
+// framed, placed or shown the window. Elsewhere the native window knows a
+// frame the window manager has just put round the window before the widget
+// does, and a shown window counts as on the screen.
+x11::Frame DropShadow::frame() const
 {
+    if (m_x11) {
+        std::optional<x11::Frame> server = x11::frameOf(m_window->internalWinId());
+        if (!server)
+            return {0, m_window->frameGeometry(), false};
+        const qreal ratio = m_window->devicePixelRatioF();
+        const QRect r = server->geometry;
+        server->geometry = QRect(qRound(r.x() / ratio), qRound(r.y() / ratio), qRound(r.width() / ratio),
+                                 qRound(r.height() / ratio));
+        return *server;
+    }
     const QWindow *native = m_window->windowHandle();
-    return native ? native->frameGeometry() : m_window->frameGeometry();
+    return {0, native ? native->frameGeometry() : m_window->frameGeometry(), true};
 }
 
 void DropShadow::updateShadows()
 {
     if (!m_enabled || !m_window || !m_window->isVisible())
         return;
-    m_last = frame();
+    m_last = frame().geometry;
     // Rendered at this size: a move after this only moves.
     m_lastWidth = m_last.width();
     m_lastHeight = m_last.height();
@@ -327,15 +347,38 @@ void DropShadow::updateShadows()
 }
 
 // Follows a change of the window's position, size or visibility: a new size
-// renders again, a move only moves.
+// renders again, a move only moves. On X11 the shadow shows exactly while
+// the window's frame is on the screen, stacked right above that frame, so
+// that it stands over whatever the window stands over; elsewhere the
+// shadow windows, owned by the window, stay over it by themselves.
 void DropShadow::reposition(bool show, bool hide)
 {
     if (hide) {
         showShadows(false, false);
         return;
     }
+    const x11::Frame now = frame();
+    if (m_x11 && !now.viewable) { // not framed and shown yet, or no longer
+        showShadows(false, false);
+        return;
+    }
+    place(now.geometry);
+    if (m_x11) {
+        QList<WId> shadows;
+        for (ShadowWindow *w : {m_bottom.data(), m_right.data()})
+            if (w)
+                shadows << w->winId();
+        x11::stackAbove(shadows, now.id);
+        show = true;
+    }
+    if (show)
+        showShadows(true, false);
+}
+
+void DropShadow::place(const QRect &frame)
+{
     const bool wasDrawable = shadow::drawable(QSize(m_lastWidth, m_lastHeight), m_depth);
-    m_last = frame();
+    m_last = frame;
     const bool drawableChanged = shadow::drawable(m_last.size(), m_depth) != wasDrawable;
     if (m_last.width() != m_lastWidth) {
         m_lastWidth = m_last.width();
@@ -349,8 +392,6 @@ void DropShadow::reposition(bool show, bool hide)
     for (auto [w, place] : {std::pair{m_right.data(), g.right}, std::pair{m_bottom.data(), g.bottom}})
         if (w && w->hasBitmap())
             w->setGeometry(place);
-    if (show)
-        showShadows(true, false);
 }
 
 void DropShadow::showShadows(bool show, bool forced)
@@ -409,6 +450,15 @@ void DropShadow::watchFrame()
         native->installEventFilter(this);
 }
 
+// Some top-level window of the display changed: the window's frame may have
+// come, gone, moved or been restacked, or another window may have been put
+// between the frame and its shadow.
+void DropShadow::followTopLevels()
+{
+    if (m_enabled && m_window && m_window->isVisible())
+        reposition(false, false);
+}
+
 bool DropShadow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != m_frameWatched || !m_window || !m_window->isVisible())
@@ -418,7 +468,9 @@ bool DropShadow::eventFilter(QObject *watched, QEvent *event)
     case QEvent::Resize:
     case QEvent::Expose:
     case QEvent::WindowStateChange:
-        if (frame() != m_last) // exposes come often: only a new frame counts
+        // Exposes come often: only a new frame counts, or on X11 a frame
+        // that may have come onto the screen.
+        if (m_x11 || frame().geometry != m_last)
             reposition(false, false);
         break;
     default:

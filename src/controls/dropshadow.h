@@ -2,6 +2,7 @@
 
 #include "controls/colors.h"
 #include "controls/windowhook.h"
+#include "controls/x11frames.h"
 
 #include <QImage>
 #include <QPointer>
@@ -94,7 +95,9 @@ private:
     void displayChanged();
     void handle(bool before, bool &handled, bool &result, QWidget *window, QEvent *event, qint32 &userValue);
     void watchFrame();
-    QRect frame() const;
+    void followTopLevels();
+    x11::Frame frame() const;
+    void place(const QRect &frame);
 
     WindowHook m_hook;
     Bgr m_colour = 0;
@@ -110,6 +113,7 @@ private:
     QRect m_last; // the shadowed window's frame, screen pixels
     QPointer<QWidget> m_window;
     QPointer<QWindow> m_frameWatched; // the window's native window, watched for its frame
+    bool m_x11 = false; // frames and stacking from the X server
     QPointer<ShadowWindow> m_right;
     QPointer<ShadowWindow> m_bottom;
 };
