@@ -1,22 +1,33 @@
 #!/usr/bin/env bash
 # Runs a test program on an invisible X screen (Xvfb, white) under the
-# openbox window manager, which frames windows as a desktop does:
-#   under-openbox.sh PROGRAM [ARGUMENTS...]
-# Exits with the program's status, or 77 (a skip) when Xvfb or openbox is
-# missing (scripts/setup.sh installs both).
+# openbox window manager, which frames windows as a desktop does, and with
+# --compositing also under the xcompmgr compositing manager, which draws
+# translucent windows over what lies below them:
+#   under-openbox.sh [--compositing] PROGRAM [ARGUMENTS...]
+# Exits with the program's status, or 77 (a skip) when Xvfb, openbox or
+# xcompmgr is missing (scripts/setup.sh installs them).
 set -euo pipefail
 
 if [ "${1-}" = --started ]; then
     # Started by openbox once it manages the screen; it goes with the test.
     shift
+    compositor=""
+    if [ "${1-}" = --compositing ]; then
+        shift
+        xcompmgr &
+        compositor=$!
+    fi
     status=0
     "$@" || status=$?
+    [ -z "$compositor" ] || kill "$compositor" 2>/dev/null || true
     echo "$status" >"$TAVRIN_WM_STATUS"
     openbox --exit
     exit 0
 fi
 
-for tool in xvfb-run openbox; do
+tools=(xvfb-run openbox)
+[ "${1-}" != --compositing ] || tools+=(xcompmgr)
+for tool in "${tools[@]}"; do
     if ! command -v "$tool" >/dev/null; then
         echo "$tool is missing: scripts/setup.sh installs it" >&2
         exit 77
