@@ -141,6 +141,17 @@ bool seen(const QImage &now, const QImage &before, const QRect &frame, const QRe
     return pixels > 0 && changed * 2 > pixels;
 }
 
+// Where two pictures of the screen differ.
+QRect changedArea(const QImage &a, const QImage &b)
+{
+    QRect changed;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                changed |= QRect(x, y, 1, 1);
+    return changed;
+}
+
 QWidget *shownWindow(const QString &name)
 {
     for (QWidget *w : QApplication::topLevelWidgets())
@@ -188,17 +199,16 @@ QString watchShowing(const QString &name, const QImage &before, const QRect &cov
     return seenAt < 0 ? QStringLiteral("the window never showed") : QStringLiteral("no verdict in 20 s");
 }
 
-// The screen once it has stopped changing.
+// The screen once it has stopped changing: the same in five looks running.
 QImage settledScreen()
 {
     QElapsedTimer clock;
     clock.start();
     QImage last = screenNow();
-    while (clock.elapsed() < 10000) {
+    for (int same = 0; same < 5 && clock.elapsed() < 10000;) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         QImage now = screenNow();
-        if (now == last)
-            break;
+        same = now == last ? same + 1 : 0;
         last = std::move(now);
     }
     return last;
@@ -231,7 +241,9 @@ void TestShadowsOnDesktop::initTestCase()
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     m_main->move(screen.center() - m_main->rect().center());
     m_main->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
+    // Active, as it is again whenever a dialog closes: its focused list box
+    // looks different then.
+    QVERIFY(QTest::qWaitForWindowActive(m_main.get()));
 }
 
 void TestShadowsOnDesktop::cleanupTestCase()
@@ -297,8 +309,14 @@ void TestShadowsOnDesktop::shadowLiesAlongTheFrame()
         QVERIFY(QMetaObject::invokeMethod(button, "click")); // returns once the dialog has closed
         QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("showing %1: %2").arg(showing).arg(fault)));
         // Gone with its window: the screen is as it was.
-        QTRY_VERIFY2_WITH_TIMEOUT(screenNow() == before,
-                                  qPrintable(QStringLiteral("showing %1: the screen changed for good").arg(showing)),
+        QImage after;
+        QTRY_VERIFY2_WITH_TIMEOUT((after = screenNow()) == before,
+                                  qPrintable(QStringLiteral("showing %1: the screen changed for good at (%2, %3) %4 x %5")
+                                                 .arg(showing)
+                                                 .arg(changedArea(after, before).x())
+                                                 .arg(changedArea(after, before).y())
+                                                 .arg(changedArea(after, before).width())
+                                                 .arg(changedArea(after, before).height())),
                                   5000);
     }
 }
