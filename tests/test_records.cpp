@@ -249,6 +249,21 @@ class TestRecords : public QObject {
         found.sort();
         return found;
     }
+#ifdef Q_OS_UNIX
+    // A named pipe at class4a.txt's name that a write met: it stays, the
+    // user is told once that something else has the name, and the window
+    // stays open.
+    void pipeRefused()
+    {
+        struct stat st {};
+        QCOMPARE(stat(QFile::encodeName(fileIn("class4a.txt")).constData(), &st), 0);
+        QVERIFY(S_ISFIFO(st.st_mode));
+        QCOMPARE(filesInSandbox(), (QStringList{"records", "records/class4a.txt"}));
+        QCOMPARE(fake->messages.size(), 1);
+        QCOMPARE(fake->lastMessage(), writeFailed("class4a.txt", kSomethingElseHasTheName));
+        QVERIFY(RecordFileWindow::isLoaded());
+    }
+#endif
     QString settingsFile() const { return settingsDir.filePath("tavrin.ini"); }
     // The entry in the settings file as the key script writes it.
     void storeKeyEntry(const QString &entry) { putFile(settingsFile(), keyFile(entry)); }
@@ -1028,13 +1043,7 @@ void TestRecords::namedPipeIsRefused()
     QFETCH(QString, button);
     QCOMPARE(mkfifo(QFile::encodeName(fileIn("class4a.txt")).constData(), 0600), 0);
     press(qPrintable(button), "class4a");
-    struct stat st {};
-    QCOMPARE(stat(QFile::encodeName(fileIn("class4a.txt")).constData(), &st), 0);
-    QVERIFY(S_ISFIFO(st.st_mode));
-    QCOMPARE(filesInSandbox(), (QStringList{"records", "records/class4a.txt"}));
-    QCOMPARE(fake->messages.size(), 1);
-    QCOMPARE(fake->lastMessage(), writeFailed("class4a.txt", kSomethingElseHasTheName));
-    QVERIFY(RecordFileWindow::isLoaded());
+    pipeRefused();
 #else
     QSKIP("named pipes are a Unix thing");
 #endif
@@ -1078,17 +1087,11 @@ void TestRecords::appendNeverWaitsOnAPipe()
         press("Command2", "class4a");
         QVERIFY2(!watch.expired(), "Append waited on the pipe");
     }
-    struct stat st {};
-    QCOMPARE(stat(QFile::encodeName(path).constData(), &st), 0);
-    QVERIFY(S_ISFIFO(st.st_mode));
     if (reader) {
         char byte = 0;
         QCOMPARE(::read(readEnd, &byte, 1), ssize_t(0)); // nothing written, no writer left
     }
-    QCOMPARE(filesInSandbox(), (QStringList{"records", "records/class4a.txt"}));
-    QCOMPARE(fake->messages.size(), 1);
-    QCOMPARE(fake->lastMessage(), writeFailed("class4a.txt", kSomethingElseHasTheName));
-    QVERIFY(RecordFileWindow::isLoaded());
+    pipeRefused();
 #else
     QSKIP("named pipes are a Unix thing");
 #endif
