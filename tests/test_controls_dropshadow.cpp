@@ -76,6 +76,7 @@ private slots:
     void servesOneWindowOnly();
     void displayChangeTakesAndGivesBackTheShadow();
     void followsAFrameAddedAfterShowing();
+    void staysUnderAWindowOverItsOwn();
 };
 
 void TestControlsDropShadow::followsItsWindow()
@@ -297,6 +298,55 @@ void TestControlsDropShadow::followsAFrameAddedAfterShowing()
                pixels::count(screen, expected.bottom, dark) == expected.bottom.width() * expected.bottom.height();
     };
     QTRY_VERIFY_WITH_TIMEOUT(allDark(), 10000);
+}
+
+// A window kept on top over the bottom right of the shadowed window hides
+// that part of the shadow as it hides the window: the shadow stands right
+// over its window, not over everything; so too when a display change has
+// taken the shadow away and given it back.
+void TestControlsDropShadow::staysUnderAWindowOverItsOwn()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("needs an X11 window manager");
+    QWidget dialog(nullptr, tav::ui::kFixedDialog);
+    dialog.setGeometry(100, 80, 404, 163);
+    DropShadow *shadow = castShadow(&dialog, 0, 7, 80);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QWidget cover(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    cover.setAttribute(Qt::WA_ShowWithoutActivating);
+    cover.setAutoFillBackground(true);
+    cover.setPalette(QPalette(Qt::white));
+    cover.setGeometry(400, 200, 300, 200);
+    cover.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&cover));
+
+    // With no compositor the shadow windows show their premultiplied colour,
+    // black, wherever they are seen.
+    const auto seenAsIt = [&] {
+        const shadow::Geometry g = shadow::geometry(dialog.windowHandle()->frameGeometry(), 7);
+        const QRect covered = cover.frameGeometry();
+        const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+        const auto dark = [](QRgb c) { return qGray(c) < 32; };
+        const auto white = [](QRgb c) { return qGray(c) > 250; };
+        const auto all = [&](const QRegion &area, bool (*test)(QRgb)) {
+            for (const QRect &r : area)
+                if (pixels::count(screen, r, test) != r.width() * r.height())
+                    return false;
+            return !area.isEmpty();
+        };
+        for (const QRect &strip : {g.right, g.bottom})
+            if (!all(QRegion(strip).subtracted(covered), dark) || !all(QRegion(strip & covered), white))
+                return false;
+        return true;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(seenAsIt(), 10000);
+
+    displayChanges(false);
+    QVERIFY(!shadow->rightWindow());
+    displayChanges(true);
+    QVERIFY(shadow->rightWindow());
+    QTRY_VERIFY_WITH_TIMEOUT(seenAsIt(), 10000);
 }
 
 QTEST_MAIN(TestControlsDropShadow)

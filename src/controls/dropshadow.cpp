@@ -271,17 +271,19 @@ void DropShadow::displayChanged()
         destroyShadowWindows();
     } else if (!wasEnabled && m_enabled) {
         createShadowWindows();
-        updateShadows();
+        // Rendered, placed and shown as at a showing (on X11 stacked over
+        // the frame first, never shown anywhere else).
         if (m_window->isVisible())
-            showShadows(true, true);
+            reposition(true, false);
     }
 }
 
 void DropShadow::createShadowWindows()
 {
-    // New windows hold no bitmap yet: the next placement renders both, even
-    // for a window whose size has not changed meanwhile.
+    // New windows hold no bitmap yet and are hidden: the next placement
+    // renders both, even for a window whose size has not changed meanwhile.
     m_lastWidth = m_lastHeight = 0;
+    m_visible = false;
     m_right = new ShadowWindow(m_window);
     m_bottom = new ShadowWindow(m_window);
     for (ShadowWindow *w : {m_right.data(), m_bottom.data()})
