@@ -5,6 +5,7 @@
 // (tests/CMakeLists.txt runs it under one) and is skipped offscreen.
 #include "controls/dropshadow.h"
 #include "hookfixture.h"
+#include "keptontop.h"
 #include "pixels.h"
 #include "ui/designunits.h"
 
@@ -45,6 +46,32 @@ struct Shadowed {
     DropShadow shadow;
     Errors errors;
 };
+
+// A dialog framed by the window manager, with its shadow cast as the
+// dialogs cast theirs, shown.
+struct FramedDialog {
+    FramedDialog()
+    {
+        dialog.setGeometry(100, 80, 404, 163);
+        shadow = castShadow(&dialog, 0, 7, 80);
+        dialog.show();
+    }
+    QWidget dialog{nullptr, tav::ui::kFixedDialog};
+    DropShadow *shadow = nullptr;
+};
+
+// Whether every pixel of a non-empty area passes the test.
+bool allOf(const QImage &image, const QRegion &area, bool (*test)(QRgb))
+{
+    for (const QRect &r : area)
+        if (pixels::count(image, r, test) != r.width() * r.height())
+            return false;
+    return !area.isEmpty();
+}
+
+// With no compositor the shadow windows show their premultiplied colour,
+// black, at every alpha.
+bool dark(QRgb c) { return qGray(c) < 32; }
 
 void displayChanges(bool capable)
 {
@@ -280,22 +307,17 @@ void TestControlsDropShadow::followsAFrameAddedAfterShowing()
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         QSKIP("needs an X11 window manager");
-    QWidget dialog(nullptr, tav::ui::kFixedDialog);
-    dialog.setGeometry(100, 80, 404, 163);
-    DropShadow *shadow = castShadow(&dialog, 0, 7, 80);
-    dialog.show();
-    QWindow *native = dialog.windowHandle();
+    FramedDialog f;
+    QWindow *native = f.dialog.windowHandle();
     QTRY_VERIFY_WITH_TIMEOUT(native->frameGeometry() != native->geometry(), 10000);
     QCOMPARE(native->geometry().topLeft(), QPoint(100, 80)); // the client area stayed
 
     const shadow::Geometry expected = shadow::geometry(native->frameGeometry(), 7);
-    QTRY_COMPARE_WITH_TIMEOUT(shadow->rightWindow()->geometry(), expected.right, 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(shadow->bottomWindow()->geometry(), expected.bottom, 10000);
-    const auto dark = [](QRgb c) { return qGray(c) < 32; };
+    QTRY_COMPARE_WITH_TIMEOUT(f.shadow->rightWindow()->geometry(), expected.right, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(f.shadow->bottomWindow()->geometry(), expected.bottom, 10000);
     const auto allDark = [&] {
         const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
-        return pixels::count(screen, expected.right, dark) == expected.right.width() * expected.right.height() &&
-               pixels::count(screen, expected.bottom, dark) == expected.bottom.width() * expected.bottom.height();
+        return allOf(screen, expected.right, dark) && allOf(screen, expected.bottom, dark);
     };
     QTRY_VERIFY_WITH_TIMEOUT(allDark(), 10000);
 }
@@ -308,44 +330,28 @@ void TestControlsDropShadow::staysUnderAWindowOverItsOwn()
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         QSKIP("needs an X11 window manager");
-    QWidget dialog(nullptr, tav::ui::kFixedDialog);
-    dialog.setGeometry(100, 80, 404, 163);
-    DropShadow *shadow = castShadow(&dialog, 0, 7, 80);
-    dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    QWidget cover(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    cover.setAttribute(Qt::WA_ShowWithoutActivating);
-    cover.setAutoFillBackground(true);
-    cover.setPalette(QPalette(Qt::white));
-    cover.setGeometry(400, 200, 300, 200);
-    cover.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&cover));
+    FramedDialog f;
+    QVERIFY(QTest::qWaitForWindowExposed(&f.dialog));
+    QWidget cover;
+    QVERIFY(showKeptOnTop(cover, QRect(400, 200, 300, 200), Qt::white));
 
-    // With no compositor the shadow windows show their premultiplied colour,
-    // black, wherever they are seen.
     const auto seenAsIt = [&] {
-        const shadow::Geometry g = shadow::geometry(dialog.windowHandle()->frameGeometry(), 7);
+        const shadow::Geometry g = shadow::geometry(f.dialog.windowHandle()->frameGeometry(), 7);
         const QRect covered = cover.frameGeometry();
         const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
-        const auto dark = [](QRgb c) { return qGray(c) < 32; };
         const auto white = [](QRgb c) { return qGray(c) > 250; };
-        const auto all = [&](const QRegion &area, bool (*test)(QRgb)) {
-            for (const QRect &r : area)
-                if (pixels::count(screen, r, test) != r.width() * r.height())
-                    return false;
-            return !area.isEmpty();
-        };
         for (const QRect &strip : {g.right, g.bottom})
-            if (!all(QRegion(strip).subtracted(covered), dark) || !all(QRegion(strip & covered), white))
+            if (!allOf(screen, QRegion(strip).subtracted(covered), dark)
+                || !allOf(screen, QRegion(strip & covered), white))
                 return false;
         return true;
     };
     QTRY_VERIFY_WITH_TIMEOUT(seenAsIt(), 10000);
 
     displayChanges(false);
-    QVERIFY(!shadow->rightWindow());
+    QVERIFY(!f.shadow->rightWindow());
     displayChanges(true);
-    QVERIFY(shadow->rightWindow());
+    QVERIFY(f.shadow->rightWindow());
     QTRY_VERIFY_WITH_TIMEOUT(seenAsIt(), 10000);
 }
 

@@ -8,6 +8,7 @@
 #include "app/session.h"
 #include "controls/dropshadow.h"
 #include "fakes.h"
+#include "keptontop.h"
 #include "mainwindow/mainwindow.h"
 #include "ui/designunits.h"
 
@@ -66,6 +67,12 @@ QRect serverFrame(QWidget *window)
     return QRect(place->dst_x - left, place->dst_y - top, size->width + left + right, size->height + top + bottom);
 }
 
+// Where a rectangle stands, for a message.
+QString placeOf(const QRect &r)
+{
+    return QStringLiteral("(%1, %2) %3 x %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
 // Where the shadow shows: right of the frame from `depth` below its top to
 // `depth` past its bottom, and below it from `depth` right of its left edge;
 // as much of each as no window over the dialog hides.
@@ -122,8 +129,7 @@ QString darkerElsewhere(const QImage &now, const QImage &before, const QRect &fr
             if ((frame.contains(p) && !cover.contains(p)) || s.contains(p))
                 continue;
             if (qGray(now.pixel(p)) < qGray(before.pixel(p)))
-                return QStringLiteral("darker at (%1, %2), the frame at (%3, %4) %5 x %6")
-                    .arg(x).arg(y).arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height());
+                return QStringLiteral("darker at (%1, %2), the frame at %3").arg(x).arg(y).arg(placeOf(frame));
         }
     return {};
 }
@@ -284,17 +290,12 @@ void TestShadowsOnDesktop::shadowLiesAlongTheFrame()
     // A window kept above the others (another program's, say) over the
     // bottom right of every dialog, its shadow's corner among it: the
     // shadow stands under it, as the dialog does.
-    QWidget cover(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
-                               | Qt::WindowDoesNotAcceptFocus);
+    QWidget cover;
     QRect covering;
     if (covered) {
-        cover.setAttribute(Qt::WA_ShowWithoutActivating);
-        cover.setAutoFillBackground(true);
-        cover.setPalette(QPalette(QColor(0x60, 0xA0, 0x60)));
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
-        cover.setGeometry(QRect(screen.center() + QPoint(40, 20), screen.bottomRight() - QPoint(20, 20)));
-        cover.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&cover));
+        QVERIFY(showKeptOnTop(cover, QRect(screen.center() + QPoint(40, 20), screen.bottomRight() - QPoint(20, 20)),
+                              QColor(0x60, 0xA0, 0x60)));
         QTRY_VERIFY_WITH_TIMEOUT((covering = serverFrame(&cover)).isValid(), 5000);
     }
     const QImage before = settledScreen();
@@ -311,12 +312,9 @@ void TestShadowsOnDesktop::shadowLiesAlongTheFrame()
         // Gone with its window: the screen is as it was.
         QImage after;
         QTRY_VERIFY2_WITH_TIMEOUT((after = screenNow()) == before,
-                                  qPrintable(QStringLiteral("showing %1: the screen changed for good at (%2, %3) %4 x %5")
+                                  qPrintable(QStringLiteral("showing %1: the screen changed for good at %2")
                                                  .arg(showing)
-                                                 .arg(changedArea(after, before).x())
-                                                 .arg(changedArea(after, before).y())
-                                                 .arg(changedArea(after, before).width())
-                                                 .arg(changedArea(after, before).height())),
+                                                 .arg(placeOf(changedArea(after, before)))),
                                   5000);
     }
 }
