@@ -8,12 +8,14 @@ jobs="${JOBS:-$(nproc)}"
 
 # xdg-utils: xdg-open, which opens saved reports and record files;
 # bsdutils: script, which gives the key script's test a terminal;
-# openbox, xcompmgr: a window manager and a compositing manager for the
-# drop shadow's tests on Xvfb; libxcb1-dev, libx11-dev: how the shadow
-# reads the window manager's frames.
+# openbox, xcompmgr: a window manager and a compositing manager, and
+# metacity, a window manager with its own compositor, for the drop
+# shadow's tests on Xvfb; libxcb1-dev, libxcb-xfixes0-dev, libx11-dev: how
+# the shadow reads the window manager's frames and hears a compositing
+# manager start or stop.
 packages=(cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev libgl-dev
           fonts-liberation xvfb xauth poppler-utils openssl xdg-utils bsdutils
-          openbox xcompmgr libxcb1-dev libx11-dev)
+          openbox xcompmgr metacity libxcb1-dev libxcb-xfixes0-dev libx11-dev)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -11,11 +11,6 @@
 #include <cmath>
 #include <utility>
 
-#if TAVRIN_HAVE_XCB
-#include <QtGui/qguiapplication_platform.h>
-#include <xcb/xcb.h>
-#endif
-
 namespace tav::controls {
 
 namespace shadow {
@@ -121,42 +116,19 @@ DropShadow::Probe &probe()
     return probe;
 }
 
-bool compositingManagerRuns()
-{
-#if TAVRIN_HAVE_XCB
-    auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
-    if (!connection)
-        return false;
-    // A compositing manager owns the selection _NET_WM_CM_S<screen>.
-    const QByteArray name = "_NET_WM_CM_S0";
-    xcb_intern_atom_reply_t *atom = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 1, quint16(name.size()), name.constData()), nullptr);
-    if (!atom)
-        return false;
-    bool owned = false;
-    if (atom->atom != XCB_ATOM_NONE) {
-        xcb_get_selection_owner_reply_t *owner =
-            xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, atom->atom), nullptr);
-        owned = owner && owner->owner != XCB_NONE;
-        free(owner);
-    }
-    free(atom);
-    return owned;
-#else
-    return false;
-#endif
-}
-
 } // namespace
 
-bool DropShadow::platformSupportsShadows()
+bool DropShadow::platformSupportsShadows() { return supportsShadows(0); }
+
+// On X11 only a compositing manager of the window's own screen shows what
+// lies below a translucent window; without one the shadow is a black bar.
+bool DropShadow::supportsShadows(WId window)
 {
     const QString platform = QGuiApplication::platformName();
     if (platform == QLatin1String("windows") || platform == QLatin1String("cocoa"))
         return true;
     if (platform == QLatin1String("xcb"))
-        return compositingManagerRuns();
+        return x11::compositingManagerRuns(window);
     return false; // offscreen, minimal, and platforms that place their own windows
 }
 
@@ -185,7 +157,7 @@ void DropShadow::detectCapabilities()
         m_enabled = probe()();
     } else {
         const QScreen *screen = QGuiApplication::primaryScreen();
-        m_enabled = screen && screen->depth() >= 16 && platformSupportsShadows();
+        m_enabled = screen && screen->depth() >= 16 && supportsShadows(m_window ? m_window->internalWinId() : 0);
     }
     // Luna cuts the top of the right shadow round, as its window corners are.
     const QStyle *style = QApplication::style();
@@ -238,8 +210,12 @@ bool DropShadow::shadow(QWidget *window)
                        {QEvent::Move, QEvent::Resize, QEvent::Show, QEvent::Hide, QEvent::ThemeChange});
     watchDisplays();
     m_x11 = x11::onX11();
-    if (x11::TopLevelWatch *topLevels = x11::TopLevelWatch::instance())
+    if (x11::TopLevelWatch *topLevels = x11::TopLevelWatch::instance()) {
         connect(topLevels, &x11::TopLevelWatch::changed, this, &DropShadow::followTopLevels);
+        // A compositing manager that stops leaves translucent windows black:
+        // as a display change that makes shadows impossible, and back.
+        connect(topLevels, &x11::TopLevelWatch::compositingChanged, this, &DropShadow::displayChanged);
+    }
     createShadowWindows();
     return true;
 }
@@ -365,16 +341,26 @@ void DropShadow::reposition(bool show, bool hide)
         return;
     }
     place(now.geometry);
-    if (m_x11) {
-        QList<WId> shadows;
-        for (ShadowWindow *w : {m_bottom.data(), m_right.data()})
-            if (w)
-                shadows << w->winId();
-        x11::stackAbove(shadows, now.id);
-        show = true;
+    if (!m_x11) {
+        if (show)
+            showShadows(true, false);
+        return;
     }
-    if (show)
+    stackOverFrame(now.id);
+    if (!m_visible) {
+        // A window is raised to the top as it is shown: stacked again.
         showShadows(true, false);
+        stackOverFrame(now.id);
+    }
+}
+
+void DropShadow::stackOverFrame(quint32 frame)
+{
+    QList<WId> shadows;
+    for (ShadowWindow *w : {m_bottom.data(), m_right.data()})
+        if (w)
+            shadows << w->winId();
+    x11::stackAbove(shadows, frame);
 }
 
 void DropShadow::place(const QRect &frame)
@@ -454,10 +440,19 @@ void DropShadow::watchFrame()
 
 // Some top-level window of the display changed: the window's frame may have
 // come, gone, moved or been restacked, or another window may have been put
-// between the frame and its shadow.
-void DropShadow::followTopLevels()
+// between the frame and its shadow. A change of the shadow windows alone is
+// the shadow's own restacking, or a window manager's that keeps windows it
+// does not manage above all others (metacity, mutter): answering it would
+// only start a restacking match that never ends.
+void DropShadow::followTopLevels(const QSet<quint32> &windows)
 {
-    if (m_enabled && m_window && m_window->isVisible())
+    if (!m_enabled || !m_window || !m_window->isVisible())
+        return;
+    QSet<quint32> others = windows;
+    for (const ShadowWindow *w : {m_right.data(), m_bottom.data()})
+        if (w)
+            others.remove(quint32(w->internalWinId()));
+    if (!others.isEmpty())
         reposition(false, false);
 }
 

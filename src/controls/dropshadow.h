@@ -84,6 +84,7 @@ protected:
 private:
     class ShadowWindow;
 
+    static bool supportsShadows(WId window);
     void detectCapabilities();
     void createShadowWindows();
     void destroyShadowWindows();
@@ -95,9 +96,10 @@ private:
     void displayChanged();
     void handle(bool before, bool &handled, bool &result, QWidget *window, QEvent *event, qint32 &userValue);
     void watchFrame();
-    void followTopLevels();
+    void followTopLevels(const QSet<quint32> &windows);
     x11::Frame frame() const;
     void place(const QRect &frame);
+    void stackOverFrame(quint32 frame);
 
     WindowHook m_hook;
     Bgr m_colour = 0;
