@@ -1,10 +1,12 @@
 // The shadows of the user-details window and of both yes/no dialogs as a
 // user sees them: the real main window and the real modal dialogs on an X
-// screen with a window manager and a compositing manager
-// (tests/CMakeLists.txt runs this under tests/under-openbox.sh
-// --compositing), the composited screen read back. From the moment a
-// dialog is seen until it goes, its shadow lies along its frame's right and
-// bottom edges, over the main window, and nowhere else; in every showing.
+// screen with a window manager and compositing (tests/CMakeLists.txt runs
+// this under tests/under-wm.sh). From the moment a dialog is seen until it
+// goes, its shadow lies along the right and bottom edges of the frame the
+// window manager draws, over the main window, and nowhere else; in every
+// showing. Some tests read the composited screen back (openbox with
+// xcompmgr); the others ask the X server where the shadow windows stand,
+// which holds under any window manager.
 #include "app/session.h"
 #include "controls/dropshadow.h"
 #include "fakes.h"
@@ -14,6 +16,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
+#include <QProcess>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -21,6 +25,7 @@
 
 #include <xcb/xcb.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -42,13 +47,32 @@ xcb_connection_t *connection()
 
 template <class T> std::unique_ptr<T, decltype(&std::free)> owned(T *reply) { return {reply, &std::free}; }
 
-// The window's frame as the X server has it: the client's place on the
-// screen widened by the frame extents the window manager publishes.
+xcb_window_t rootWindow() { return xcb_setup_roots_iterator(xcb_get_setup(connection())).data->root; }
+
+xcb_atom_t atomNamed(const char *name)
+{
+    xcb_connection_t *c = connection();
+    const auto atom = owned(xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, quint16(qstrlen(name)), name), nullptr));
+    return atom ? atom->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+// Whether some client owns the selection: a window manager owns WM_S0, a
+// compositing manager _NET_WM_CM_S0.
+bool selectionOwned(const char *selection)
+{
+    xcb_connection_t *c = connection();
+    const auto owner = owned(xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, atomNamed(selection)), nullptr));
+    return owner && owner->owner != XCB_WINDOW_NONE;
+}
+
+// The frame as the user sees it: the client's place on the screen widened
+// by the frame extents the window manager publishes (window managers of
+// the GNOME family make the frame window larger than what they draw).
 QRect serverFrame(QWidget *window)
 {
     xcb_connection_t *c = connection();
     const auto id = xcb_window_t(window->winId());
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    const xcb_window_t root = rootWindow();
     const auto place = owned(xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, id, root, 0, 0), nullptr));
     const auto size = owned(xcb_get_geometry_reply(c, xcb_get_geometry(c, id), nullptr));
     if (!place || !size)
@@ -66,6 +90,151 @@ QRect serverFrame(QWidget *window)
     }
     return QRect(place->dst_x - left, place->dst_y - top, size->width + left + right, size->height + top + bottom);
 }
+
+// A window as the X server has it: on the screen or not, and where.
+struct Placed {
+    bool viewable = false;
+    QRect geometry;
+};
+Placed placed(xcb_window_t window)
+{
+    xcb_connection_t *c = connection();
+    const auto state = owned(xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr));
+    const auto place = owned(
+        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, window, rootWindow(), 0, 0), nullptr));
+    const auto size = owned(xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr));
+    if (!state || !place || !size) // gone
+        return {};
+    return {state->map_state == XCB_MAP_STATE_VIEWABLE, QRect(place->dst_x, place->dst_y, size->width, size->height)};
+}
+
+// The root's children, lowest first: the stacking order of the screen.
+QList<xcb_window_t> stackingOrder()
+{
+    xcb_connection_t *c = connection();
+    const auto tree = owned(xcb_query_tree_reply(c, xcb_query_tree(c, rootWindow()), nullptr));
+    if (!tree)
+        return {};
+    const xcb_window_t *children = xcb_query_tree_children(tree.get());
+    return QList<xcb_window_t>(children, children + xcb_query_tree_children_length(tree.get()));
+}
+
+// The root's child that holds a window: its frame window, or itself.
+xcb_window_t topLevelOf(xcb_window_t window)
+{
+    xcb_connection_t *c = connection();
+    for (;;) {
+        const auto tree = owned(xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr));
+        if (!tree || tree->parent == tree->root || tree->parent == XCB_WINDOW_NONE)
+            return window;
+        window = tree->parent;
+    }
+}
+
+// Asks the window manager what a pager asks of it (source 2): to activate
+// and raise a window, or to show another virtual desktop.
+void askWindowManager(const char *message, xcb_window_t window, quint32 value)
+{
+    xcb_connection_t *c = connection();
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = window;
+    event.type = atomNamed(message);
+    event.data.data32[0] = value;
+    xcb_send_event(c, 0, rootWindow(), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char *>(&event));
+    xcb_flush(c);
+}
+void raiseAsAPagerDoes(xcb_window_t window) { askWindowManager("_NET_ACTIVE_WINDOW", window, 2); }
+void showDesktop(int desktop) { askWindowManager("_NET_CURRENT_DESKTOP", rootWindow(), quint32(desktop)); }
+
+// Hears every restacking among the top-level windows, as another program
+// may, on a connection of its own.
+class StackingWatch {
+public:
+    StackingWatch()
+    {
+        m_connection = xcb_connect(qgetenv("DISPLAY").constData(), nullptr);
+        if (xcb_connection_has_error(m_connection))
+            return;
+        const quint32 mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(m_connection, xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root,
+                                     XCB_CW_EVENT_MASK, &mask);
+        std::free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr)); // in force
+    }
+    ~StackingWatch() { xcb_disconnect(m_connection); }
+    StackingWatch(const StackingWatch &) = delete;
+    StackingWatch &operator=(const StackingWatch &) = delete;
+    // How often any of the windows was restacked or moved since last asked.
+    int changesOf(const QList<xcb_window_t> &windows)
+    {
+        int changes = 0;
+        while (xcb_generic_event_t *event = xcb_poll_for_event(m_connection)) {
+            if ((event->response_type & 0x7F) == XCB_CONFIGURE_NOTIFY
+                && windows.contains(reinterpret_cast<xcb_configure_notify_event_t *>(event)->window))
+                ++changes;
+            std::free(event);
+        }
+        return changes;
+    }
+
+private:
+    xcb_connection_t *m_connection = nullptr;
+};
+
+// Waits for the windows to be left alone in the stacking order: no
+// restacking for kLaterLooks looks in a row, and no more than a few in all
+// since the watch began. What went wrong, or nothing.
+QString settles(StackingWatch &restacks, const QList<xcb_window_t> &windows)
+{
+    constexpr int kFew = 20;
+    int changes = restacks.changesOf(windows);
+    for (int quiet = 0; quiet < kLaterLooks && changes <= kFew;) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        const int now = restacks.changesOf(windows);
+        changes += now;
+        quiet = now ? 0 : quiet + 1;
+    }
+    return changes > kFew ? QStringLiteral("restacked %1 times, never left alone").arg(changes) : QString();
+}
+
+// Another program's window: a plain one of one colour, mapped through a
+// connection of its own and managed by the window manager like any other.
+class OtherProgramWindow {
+public:
+    explicit OtherProgramWindow(const QRect &at)
+    {
+        m_connection = xcb_connect(qgetenv("DISPLAY").constData(), nullptr);
+        if (xcb_connection_has_error(m_connection))
+            return;
+        const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
+        m_window = xcb_generate_id(m_connection);
+        const quint32 values[] = {0x60A060};
+        xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, m_window, screen->root, qint16(at.x()), qint16(at.y()),
+                          quint16(at.width()), quint16(at.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                          screen->root_visual, XCB_CW_BACK_PIXEL, values);
+        // Placed where the user put it (USPosition, USSize), not where the
+        // window manager would choose.
+        quint32 hints[18] = {1 | 2, quint32(at.x()), quint32(at.y()), quint32(at.width()), quint32(at.height())};
+        xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, m_window, XCB_ATOM_WM_NORMAL_HINTS,
+                            XCB_ATOM_WM_SIZE_HINTS, 32, 18, hints);
+        xcb_map_window(m_connection, m_window);
+        xcb_flush(m_connection);
+    }
+    ~OtherProgramWindow()
+    {
+        if (m_connection)
+            xcb_disconnect(m_connection);
+    }
+    OtherProgramWindow(const OtherProgramWindow &) = delete;
+    OtherProgramWindow &operator=(const OtherProgramWindow &) = delete;
+    xcb_window_t id() const { return m_window; }
+
+private:
+    xcb_connection_t *m_connection = nullptr;
+    xcb_window_t m_window = XCB_WINDOW_NONE;
+};
 
 // Where a rectangle stands, for a message.
 QString placeOf(const QRect &r)
@@ -118,15 +287,17 @@ bool stripsDarker(const QImage &now, const QImage &before, const QRect &frame, c
     return darker(now, before, s.right) && darker(now, before, s.bottom);
 }
 
-// The first pixel darker than before outside the frame and the strips where
-// its shadow shows (a window over the dialog hides both).
-QString darkerElsewhere(const QImage &now, const QImage &before, const QRect &frame, const QRect &cover)
+// The first pixel darker than before outside the frame (where a window
+// over the dialog does not hide it) and, unless `shadowed` is false, the
+// strips where its shadow shows.
+QString darkerElsewhere(const QImage &now, const QImage &before, const QRect &frame, const QRect &cover,
+                        bool shadowed = true)
 {
     const Strips s = stripsOf(frame, cover);
     for (int y = 0; y < now.height(); ++y)
         for (int x = 0; x < now.width(); ++x) {
             const QPoint p(x, y);
-            if ((frame.contains(p) && !cover.contains(p)) || s.contains(p))
+            if ((frame.contains(p) && !cover.contains(p)) || (shadowed && s.contains(p)))
                 continue;
             if (qGray(now.pixel(p)) < qGray(before.pixel(p)))
                 return QStringLiteral("darker at (%1, %2), the frame at %3").arg(x).arg(y).arg(placeOf(frame));
@@ -220,6 +391,111 @@ QImage settledScreen()
     return last;
 }
 
+// The main window as the screen shows it is what it draws: its clock has
+// ticked (the clock stands still, so the label never changes again) and
+// every change has reached the screen. Until then the screen may change by
+// itself, however long the machine takes.
+bool shownAsDrawn(QWidget *main)
+{
+    if (tav::ui::child<QLabel>(main, QStringLiteral("Label64"))->text().isEmpty())
+        return false;
+    const QImage drawn = main->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    return screenNow().copy(QRect(main->mapToGlobal(QPoint(0, 0)), main->size())) == drawn;
+}
+
+// Waits until `fault` tells nothing, for at most kShadowWithinMs; then it
+// looks again and again: the window manager may change something at any
+// time, and the shadow must follow within kShadowWithinMs each time. What
+// went wrong, or nothing.
+QString soonAndForGood(const std::function<QString()> &fault)
+{
+    auto soon = [&fault]() -> QString {
+        QElapsedTimer clock;
+        clock.start();
+        QString now = fault();
+        while (!now.isEmpty()) {
+            if (clock.elapsed() > kShadowWithinMs)
+                return QStringLiteral("%1 ms on: %2").arg(clock.elapsed()).arg(now);
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            now = fault();
+        }
+        return {};
+    };
+    if (const QString first = soon(); !first.isEmpty())
+        return first;
+    for (int look = 0; look < kLaterLooks; ++look) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        if (const QString later = soon(); !later.isEmpty())
+            return QStringLiteral("later: ") + later;
+    }
+    return {};
+}
+
+// Waits for a condition the window manager or the X server brings about.
+bool waitFor(const std::function<bool()> &condition, int ms = 5000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() > ms)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+// The two shadow windows of a dialog.
+struct ShadowWindows {
+    xcb_window_t right = XCB_WINDOW_NONE, bottom = XCB_WINDOW_NONE;
+    bool anyOnScreen() const { return placed(right).viewable || placed(bottom).viewable; }
+};
+ShadowWindows shadowWindowsOf(QWidget *dialog)
+{
+    const auto *shadow = dialog->findChild<tav::controls::DropShadow *>();
+    auto id = [](const QWidget *w) { return xcb_window_t(w ? w->internalWinId() : WId(XCB_WINDOW_NONE)); };
+    return shadow ? ShadowWindows{id(shadow->rightWindow()), id(shadow->bottomWindow())} : ShadowWindows{};
+}
+
+// What the X server says is wrong with a shown dialog's shadow: both
+// strips on the screen, `kDepth` deep along the right and bottom edges of
+// the frame the user sees, and (unless `stacking` is false) right above
+// that frame in the stacking order, so over whatever the dialog stands
+// over.
+QString serverShadowFault(QWidget *dialog, bool stacking = true)
+{
+    const QRect f = serverFrame(dialog);
+    const ShadowWindows shadow = shadowWindowsOf(dialog);
+    const struct {
+        xcb_window_t id;
+        QRect wanted;
+        const char *name;
+    } strips[] = {{shadow.right, QRect(f.x() + f.width(), f.y() + kDepth, kDepth, f.height()), "right"},
+                  {shadow.bottom, QRect(f.x() + kDepth, f.y() + f.height(), f.width() - kDepth, kDepth), "bottom"}};
+    for (const auto &strip : strips) {
+        const Placed now = placed(strip.id);
+        if (!now.viewable)
+            return QStringLiteral("the %1 shadow is not on the screen").arg(QLatin1String(strip.name));
+        if (now.geometry != strip.wanted)
+            return QStringLiteral("the %1 shadow stands at %2, not at %3 along the frame drawn at %4")
+                .arg(QLatin1String(strip.name), placeOf(now.geometry), placeOf(strip.wanted), placeOf(f));
+    }
+    if (!stacking)
+        return {};
+    const QList<xcb_window_t> order = stackingOrder();
+    const qsizetype frameAt = order.indexOf(topLevelOf(xcb_window_t(dialog->winId())));
+    const QList<xcb_window_t> above = order.mid(frameAt + 1, 2);
+    if (frameAt < 0 || !above.contains(shadow.right) || !above.contains(shadow.bottom))
+        return QStringLiteral("the shadow does not stand right above the dialog's frame");
+    return {};
+}
+
+// Whether the first window stands above the second on the screen.
+bool standsAbove(xcb_window_t upper, xcb_window_t lower)
+{
+    const QList<xcb_window_t> order = stackingOrder();
+    return order.indexOf(topLevelOf(upper)) > order.indexOf(topLevelOf(lower));
+}
+
 } // namespace
 
 class TestShadowsOnDesktop : public QObject {
@@ -229,18 +505,37 @@ private slots:
     void cleanupTestCase();
     void shadowLiesAlongTheFrame_data();
     void shadowLiesAlongTheFrame();
+    void shadowStandsAlongTheDrawnFrame_data() { dialogs(); }
+    void shadowStandsAlongTheDrawnFrame();
+    void shadowComesBackAboveWhatItsWindowIsRaisedOver_data() { dialogs(); }
+    void shadowComesBackAboveWhatItsWindowIsRaisedOver();
+    void shadowGoesWithAFrameTakenOffTheScreen_data() { dialogs(); }
+    void shadowGoesWithAFrameTakenOffTheScreen();
+    void noDarkBarWhenCompositingStops_data() { dialogs(); }
+    void noDarkBarWhenCompositingStops();
 
 private:
+    // Each dialog: the main window's button that opens it, and its button
+    // that closes it, changing nothing.
+    static void dialogs(bool withCover = false);
+    // Opens the dialog of the row, lets `whileShown` look at it once its
+    // frame is on the screen, and closes it: what went wrong, or nothing.
+    QString duringShowing(const std::function<QString(QWidget *)> &whileShown);
+    // Stops the compositing manager that runs: the desktop's, or the one a
+    // test started again.
+    void stopCompositor();
+
     FixedClock m_clock{QDateTime(QDate(2026, 12, 14), QTime(9, 5, 7))};
     std::unique_ptr<MainWindow> m_main;
+    QProcess m_compositor; // one started again by a test
 };
 
 void TestShadowsOnDesktop::initTestCase()
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         QSKIP("needs an X11 desktop");
-    QTRY_VERIFY2_WITH_TIMEOUT(tav::controls::DropShadow::platformSupportsShadows(), "no compositing manager runs",
-                              10000);
+    QTRY_VERIFY2_WITH_TIMEOUT(selectionOwned("WM_S0"), "no window manager runs", 10000);
+    QTRY_VERIFY2_WITH_TIMEOUT(selectionOwned("_NET_WM_CM_S0"), "no compositing manager runs", 10000);
     tav::setClock(&m_clock);
     tav::session() = tav::SessionState{};
     m_main = std::make_unique<MainWindow>();
@@ -250,15 +545,21 @@ void TestShadowsOnDesktop::initTestCase()
     // Active, as it is again whenever a dialog closes: its focused list box
     // looks different then.
     QVERIFY(QTest::qWaitForWindowActive(m_main.get()));
+    QTRY_VERIFY2_WITH_TIMEOUT(shownAsDrawn(m_main.get()), "the screen never showed the main window as drawn",
+                              30000);
 }
 
 void TestShadowsOnDesktop::cleanupTestCase()
 {
     m_main.reset();
     tav::setClock(nullptr);
+    m_compositor.terminate();
+    m_compositor.waitForFinished();
 }
 
-void TestShadowsOnDesktop::shadowLiesAlongTheFrame_data()
+void TestShadowsOnDesktop::shadowLiesAlongTheFrame_data() { dialogs(true); }
+
+void TestShadowsOnDesktop::dialogs(bool withCover)
 {
     QTest::addColumn<QString>("opener");  // the main window's button that opens it
     QTest::addColumn<QString>("window");  // the window opened
@@ -268,15 +569,16 @@ void TestShadowsOnDesktop::shadowLiesAlongTheFrame_data()
         const char *row;
         QString opener;
         const char *window, *closer;
-    } dialogs[] = {
+    } rows[] = {
         {"user details", tav::ui::elementName(QStringLiteral("XpBs1"), 1), "frmcName", "cmdC1"},
         {"exit question", QStringLiteral("ButtonEx15"), "frmQuestion_exit", "btnExNo"},
         {"close-session question", QStringLiteral("XpBs5"), "frmQuestion_Reset", "btnExNo"},
     };
-    for (const auto &d : dialogs)
+    for (const auto &d : rows)
         for (bool covered : {false, true})
-            QTest::addRow("%s%s", d.row, covered ? ", under a window kept on top" : "")
-                << d.opener << d.window << d.closer << covered;
+            if (!covered || withCover)
+                QTest::addRow("%s%s", d.row, covered ? ", under a window kept on top" : "")
+                    << d.opener << d.window << d.closer << covered;
 }
 
 void TestShadowsOnDesktop::shadowLiesAlongTheFrame()
@@ -317,6 +619,162 @@ void TestShadowsOnDesktop::shadowLiesAlongTheFrame()
                                                  .arg(placeOf(changedArea(after, before)))),
                                   5000);
     }
+}
+
+QString TestShadowsOnDesktop::duringShowing(const std::function<QString(QWidget *)> &whileShown)
+{
+    QFETCH(QString, opener);
+    QFETCH(QString, window);
+    QFETCH(QString, closer);
+    tav::session().user = tav::UserDetails{}; // so that a menu entry asks for the details
+    QString fault;
+    ShadowWindows shadow;
+    QTimer::singleShot(0, this, [&] {
+        QWidget *dialog = nullptr;
+        const bool shown = waitFor(
+            [&] {
+                dialog = shownWindow(window);
+                return dialog && dialog->windowHandle() && placed(xcb_window_t(dialog->winId())).viewable;
+            },
+            20000);
+        if (!shown) {
+            fault = QStringLiteral("the window never showed");
+            return;
+        }
+        shadow = shadowWindowsOf(dialog);
+        fault = whileShown(dialog);
+        QMetaObject::invokeMethod(tav::ui::child<QWidget>(dialog, closer), "click");
+    });
+    if (!QMetaObject::invokeMethod(tav::ui::child<QWidget>(m_main.get(), opener), "click")) // returns once it has closed
+        return QStringLiteral("no button %1").arg(opener);
+    if (fault.isEmpty() && !waitFor([&] { return !shadow.anyOnScreen(); }))
+        fault = QStringLiteral("the shadow stayed on the screen after the window closed");
+    return fault;
+}
+
+void TestShadowsOnDesktop::shadowStandsAlongTheDrawnFrame()
+{
+    for (int showing = 1; showing <= kShowings; ++showing) {
+        const QString fault = duringShowing([](QWidget *dialog) {
+            return soonAndForGood([dialog] { return serverShadowFault(dialog); });
+        });
+        QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("showing %1: %2").arg(showing).arg(fault)));
+    }
+}
+
+// Another program's window laid over the dialog's bottom right, then the
+// dialog raised again, as a click on its title bar raises it: the shadow
+// stands over that window again. With compositing nothing is exposed by a
+// raise, so only a change of the stacking order tells of it.
+void TestShadowsOnDesktop::shadowComesBackAboveWhatItsWindowIsRaisedOver()
+{
+    const QString fault = duringShowing([](QWidget *dialog) -> QString {
+        auto shadowFault = [dialog] { return serverShadowFault(dialog); };
+        if (const QString first = soonAndForGood(shadowFault); !first.isEmpty())
+            return QStringLiteral("first showing: ") + first;
+        const auto ours = xcb_window_t(dialog->winId());
+        const QRect f = serverFrame(dialog);
+        OtherProgramWindow other(QRect(f.right() - 120, f.bottom() - 80, 300, 200));
+        raiseAsAPagerDoes(other.id());
+        if (!waitFor([&] { return placed(other.id()).viewable && standsAbove(other.id(), ours); }))
+            return QStringLiteral("the other window never came over the dialog");
+        // The shadow stays along the frame and is soon left alone: some
+        // window managers keep windows they do not manage above all
+        // others, and a shadow that fought them would be restacked without
+        // end, hundreds of times a second.
+        const ShadowWindows shadow = shadowWindowsOf(dialog);
+        StackingWatch restacks;
+        if (const QString under = soonAndForGood([dialog] { return serverShadowFault(dialog, false); });
+            !under.isEmpty())
+            return QStringLiteral("under the other window: ") + under;
+        if (const QString unsettled = settles(restacks, {shadow.right, shadow.bottom}); !unsettled.isEmpty())
+            return QStringLiteral("under the other window: ") + unsettled;
+        raiseAsAPagerDoes(ours);
+        if (!waitFor([&] { return standsAbove(ours, other.id()); }))
+            return QStringLiteral("the window manager never raised the dialog again");
+        if (const QString raised = soonAndForGood(shadowFault); !raised.isEmpty())
+            return QStringLiteral("raised again: ") + raised;
+        return {};
+    });
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+}
+
+// A switch of virtual desktop takes the frame off the screen while the
+// dialog stays shown as far as the program knows: no shadow is left
+// behind, and it comes back with the frame.
+void TestShadowsOnDesktop::shadowGoesWithAFrameTakenOffTheScreen()
+{
+    const QString fault = duringShowing([](QWidget *dialog) -> QString {
+        auto shadowFault = [dialog] { return serverShadowFault(dialog); };
+        if (const QString first = soonAndForGood(shadowFault); !first.isEmpty())
+            return QStringLiteral("first showing: ") + first;
+        const auto ours = xcb_window_t(dialog->winId());
+        const ShadowWindows shadow = shadowWindowsOf(dialog);
+        showDesktop(1);
+        if (!waitFor([&] { return !placed(ours).viewable; }))
+            return QStringLiteral("the window manager never showed another desktop");
+        const QString away = soonAndForGood([&] {
+            return shadow.anyOnScreen() ? QStringLiteral("a shadow is on the screen without its frame") : QString();
+        });
+        showDesktop(0);
+        if (!away.isEmpty())
+            return QStringLiteral("on another desktop: ") + away;
+        if (!waitFor([&] { return placed(ours).viewable; }))
+            return QStringLiteral("the window manager never showed the first desktop again");
+        if (const QString back = soonAndForGood(shadowFault); !back.isEmpty())
+            return QStringLiteral("back on its desktop: ") + back;
+        return {};
+    });
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+}
+
+void TestShadowsOnDesktop::stopCompositor()
+{
+    if (m_compositor.state() != QProcess::NotRunning) {
+        m_compositor.terminate();
+        m_compositor.waitForFinished();
+    } else {
+        ::kill(qEnvironmentVariableIntValue("TAVRIN_COMPOSITOR_PID"), SIGTERM);
+    }
+}
+
+// The compositing manager stops while a dialog shows: no
+// translucent window can show what lies below it then, so a shadow left
+// standing would be a black bar. When one starts again, the shadow comes
+// back along the frame.
+void TestShadowsOnDesktop::noDarkBarWhenCompositingStops()
+{
+    if (qEnvironmentVariableIntValue("TAVRIN_COMPOSITOR_PID") <= 0)
+        QSKIP("needs the compositing manager's process (tests/under-wm.sh openbox --compositing)");
+    const QImage before = settledScreen();
+    const QString fault = duringShowing([&](QWidget *dialog) -> QString {
+        const QRect frame = serverFrame(dialog);
+        auto shadowFault = [&] {
+            return stripsDarker(screenNow(), before, frame, {}) ? serverShadowFault(dialog)
+                                                                 : QStringLiteral("no shadow along the frame");
+        };
+        if (const QString first = soonAndForGood(shadowFault); !first.isEmpty())
+            return QStringLiteral("with compositing: ") + first;
+        stopCompositor();
+        if (!waitFor([] { return !selectionOwned("_NET_WM_CM_S0"); }))
+            return QStringLiteral("the compositing manager did not stop");
+        // Everything below the shadow is shown as it was once the windows
+        // have painted themselves again.
+        if (const QString stopped = soonAndForGood([&] {
+                if (const QString dark = darkerElsewhere(screenNow(), before, frame, {}, false); !dark.isEmpty())
+                    return QStringLiteral("a dark bar: ") + dark;
+                return QString();
+            });
+            !stopped.isEmpty())
+            return QStringLiteral("without compositing: ") + stopped;
+        m_compositor.start(QStringLiteral("xcompmgr"), {});
+        if (!waitFor([] { return selectionOwned("_NET_WM_CM_S0"); }))
+            return QStringLiteral("the compositing manager did not start again");
+        if (const QString again = soonAndForGood(shadowFault); !again.isEmpty())
+            return QStringLiteral("with compositing again: ") + again;
+        return {};
+    });
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 QTEST_MAIN(TestShadowsOnDesktop)
