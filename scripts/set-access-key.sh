@@ -70,9 +70,13 @@ esac
 dir="$config_home/TAVRIN"
 conf="$dir/tavrin.conf"
 
-if [ -L "$dir" ] && [ ! -e "$dir" ]; then
-    fail "$dir is a link to a folder that is not there: remove it or make that folder"
-fi
+# A link to a folder that is not there (a share that is not mounted), at
+# the TAVRIN folder or at any missing folder above it, leads nowhere.
+way=$dir
+while [ ! -e "$way" ]; do
+    [ ! -L "$way" ] || fail "$way is a link to a folder that is not there: remove it or make that folder"
+    way=$(dirname -- "$way")
+done
 mkdir -p -- "$dir" 2>/dev/null || fail "The folder $dir cannot be made"
 # A folder or a named pipe at the file's name (which writing would wait on
 # for good) is in the way: the program refuses every key while it is there.

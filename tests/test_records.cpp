@@ -390,6 +390,8 @@ private slots:
     void keyScriptReplacesTheFileALinkPointsTo();
     void configHomeMustBeAbsolute_data();
     void configHomeMustBeAbsolute();
+    void freshInstallOnlyWithNothingOnTheWay_data();
+    void freshInstallOnlyWithNothingOnTheWay();
     void keyScriptSaltsEveryKeyAfresh();
     void keyScriptIsInstalledBesideTheProgram();
     void keyIsReadFromItsOwnFileOnly();
@@ -1757,6 +1759,8 @@ void TestRecords::keyScriptStopsAtWhatIsNotAFile_data()
         << "link to nowhere" << ".config/TAVRIN/tavrin.conf" << QByteArray("not there");
     QTest::newRow("settings folder a link to a missing folder")
         << "folder link to nowhere" << ".config/TAVRIN" << QByteArray("not there");
+    QTest::newRow("configuration folder a link to a missing folder")
+        << "config link to nowhere" << ".config" << QByteArray("not there");
 }
 
 void TestRecords::keyScriptStopsAtWhatIsNotAFile()
@@ -1767,7 +1771,8 @@ void TestRecords::keyScriptStopsAtWhatIsNotAFile()
     QTemporaryDir home;
     const QString conf = home.filePath(".config/TAVRIN/tavrin.conf");
     const QString nowhere = home.filePath("nowhere");
-    QVERIFY(QDir(home.path()).mkpath(kind == "folder link to nowhere" ? ".config" : ".config/TAVRIN"));
+    if (kind != "config link to nowhere")
+        QVERIFY(QDir(home.path()).mkpath(kind == "folder link to nowhere" ? ".config" : ".config/TAVRIN"));
     if (kind == "folder")
         QVERIFY(QDir().mkpath(conf));
     else if (kind == "pipe")
@@ -1775,7 +1780,7 @@ void TestRecords::keyScriptStopsAtWhatIsNotAFile()
     else if (kind == "link to nowhere")
         QVERIFY(QFile::link(nowhere + "/tavrin.conf", conf));
     else
-        QVERIFY(QFile::link(nowhere, home.filePath(".config/TAVRIN")));
+        QVERIFY(QFile::link(nowhere, home.filePath(named)));
 
     const ToolRun run = runKeyScript("Kunci9\n", false, keyScriptEnvironment(home.path()));
     QVERIFY2(run.finished, "the script is still waiting");
@@ -1893,6 +1898,73 @@ void TestRecords::configHomeMustBeAbsolute()
         if (accesskey::isAccessKey(key))
             opened << key;
     QCOMPARE(opened, QStringList{"Kunci9"});
+}
+
+// Only nothing at all on the settings file's way is a fresh install, where
+// the key that came with the program opens: nothing at the file's name,
+// nor at any missing folder above it. A link on the way that leads nowhere
+// (a share that is not mounted) refuses every key, and the key script
+// makes nothing through it; where that key opens, the script sets another.
+void TestRecords::freshInstallOnlyWithNothingOnTheWay_data()
+{
+    QTest::addColumn<QString>("configHome");  // XDG_CONFIG_HOME below the home folder; empty: unset
+    QTest::addColumn<QStringList>("folders"); // made below the home folder
+    QTest::addColumn<QStringList>("links");   // "link>target", below the home folder
+    QTest::addColumn<bool>("fresh");
+    const QStringList none;
+    QTest::newRow("nothing at all") << "" << none << none << true;
+    QTest::newRow("empty ~/.config") << "" << QStringList{".config"} << none << true;
+    QTest::newRow("empty TAVRIN folder") << "" << QStringList{".config/TAVRIN"} << none << true;
+    QTest::newRow("~/.config a link to a folder") << "" << QStringList{"real"} << QStringList{".config>real"} << true;
+    QTest::newRow("a link to nowhere beside the way")
+        << "" << QStringList{".config"} << QStringList{".config/other>nowhere"} << true;
+    QTest::newRow("TAVRIN a link to a missing folder")
+        << "" << QStringList{".config"} << QStringList{".config/TAVRIN>nowhere/TAVRIN"} << false;
+    QTest::newRow("~/.config a link to a missing folder")
+        << "" << none << QStringList{".config>nowhere/config"} << false;
+    QTest::newRow("XDG_CONFIG_HOME missing") << "settings" << none << none << true;
+    QTest::newRow("XDG_CONFIG_HOME a link to a missing folder")
+        << "settings" << none << QStringList{"settings>nowhere/settings"} << false;
+    QTest::newRow("XDG_CONFIG_HOME ending in a slash, a link to a missing folder")
+        << "settings/" << none << QStringList{"settings>nowhere/settings"} << false;
+    QTest::newRow("XDG_CONFIG_HOME in a link to a missing folder")
+        << "share/settings" << none << QStringList{"share>nowhere/share"} << false;
+    QTest::newRow("TAVRIN under XDG_CONFIG_HOME a link to a missing folder")
+        << "settings" << QStringList{"settings"} << QStringList{"settings/TAVRIN>nowhere/TAVRIN"} << false;
+}
+
+void TestRecords::freshInstallOnlyWithNothingOnTheWay()
+{
+    QFETCH(QString, configHome);
+    QFETCH(QStringList, folders);
+    QFETCH(QStringList, links);
+    QFETCH(bool, fresh);
+    QTemporaryDir home;
+    for (const QString &folder : folders)
+        QVERIFY(QDir(home.path()).mkpath(folder));
+    for (const QString &link : links)
+        QVERIFY(QFile::link(home.filePath(link.section('>', 1)), home.filePath(link.section('>', 0, 0))));
+    const QByteArray configPath =
+        configHome.isEmpty() ? QByteArray() : QFile::encodeName(home.path() + '/' + configHome);
+    const auto keysThatOpen = [&] {
+        const EnvironmentVariable homeVariable("HOME", QFile::encodeName(home.path()));
+        const EnvironmentVariable configVariable("XDG_CONFIG_HOME", configPath);
+        accesskey::setSettingsFileForTests(QString());
+        QStringList opened;
+        for (const QString key : {"80763", "Kunci9"})
+            if (accesskey::isAccessKey(key))
+                opened << key;
+        return opened;
+    };
+    QCOMPARE(keysThatOpen(), fresh ? QStringList{"80763"} : QStringList());
+
+    QProcessEnvironment env = keyScriptEnvironment(home.path());
+    if (!configPath.isEmpty())
+        env.insert("XDG_CONFIG_HOME", QFile::decodeName(configPath));
+    const ToolRun run = runKeyScript("Kunci9\n", false, env);
+    QVERIFY2(run.exitCode == (fresh ? 0 : 1), run.err.constData());
+    QVERIFY(!QFileInfo::exists(home.filePath("nowhere")));
+    QCOMPARE(keysThatOpen(), fresh ? QStringList{"Kunci9"} : QStringList());
 }
 
 void TestRecords::keyScriptSaltsEveryKeyAfresh()

@@ -61,9 +61,29 @@ struct SettingsFile {
     QByteArray bytes; // when Read
 };
 
-// Reads the settings file at `path`. Missing only when nothing at all is
-// there, not even a link; Unusable when what is there is not a regular
-// file this user can read, or larger than kMaxSettingsBytes. It is opened
+#ifdef Q_OS_UNIX
+// Whether nothing at all stands on the way to `file`: not at its name (not
+// even a link), nor at any missing folder above it, up to the first that
+// is there, which must be a folder. A link on the way that leads nowhere
+// (to a share that is not mounted, say) is no fresh install.
+bool nothingOnTheWay(const QByteArray &file)
+{
+    QByteArray path = file;
+    struct stat st {};
+    while (::lstat(path.constData(), &st) != 0) {
+        const int error = errno;
+        const qsizetype slash = path.lastIndexOf('/');
+        if (error != ENOENT || slash < 0 || path == "/")
+            return false;
+        path.truncate(slash > 0 ? slash : 1);
+    }
+    return path != file && ::stat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+#endif
+
+// Reads the settings file at `path`. Missing only when nothing at all
+// stands on its way; Unusable when what is there is not a regular file
+// this user can read, or larger than kMaxSettingsBytes. It is opened
 // without waiting, as a named pipe would wait for a writer for ever, and
 // what was opened is judged, not the name: neither a link nor a file
 // turned into a pipe meanwhile can make it wait. At most one byte past the
@@ -77,11 +97,9 @@ SettingsFile readSettingsFile(const QString &path)
     const QByteArray name = QFile::encodeName(path);
     const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
-        const int openError = errno;
-        struct stat st {};
         // A link to nothing, or a folder that cannot be searched, is not a
         // fresh install.
-        if (openError == ENOENT && ::lstat(name.constData(), &st) != 0 && errno == ENOENT)
+        if (errno == ENOENT && nothingOnTheWay(name))
             return {SettingsFile::Missing, {}};
         return {SettingsFile::Unusable, {}};
     }

@@ -7,11 +7,13 @@
 // with the value "pbkdf2-sha256$<rounds>$<salt hex>$<key hex>": PBKDF2 with
 // HMAC-SHA256 over the key's UTF-8 bytes, a 32-byte key, hex digits in
 // either case, the rounds in plain decimal digits. The program's default
-// key applies only while nothing at all stands at the settings file's name
-// (on Windows, while the registry has no such value). Anything else that
-// keeps the entry from being read refuses every key: a settings file that
-// is not a regular file this user can read, larger than 64 KiB, empty,
-// damaged, or without the entry, and a stored value that cannot be read.
+// key applies only while nothing at all stands on the settings file's way,
+// at its name or at a missing folder above it (on Windows, while the
+// registry has no such value). Anything else that keeps the entry from
+// being read refuses every key: a link on the way that leads nowhere, a
+// settings file that is not a regular file this user can read, larger
+// than 64 KiB, empty, damaged, or without the entry, and a stored value
+// that cannot be read.
 // Nothing waits on the file, and the check reads that one file and writes
 // nothing. The program only reads the setting: an administrator writes it
 // with scripts/set-access-key.sh.
