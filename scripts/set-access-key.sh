@@ -13,8 +13,9 @@
 # and the file it points to is replaced.
 #
 # The key is kept exactly as typed, blanks at either end included: the
-# program compares the whole text. Installed, this script is
-# tavrin-set-access-key beside the program.
+# program compares the whole text. A key the program's key box cannot
+# take (too long, a control character in it) is refused. Installed, this
+# script is tavrin-set-access-key beside the program.
 # Needs openssl (Debian package "openssl"), iconv (libc-bin) and coreutils.
 set -euo pipefail
 
@@ -47,6 +48,12 @@ utf16_bytes=$(printf '%s' "$key" | iconv -f UTF-8 -t UTF-16LE 2>/dev/null | wc -
 units=$((utf16_bytes / 2))
 if [ "$units" -eq 0 ] || [ "$units" -gt "$max_units" ]; then
     fail "A key has 1 to $max_units characters (a character beyond U+FFFF counts as two)"
+fi
+# The key box takes no control character (U+0001 to U+001F, U+007F, and
+# U+0080 to U+009F, two bytes in UTF-8), so no one could type such a key:
+# one piped from a file with Windows line ends keeps its carriage return.
+if LC_ALL=C grep -q $'[\x01-\x1f\x7f]\|\xc2[\x80-\x9f]' <<<"$key"; then
+    fail "The key holds a control character (a carriage return or a tab, say), which no one can type into the key box"
 fi
 
 rounds=20000

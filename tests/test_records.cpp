@@ -383,6 +383,8 @@ private slots:
     void keySetByTheScript();
     void keyScriptRefuses_data();
     void keyScriptRefuses();
+    void keyScriptRefusesWhatTheKeyBoxCannotTake_data();
+    void keyScriptRefusesWhatTheKeyBoxCannotTake();
     void keyScriptStopsAtWhatIsNotAFile_data();
     void keyScriptStopsAtWhatIsNotAFile();
     void keyScriptKeepsTheOldFileWhenAWriteFails_data();
@@ -1672,6 +1674,8 @@ void TestRecords::keySetByTheScript_data()
     QTest::newRow("blanks, signs, accents") << signs << false << "C.UTF-8" << false;
     QTest::newRow("blanks, signs, accents, typed") << signs << true << "C.UTF-8" << false;
     QTest::newRow("blanks, signs, accents, typed, C locale") << signs << true << "C" << false;
+    // Next to the control characters, which the script refuses.
+    QTest::newRow("blank, tilde, no-break space") << QString(" ~\u00A0\u00A1 ") << false << "C.UTF-8" << false;
     // As long as the key box takes, counted as the box counts.
     QTest::newRow("longest") << QString(accesskey::kMaxKeyLength, 'k') << false << "C.UTF-8" << true;
     QTest::newRow("longest, accented, C locale")
@@ -1741,6 +1745,44 @@ void TestRecords::keyScriptRefuses()
     const ToolRun run = runKeyScript(input, typed, keyScriptEnvironment(home.path(), locale));
     QCOMPARE(run.exitCode, 1);
     QVERIFY2((run.out + run.err).contains("nothing was changed"), (run.out + run.err).constData());
+    QCOMPARE(contentOf(conf), before);
+}
+
+// The key box takes no control character by typing, so the script
+// refuses a key holding one (a carriage return from a file with Windows
+// line ends, say), says why, and the key set before stays byte for byte.
+void TestRecords::keyScriptRefusesWhatTheKeyBoxCannotTake_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::newRow("carriage return") << "\r";
+    QTest::newRow("tab") << "\t";
+    QTest::newRow("U+0001") << "\u0001";
+    QTest::newRow("escape") << "\u001B";
+    QTest::newRow("U+001F") << "\u001F";
+    QTest::newRow("delete") << "\u007F";
+    QTest::newRow("U+0080") << "\u0080";
+    QTest::newRow("next line U+0085") << "\u0085";
+    QTest::newRow("U+009F") << "\u009F";
+}
+
+void TestRecords::keyScriptRefusesWhatTheKeyBoxCannotTake()
+{
+    QFETCH(QString, control);
+    auto *box = child<QLineEdit>(&AccessKeyDialog::form(), "Text1");
+    QTest::keyClicks(box, "Kun");
+    QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, control, Qt::NoModifier);
+    QTest::keyClicks(box, "ci9");
+    QCOMPARE(box->text(), QString("Kunci9"));
+
+    QTemporaryDir home;
+    const QString conf = home.filePath(".config/TAVRIN/tavrin.conf");
+    QVERIFY(QDir(home.path()).mkpath(".config/TAVRIN"));
+    const QByteArray before = keyFile(kKunci9Entry);
+    putFile(conf, before);
+    const ToolRun run = runKeyScript(("Kun" + control + "ci9\n").toUtf8(), false, keyScriptEnvironment(home.path()));
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains("control character") && run.err.endsWith("; nothing was changed.\n"),
+             run.err.constData());
     QCOMPARE(contentOf(conf), before);
 }
 
