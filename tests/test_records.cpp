@@ -1436,6 +1436,18 @@ void TestRecords::keySettingsFile_data()
     QTest::newRow("valid key among comments and other sections")
         << "file" << "; set by the administrator\n[Window]\nWidth=800\n\n" + withKey + "[Other]\nAccessKey=x\n"
         << "Kunci9";
+    // Edited by hand: what the README says the reading passes over, and
+    // what it says must not be there.
+    QTest::newRow("by hand, tabs at either end of a line")
+        << "file" << "[Records]\n\tAccessKey=" + entry + "\t\n" << "Kunci9";
+    QTest::newRow("by hand, blanks at either end of every line")
+        << "file" << " [Records]  \n  \n  AccessKey=" + entry + " \n" << "Kunci9";
+    QTest::newRow("by hand, # comments")
+        << "file" << "# the record window's key\n[Records]\n# AccessKey=old\nAccessKey=" + entry + "\n#\n"
+        << "Kunci9";
+    QTest::newRow("by hand, a blank before the =") << "file" << "[Records]\nAccessKey =" + entry + '\n' << "";
+    QTest::newRow("by hand, a blank after the =") << "file" << "[Records]\nAccessKey= " + entry + '\n' << "";
+    QTest::newRow("by hand, a tab after the =") << "file" << "[Records]\nAccessKey=\t" + entry + '\n' << "";
     QTest::newRow("valid key, 64 KiB") << "file" << padded(65536) << "Kunci9";
     QTest::newRow("valid key, a byte over 64 KiB") << "file" << padded(65537) << "";
     QTest::newRow("valid key, then a hole up to 300 MB") << "huge file" << withKey << "";

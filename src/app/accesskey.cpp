@@ -134,8 +134,9 @@ SettingsFile readSettingsFile(const QString &path)
 // - "[name]" starts a section, "name=value" is an entry (QSettings' quoting
 //   and escapes are not understood, so not taken);
 // - under [Records] the one entry is "AccessKey=value", exactly once, with
-//   nothing around the '=' (any other line there refuses the file); other
-//   sections, and entries before the first section, are let be.
+//   nothing around the '=', not even a blank or a tab (any other line
+//   there refuses the file); other sections, and entries before the first
+//   section, are let be.
 std::optional<QString> entryInSettings(const QByteArray &bytes)
 {
     std::optional<QString> entry;
@@ -162,9 +163,10 @@ std::optional<QString> entryInSettings(const QByteArray &bytes)
         if (equals < 1)
             return std::nullopt;
         if (inRecords) {
-            if (line.left(equals) != kEntryName || entry)
+            const QByteArray value = line.mid(equals + 1);
+            if (line.left(equals) != kEntryName || value.startsWith(' ') || value.startsWith('\t') || entry)
                 return std::nullopt;
-            entry = QString::fromLatin1(line.mid(equals + 1));
+            entry = QString::fromLatin1(value);
         }
     }
     return entry;
@@ -181,7 +183,7 @@ std::optional<QString> storedEntry()
                                  QStringLiteral("tavrin"));
         if (registry.status() != QSettings::NoError)
             return std::nullopt;
-        return registry.value(QStringLiteral("Records/AccessKey"), defaultEntry).toString();
+        return registry.value(QStringLiteral("Records/AccessKey"), defaultEntry).toString().trimmed();
     }
     const SettingsFile file = readSettingsFile(settingsFile());
 #else
@@ -259,7 +261,7 @@ bool isAccessKey(const QString &typed)
     const std::optional<QString> stored = storedEntry();
     if (!stored)
         return false;
-    const QStringList parts = stored->trimmed().split(QLatin1Char('$'));
+    const QStringList parts = stored->split(QLatin1Char('$'));
     if (parts.size() != 4 || parts[0] != QLatin1String(kMethod))
         return false;
     const int rounds = roundsOf(parts[1]);
