@@ -8,6 +8,7 @@
 
 int main(int argc, char *argv[])
 {
+    tav::setUpProcess();
     QApplication app(argc, argv);
     tav::setUpApplication();
 

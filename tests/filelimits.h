@@ -8,8 +8,9 @@
 #include <QWidget>
 #include <QtGlobal>
 
+#include "app/startup.h"
+
 #ifdef Q_OS_UNIX
-#include <csignal>
 #include <sys/resource.h>
 #endif
 #ifdef Q_OS_LINUX
@@ -38,26 +39,23 @@ inline void typeLetter(QWidget *box, const QString &letter, int times)
 
 #ifdef Q_OS_UNIX
 // While it lives, no file of this process may grow past `bytes`: a write
-// beyond it fails as on a full disk, even for root.
+// beyond it fails as on a full disk, even for root. The program's pieces
+// run here as the program runs them, set up as main() sets up the process
+// before anything else; the test does nothing to the signal itself.
 class FileSizeLimit {
 public:
     explicit FileSizeLimit(rlim_t bytes)
     {
+        tav::setUpProcess();
         getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
         rlimit limit = m_old;
         limit.rlim_cur = bytes;
         setrlimit(RLIMIT_FSIZE, &limit);
     }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_old); }
 
 private:
     rlimit m_old{};
-    void (*m_oldHandler)(int) = nullptr;
 };
 #endif
 

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <csignal>
+
 // How a command-line tool ended: its exit code (-1 when it did not finish
 // in time, could not start or crashed) and what it wrote.
 struct ToolRun {
@@ -15,12 +17,17 @@ struct ToolRun {
     QByteArray err;
 };
 
-// Runs a tool with `input` on its standard input.
+// Runs a tool with `input` on its standard input. It starts as from a
+// shell, with the file-size signal at its default: the program's own
+// set-up, which a test runs in its own process, is not the tool's.
 inline ToolRun runToolWith(const QString &tool, const QStringList &args, const QByteArray &input = {},
                            const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment())
 {
     QProcess p;
     p.setProcessEnvironment(env);
+#ifdef SIGXFSZ
+    p.setChildProcessModifier([] { std::signal(SIGXFSZ, SIG_DFL); });
+#endif
     p.start(tool, args);
     p.write(input);
     p.closeWriteChannel();

@@ -27,6 +27,7 @@
 #include <QtTest>
 
 #ifdef Q_OS_UNIX
+#include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -347,6 +348,10 @@ private slots:
     void failedWriteLeavesFileAsItWas_data();
     void failedWriteLeavesFileAsItWas();
     void failedAppendToMissingFileLeavesNoFile();
+#ifdef Q_OS_UNIX
+    void programOutlivesTheFileSizeLimit_data();
+    void programOutlivesTheFileSizeLimit();
+#endif
     void readOnlyFolder_data();
     void readOnlyFolder();
     void newNeverWritesInPlace();
@@ -980,6 +985,94 @@ void TestRecords::failedAppendToMissingFileLeavesNoFile()
     QSKIP("needs a file size limit");
 #endif
 }
+
+#ifdef Q_OS_UNIX
+namespace {
+
+// How the program as built went, with the stand-in user of
+// tests/windowdriver.cpp in it.
+struct ProgramRun {
+    bool endedWell = false; // by itself, with status 0: no signal ended it
+    QStringList seen;       // what the stand-in user saw, a line each
+    QByteArray ending;      // how it ended, and what it wrote on its error output
+};
+
+// Starts the program as built, with `home` as its home (the record folder)
+// and no file allowed to grow past `limit` bytes. The file-size signal is
+// at the system's default, as a shell leaves it, so that whatever the
+// program does about it is its own doing. The stand-in user presses
+// `button` in the record window for the record file `name`.
+ProgramRun runProgram(const QString &home, rlim_t limit, const QString &button, const QString &name)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", home);
+    env.remove("XDG_CONFIG_HOME"); // no access key set: the program's own default
+    env.insert("QT_PLUGIN_PATH", TAVRIN_TEST_PLUGINS);
+    env.insert("QT_QPA_GENERIC_PLUGINS", "tavrinwindowdriver:" + button + ':' + name);
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.setChildProcessModifier([limit] {
+        std::signal(SIGXFSZ, SIG_DFL);
+        rlimit size{};
+        getrlimit(RLIMIT_FSIZE, &size);
+        size.rlim_cur = limit;
+        setrlimit(RLIMIT_FSIZE, &size);
+    });
+    program.start(TAVRIN_PROGRAM, QStringList());
+    // Far beyond the second it takes: only a program that hangs is stopped.
+    if (!program.waitForFinished(120000)) {
+        program.kill();
+        program.waitForFinished();
+    }
+    ProgramRun run;
+    const bool byItself = program.exitStatus() == QProcess::NormalExit;
+    run.endedWell = byItself && program.exitCode() == 0;
+    run.seen = QString::fromUtf8(program.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    run.ending = (byItself ? "status " + QByteArray::number(program.exitCode()) : QByteArray("killed")) + '\n'
+        + program.readAllStandardError();
+    return run;
+}
+
+} // namespace
+
+// The program as built, started as a user starts it, under a file-size
+// limit that the record's write reaches: the write fails as on a full
+// disk, the program says so and goes on, and the file is byte for byte as
+// it was (none at all where there was none).
+void TestRecords::programOutlivesTheFileSizeLimit_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QByteArray>("old"); // the file before; empty: none
+    QTest::addColumn<int>("limit");      // bytes a file may hold
+    const QByteArray old = expectedHeader() + "\"Old\",\"1\",\"F\",\"C\",\"E\",\"G\"\r\n";
+    QTest::newRow("Append past the limit") << "Command2" << old << int(old.size()) + 40;
+    QTest::newRow("Append, no file yet") << "Command2" << QByteArray() << 40;
+    QTest::newRow("New, no file yet") << "Command1" << QByteArray() << 40;
+    QTest::newRow("New over a file") << "Command1" << old << 40;
+}
+
+void TestRecords::programOutlivesTheFileSizeLimit()
+{
+    QFETCH(QString, button);
+    QFETCH(QByteArray, old);
+    QFETCH(int, limit);
+    QTemporaryDir home;
+    const QString file = home.filePath("class4a.txt");
+    if (!old.isEmpty())
+        putFile(file, old);
+
+    const ProgramRun run = runProgram(home.path(), rlim_t(limit), button, "class4a");
+    QVERIFY2(run.endedWell, run.ending.constData());
+    const QString failed =
+        "The User Record File " + QDir::toNativeSeparators(file) + " could not be written.\\n"
+        + "There is not enough space on the disk.";
+    QCOMPARE(run.seen, (QStringList{"message: " + failed, "record window still open"}));
+    QCOMPARE(QDir(home.path()).entryList({"class4a*"}, QDir::AllEntries | QDir::Hidden | QDir::System),
+             old.isEmpty() ? QStringList() : QStringList{"class4a.txt"});
+    if (!old.isEmpty())
+        QCOMPARE(contentOf(file), old);
+}
+#endif
 
 void TestRecords::readOnlyFolder_data() { failedWriteLeavesFileAsItWas_data(); }
 
