@@ -1,3 +1,4 @@
+#include "app/startup.h"
 #include "ui/desktop.h"
 
 #include <QCoreApplication>
@@ -156,6 +157,40 @@ private slots:
     }
 
 #ifdef Q_OS_LINUX
+    // The program sets the file-size signal aside for itself from its start;
+    // an opener, and so the viewer or editor it starts, has the system's
+    // default, as when started from a desktop.
+    void openerStartsWithTheSignalAtItsDefault_data()
+    {
+        QTest::addColumn<Ask>("ask");
+        QTest::newRow("file") << Ask::File;
+        QTest::newRow("editor") << Ask::Editor;
+    }
+    void openerStartsWithTheSignalAtItsDefault()
+    {
+        QFETCH(Ask, ask);
+        tav::setUpProcess(); // as the program does at its start
+        const QString ignored = m_files.filePath("ignored");
+        installOpener("grep '^SigIgn:' /proc/$$/status > '" + QFile::encodeName(ignored) + "'");
+        qputenv("PATH", QFile::encodeName(m_bin.path()) + ':' + m_path);
+        QFile sign(go());
+        QVERIFY(sign.open(QIODevice::WriteOnly)); // no waiting
+        if (ask == Ask::File)
+            SystemDesktop().openFile(m_files.filePath("report.bmp"), {});
+        else
+            SystemDesktop().openInTextEditor(m_files.filePath("class4a.txt"), {});
+        QVERIFY2(QTest::qWaitFor([] { return openers() == 0; }, kOpenerMs), "still watched");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        QFile noted(ignored);
+        QVERIFY(noted.open(QIODevice::ReadOnly));
+        const QByteArray line = noted.readAll().trimmed(); // "SigIgn:" and a hexadecimal mask
+        bool read = false;
+        const qulonglong mask = line.mid(line.indexOf(':') + 1).trimmed().toULongLong(&read, 16);
+        QVERIFY2(read, line.constData());
+        QCOMPARE(mask & (1ull << (SIGXFSZ - 1)), 0ull);
+    }
+
     // An opener still running when the program quits goes with it, telling
     // nobody; a viewer it has started stays open.
     void openerRunningAtQuitGoesQuietly()

@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QUrl>
 
+#include <csignal>
 #include <utility>
 
 namespace tav::ui {
@@ -26,6 +27,12 @@ public:
         setStandardInputFile(nullDevice());
         setStandardOutputFile(nullDevice());
         setStandardErrorFile(nullDevice());
+#ifdef SIGXFSZ
+        // The program sets the file-size signal aside for its own writes at
+        // its start; the opener, and the viewer or editor it starts, begin
+        // with the system's default as from a desktop.
+        setChildProcessModifier([] { std::signal(SIGXFSZ, SIG_DFL); });
+#endif
         connect(this, &QProcess::finished, this,
                 [this](int code, ExitStatus status) { end(status == NormalExit && code == 0); });
         connect(this, &QProcess::errorOccurred, this, [this](ProcessError error) {
