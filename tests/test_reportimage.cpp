@@ -1,3 +1,4 @@
+#include "app/recordfile.h"
 #include "app/session.h"
 #include "fakedialogs.h"
 #include "fakes.h"
@@ -50,6 +51,7 @@ enum class Obstacle {
     FolderForFile,
     LinkToAFile,  // a symbolic link at the file's name, to a file outside the folder
     DanglingLink, // the same, to a file that does not exist
+    FolderRemoved, // the report folder, made for the save, removed before the file is opened
 };
 
 } // namespace
@@ -275,6 +277,7 @@ private slots:
             {"a folder where the file should be", Obstacle::FolderForFile, SaveProblem::NotAFile},
             {"a link to a file where the file should be", Obstacle::LinkToAFile, SaveProblem::NotAFile},
             {"a dangling link where the file should be", Obstacle::DanglingLink, SaveProblem::NotAFile},
+            {"the folder removed during the save", Obstacle::FolderRemoved, SaveProblem::NoSuchFolder},
         };
         for (const auto &row : rows)
             for (const Lang lang : {Lang::English, Lang::Malay})
@@ -299,6 +302,7 @@ private slots:
         const QString target = elsewhere + QStringLiteral("/target.bmp");
 
         QStringList before; // what the folder holds before the save
+        const auto noHook = qScopeGuard([] { tav::records::setBeforeOpenForTests({}); });
         switch (in) {
         case Obstacle::ReadOnlyFolder:
             QVERIFY(QDir().mkpath(folder));
@@ -321,6 +325,9 @@ private slots:
                 putFile(target, "not a report");
             QVERIFY(QFile::link(target, path));
             before << QFileInfo(path).fileName();
+            break;
+        case Obstacle::FolderRemoved:
+            tav::records::setBeforeOpenForTests([folder] { QDir(folder).removeRecursively(); });
             break;
         default:
             break;
@@ -396,65 +403,107 @@ private slots:
 
 #endif
 
-    // Each system error a user can act on gives its own reason; any other
-    // gives the plain sentence with the system's words, and a failure that
-    // reports no error at all the plain sentence alone.
+    // Each system error the program names gives its own reason; any other
+    // gives the plain sentence with the system's error number, and a
+    // failure that reports no error at all the plain sentence alone. None
+    // of it is the system's own words, which are English whatever the
+    // language ("Unknown error" for no error at all).
     void systemErrorGivesItsReason_data()
     {
         QTest::addColumn<int>("lang");
         QTest::addColumn<qlonglong>("code");
-        QTest::addColumn<QString>("words");
         QTest::addColumn<QString>("expected");
         const struct {
             const char *name;
             long code;
-            const char *words;
             SaveProblem problem;
-            bool wordsShown;
-        } rows[] = {
+        } named[] = {
 #ifdef Q_OS_WIN
-            {"access denied", ERROR_ACCESS_DENIED, "Access is denied.", SaveProblem::NoPermission, false},
-            {"disk full", ERROR_DISK_FULL, "There is not enough space on the disk.", SaveProblem::NoSpace, false},
-            {"handle disk full", ERROR_HANDLE_DISK_FULL, "The disk is full.", SaveProblem::NoSpace, false},
-            {"name too long", ERROR_FILENAME_EXCED_RANGE, "The filename or extension is too long.",
-             SaveProblem::NameTooLong, false},
-            {"write protected", ERROR_WRITE_PROTECT, "The media is write protected.", SaveProblem::ReadOnlyDisk,
-             false},
-            {"other: the system's words", ERROR_CRC, "Data error (cyclic redundancy check).", SaveProblem::Other,
-             true},
+            {"access denied", ERROR_ACCESS_DENIED, SaveProblem::NoPermission},
+            {"disk full", ERROR_DISK_FULL, SaveProblem::NoSpace},
+            {"handle disk full", ERROR_HANDLE_DISK_FULL, SaveProblem::NoSpace},
+            {"name too long", ERROR_FILENAME_EXCED_RANGE, SaveProblem::NameTooLong},
+            {"write protected", ERROR_WRITE_PROTECT, SaveProblem::ReadOnlyDisk},
+            {"file not found", ERROR_FILE_NOT_FOUND, SaveProblem::NoSuchFolder},
+            {"path not found", ERROR_PATH_NOT_FOUND, SaveProblem::NoSuchFolder},
+            {"sharing violation", ERROR_SHARING_VIOLATION, SaveProblem::InUse},
+            {"lock violation", ERROR_LOCK_VIOLATION, SaveProblem::InUse},
+            {"data error", ERROR_CRC, SaveProblem::DiskFault},
+            {"write fault", ERROR_WRITE_FAULT, SaveProblem::DiskFault},
+            {"device not functioning", ERROR_GEN_FAILURE, SaveProblem::DiskFault},
+            {"I/O device error", ERROR_IO_DEVICE, SaveProblem::DiskFault},
+            {"link loop", ERROR_CANT_RESOLVE_FILENAME, SaveProblem::TooManyLinks},
+            {"too many open files", ERROR_TOO_MANY_OPEN_FILES, SaveProblem::TooManyOpenFiles},
+            {"not enough memory", ERROR_NOT_ENOUGH_MEMORY, SaveProblem::NoMemory},
+            {"out of memory", ERROR_OUTOFMEMORY, SaveProblem::NoMemory},
+            {"invalid name", ERROR_INVALID_NAME, SaveProblem::NameRefused},
 #else
-            {"EACCES", EACCES, "Permission denied", SaveProblem::NoPermission, false},
-            {"EPERM", EPERM, "Operation not permitted", SaveProblem::NoPermission, false},
-            {"ENOSPC", ENOSPC, "No space left on device", SaveProblem::NoSpace, false},
+            {"EACCES", EACCES, SaveProblem::NoPermission},
+            {"EPERM", EPERM, SaveProblem::NoPermission},
+            {"ENOSPC", ENOSPC, SaveProblem::NoSpace},
 #ifdef EDQUOT
-            {"EDQUOT", EDQUOT, "Disk quota exceeded", SaveProblem::NoSpace, false},
+            {"EDQUOT", EDQUOT, SaveProblem::NoSpace},
 #endif
-            {"EFBIG", EFBIG, "File too large", SaveProblem::NoSpace, false},
-            {"EROFS", EROFS, "Read-only file system", SaveProblem::ReadOnlyDisk, false},
-            {"ENAMETOOLONG", ENAMETOOLONG, "File name too long", SaveProblem::NameTooLong, false},
-            {"EISDIR", EISDIR, "Is a directory", SaveProblem::NotAFile, false},
-            {"other: the system's words", EIO, "Input/output error", SaveProblem::Other, true},
+            {"EFBIG", EFBIG, SaveProblem::NoSpace},
+            {"EROFS", EROFS, SaveProblem::ReadOnlyDisk},
+            {"ENAMETOOLONG", ENAMETOOLONG, SaveProblem::NameTooLong},
+            {"EISDIR", EISDIR, SaveProblem::NotAFile},
+            {"ENXIO", ENXIO, SaveProblem::NotAFile},
+            {"ENOENT", ENOENT, SaveProblem::NoSuchFolder},
+            {"ENOTDIR", ENOTDIR, SaveProblem::NoSuchFolder},
+            {"ETXTBSY", ETXTBSY, SaveProblem::InUse},
+            {"EBUSY", EBUSY, SaveProblem::InUse},
+            {"EIO", EIO, SaveProblem::DiskFault},
+            {"ELOOP", ELOOP, SaveProblem::TooManyLinks},
+            {"EMFILE", EMFILE, SaveProblem::TooManyOpenFiles},
+            {"ENFILE", ENFILE, SaveProblem::TooManyOpenFiles},
+            {"ENOMEM", ENOMEM, SaveProblem::NoMemory},
 #endif
-            {"other without words", 9999, "", SaveProblem::Other, false},
-            {"no error, not \"Unknown error\"", 0, "Unknown error", SaveProblem::Other, false},
-            {"no error, no words", 0, "", SaveProblem::Other, false},
         };
-        for (const auto &row : rows)
-            for (const Lang lang : {Lang::English, Lang::Malay}) {
-                QString expected = reasonText(row.problem, lang);
-                if (row.wordsShown)
-                    expected += QLatin1Char('\n') + qs(row.words);
+        for (const auto &row : named)
+            for (const Lang lang : {Lang::English, Lang::Malay})
                 QTest::addRow("%s, %s", row.name, lang == Lang::English ? "English" : "Malay")
-                    << int(lang) << qlonglong(row.code) << qs(row.words) << expected;
-            }
+                    << int(lang) << qlonglong(row.code) << reasonText(row.problem, lang);
+
+        // Unnamed: the number, in the sentence of each language.
+#ifdef Q_OS_WIN
+        const long unnamed = ERROR_NETNAME_DELETED; // 64
+#else
+        const long unnamed = EXDEV; // 18
+#endif
+        const QString number = QString::number(unnamed);
+        QTest::newRow("unnamed, English") << int(Lang::English) << qlonglong(unnamed)
+                                          << "The system could not write the file (error " + number + ").";
+        QTest::newRow("unnamed, Malay") << int(Lang::Malay) << qlonglong(unnamed)
+                                        << "Sistem tidak dapat menulis fail ini (ralat " + number + ").";
+        QTest::newRow("unknown to the system, English")
+            << int(Lang::English) << 9999LL << "The system could not write the file (error 9999).";
+        QTest::newRow("unknown to the system, Malay")
+            << int(Lang::Malay) << 9999LL << "Sistem tidak dapat menulis fail ini (ralat 9999).";
+        QTest::newRow("no error, English") << int(Lang::English) << 0LL << "The system could not write the file.";
+        QTest::newRow("no error, Malay") << int(Lang::Malay) << 0LL << "Sistem tidak dapat menulis fail ini.";
     }
     void systemErrorGivesItsReason()
     {
         QFETCH(int, lang);
         QFETCH(qlonglong, code);
-        QFETCH(QString, words);
         QFETCH(QString, expected);
-        QCOMPARE(tav::records::failureReason(Lang(lang), tav::records::systemFailure(long(code), words)), expected);
+        QCOMPARE(tav::records::failureReason(Lang(lang), tav::records::systemFailure(long(code))), expected);
+    }
+
+    // Every reason has a sentence of its own in each language: none is left
+    // in English in the Malay table, none is given twice.
+    void everyReasonReadsInBothLanguages()
+    {
+        QStringList seen;
+        for (const tav::text::Bilingual &reason : tav::text::kSaveProblems) {
+            const QString english = qs(reason.in(Lang::English));
+            const QString malay = qs(reason.in(Lang::Malay));
+            QVERIFY(!english.isEmpty() && !malay.isEmpty());
+            QVERIFY2(english != malay, qPrintable(english));
+            QVERIFY2(!seen.contains(english) && !seen.contains(malay), qPrintable(english));
+            seen << english << malay;
+        }
     }
 
     // Without a file name nothing is tried, and the reason says so.

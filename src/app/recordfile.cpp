@@ -81,7 +81,7 @@ bool isReservedDeviceName(const QString &base)
 
 using text::SaveProblem;
 
-// The system's reasons a user can act on, by the system's own code.
+// The reasons the program names, by the system's own code.
 struct SystemReason {
     long code;
     SaveProblem problem;
@@ -93,6 +93,19 @@ const SystemReason kSystemReasons[] = {
     {ERROR_HANDLE_DISK_FULL, SaveProblem::NoSpace},
     {ERROR_FILENAME_EXCED_RANGE, SaveProblem::NameTooLong},
     {ERROR_WRITE_PROTECT, SaveProblem::ReadOnlyDisk},
+    {ERROR_FILE_NOT_FOUND, SaveProblem::NoSuchFolder},
+    {ERROR_PATH_NOT_FOUND, SaveProblem::NoSuchFolder},
+    {ERROR_SHARING_VIOLATION, SaveProblem::InUse},
+    {ERROR_LOCK_VIOLATION, SaveProblem::InUse},
+    {ERROR_CRC, SaveProblem::DiskFault},
+    {ERROR_WRITE_FAULT, SaveProblem::DiskFault},
+    {ERROR_GEN_FAILURE, SaveProblem::DiskFault},
+    {ERROR_IO_DEVICE, SaveProblem::DiskFault},
+    {ERROR_CANT_RESOLVE_FILENAME, SaveProblem::TooManyLinks},
+    {ERROR_TOO_MANY_OPEN_FILES, SaveProblem::TooManyOpenFiles},
+    {ERROR_NOT_ENOUGH_MEMORY, SaveProblem::NoMemory},
+    {ERROR_OUTOFMEMORY, SaveProblem::NoMemory},
+    {ERROR_INVALID_NAME, SaveProblem::NameRefused},
 #else
     {EACCES, SaveProblem::NoPermission},
     {EPERM, SaveProblem::NoPermission},
@@ -105,10 +118,19 @@ const SystemReason kSystemReasons[] = {
     {EROFS, SaveProblem::ReadOnlyDisk},
     {EISDIR, SaveProblem::NotAFile},
     {ENXIO, SaveProblem::NotAFile}, // a named pipe no one reads, a device, a socket
+    {ENOENT, SaveProblem::NoSuchFolder}, // removed or renamed since it was looked at
+    {ENOTDIR, SaveProblem::NoSuchFolder}, // a file where a folder of the path should be
+    {ETXTBSY, SaveProblem::InUse},
+    {EBUSY, SaveProblem::InUse},
+    {EIO, SaveProblem::DiskFault},
+    {ELOOP, SaveProblem::TooManyLinks},
+    {EMFILE, SaveProblem::TooManyOpenFiles},
+    {ENFILE, SaveProblem::TooManyOpenFiles},
+    {ENOMEM, SaveProblem::NoMemory},
 #endif
 };
 
-WriteResult fileFailure(const QFileDevice &file) { return systemFailure(systemError(), file.errorString()); }
+WriteResult lastSystemFailure() { return systemFailure(systemError()); }
 
 // The longest file name the disk takes, measured as the disk measures it:
 // UTF-16 units on Windows, bytes of the encoded name elsewhere.
@@ -149,10 +171,8 @@ WriteResult openToAppend(const QString &path, QFile &file, bool &created)
     created = fd >= 0;
     if (fd < 0 && errno == EEXIST) // the file, or a link to it (made when missing)
         fd = ::open(name.constData(), flags | O_CREAT, 0666);
-    if (fd < 0) {
-        const int code = errno;
-        return systemFailure(code, qt_error_string(code));
-    }
+    if (fd < 0)
+        return systemFailure(errno);
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
@@ -167,14 +187,14 @@ WriteResult openToAppend(const QString &path, QFile &file, bool &created)
         ::close(fd);
         if (created)
             ::unlink(name.constData());
-        return systemFailure(code, qt_error_string(code));
+        return systemFailure(code);
     }
 #else
     const QFileInfo info(path);
     created = !info.exists() && !info.isSymLink();
     file.setFileName(path);
     if (!file.open(mode))
-        return fileFailure(file);
+        return lastSystemFailure();
 #endif
     return WriteResult::written();
 }
@@ -297,6 +317,8 @@ WriteResult writeNewFile(const QString &path, const QByteArray &content)
 {
     if (isInTheWay(path))
         return WriteResult::failed(SaveProblem::NotAFile);
+    if (beforeOpen())
+        beforeOpen()();
     QSaveFile file(path);
     // Never in place: where no temporary file can be made beside the old
     // one (a read-only folder), a write failing part way would leave the
@@ -307,16 +329,16 @@ WriteResult writeNewFile(const QString &path, const QByteArray &content)
     // and the old file replaced by a cut-off one.)
     clearSystemError();
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return fileFailure(file);
+        return lastSystemFailure();
     clearSystemError();
     if (!writeAll(file, content) || !file.flush()) {
-        const WriteResult failure = fileFailure(file);
+        const WriteResult failure = lastSystemFailure();
         file.cancelWriting();
         return failure;
     }
     clearSystemError();
     if (!file.commit())
-        return fileFailure(file);
+        return lastSystemFailure();
     return WriteResult::written();
 }
 
@@ -340,13 +362,13 @@ WriteResult appendToFile(const QString &path, const QByteArray &content)
         if (file.error() == QFileDevice::NoError)
             return WriteResult::written();
         // Closed: what was written can no longer be taken back.
-        WriteResult failure = fileFailure(file);
+        WriteResult failure = lastSystemFailure();
         failure.partLeft = true;
         return failure;
     }
 
     // Through what was opened, whatever stands at the name by now.
-    WriteResult failure = fileFailure(file);
+    WriteResult failure = lastSystemFailure();
     failure.partLeft = !(created ? removeMade(path, file) : file.resize(size));
     return failure;
 }
@@ -371,22 +393,19 @@ long systemError()
 #endif
 }
 
-WriteResult systemFailure(long code, const QString &systemWords)
+WriteResult systemFailure(long code)
 {
     for (const SystemReason &reason : kSystemReasons)
         if (reason.code == code)
             return WriteResult::failed(reason.problem);
-    // Without a code the system said nothing: its words would only be
-    // "Unknown error".
-    return WriteResult::failed(SaveProblem::Other, code != 0 ? systemWords : QString());
+    return WriteResult::failed(SaveProblem::Other, code);
 }
 
 QString failureReason(Lang lang, const WriteResult &failure)
 {
-    QString text = QString::fromUtf8(text::kSaveProblems[size_t(failure.problem)].in(lang));
-    if (failure.problem == SaveProblem::Other && !failure.systemWords.isEmpty())
-        text += QLatin1Char('\n') + failure.systemWords;
-    return text;
+    if (failure.problem == SaveProblem::Other && failure.systemCode != 0)
+        return QString::fromUtf8(text::kSaveProblemNumbered.in(lang)).arg(failure.systemCode);
+    return QString::fromUtf8(text::kSaveProblems[size_t(failure.problem)].in(lang));
 }
 
 } // namespace tav::records

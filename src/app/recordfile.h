@@ -92,18 +92,19 @@ bool isInTheWay(const QString &path);
 // for a failure only comes with the write that cannot go on.
 bool writeAll(QFileDevice &file, const QByteArray &content);
 
-// How a write went, and when it failed, why: what the user can act on,
-// with the system's own words where it is nothing of that kind.
+// How a write went, and when it failed, why: a reason the program names
+// in both languages, or else the system's error code, shown as a number
+// (the system's own words would be English whatever the language).
 struct WriteResult {
     bool ok = false;
     text::SaveProblem problem = text::SaveProblem::Other;
-    QString systemWords;   // shown only with Other
+    long systemCode = 0;   // with Other: the system's code, 0 when it gave none
     bool partLeft = false; // an append whose written part could not be taken back
 
-    static WriteResult written() { return {true, text::SaveProblem::Other, QString(), false}; }
-    static WriteResult failed(text::SaveProblem problem, const QString &systemWords = QString())
+    static WriteResult written() { return {true, text::SaveProblem::Other, 0, false}; }
+    static WriteResult failed(text::SaveProblem problem, long systemCode = 0)
     {
-        return {false, problem, systemWords, false};
+        return {false, problem, systemCode, false};
     }
 };
 // Replaces the whole file, or creates it. The old content stays until the
@@ -117,8 +118,8 @@ WriteResult writeNewFile(const QString &path, const QByteArray &content);
 // stands at the name when it is opened, not only when it was looked at,
 // must be a regular file.
 WriteResult appendToFile(const QString &path, const QByteArray &content);
-// Tests only: `hook` runs in appendToFile() between looking at the name
-// and opening it; empty for none.
+// Tests only: `hook` runs in writeNewFile() and appendToFile() between
+// looking at the name and opening it; empty for none.
 void setBeforeOpenForTests(std::function<void()> hook);
 
 // The system's error code (errno; GetLastError() on Windows). It is
@@ -126,14 +127,15 @@ void setBeforeOpenForTests(std::function<void()> hook);
 // call failing without asking the system leaves none behind.
 void clearSystemError();
 long systemError();
-// A failure as the system reported it: the reason where the user can act
-// on it (no permission, no space, a read-only disk, a name too long, a
-// folder in the way), otherwise that the system could not write the file,
-// with its words. Code 0 means the system gave no reason, and its words
-// ("Unknown error") are left out.
-WriteResult systemFailure(long code, const QString &systemWords);
+// A failure as the system reported it: the reason the program names for
+// its code (no permission, no space, a missing folder, a read-only disk, a
+// name too long, a folder in the way, ...), otherwise that the system
+// could not write the file, with the code. Code 0 means the system gave no
+// reason.
+WriteResult systemFailure(long code);
 // Why a write failed, in one sentence of `lang` from the one table of
-// reasons that every write of the program uses.
+// reasons that every write of the program uses; nothing in it is the
+// system's own words.
 QString failureReason(Lang lang, const WriteResult &failure);
 
 } // namespace tav::records

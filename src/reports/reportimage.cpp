@@ -96,7 +96,7 @@ using records::WriteResult;
 // standing where a folder should be, for one).
 SaveProblem folderProblem()
 {
-    const SaveProblem problem = records::systemFailure(records::systemError(), QString()).problem;
+    const SaveProblem problem = records::systemFailure(records::systemError()).problem;
     switch (problem) {
     case SaveProblem::NoPermission:
     case SaveProblem::NoSpace:
@@ -133,7 +133,7 @@ WriteResult writeImage(QWidget &window, const QSize &size, const QString &path)
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "bmp");
     if (!writer.write(image.convertToFormat(QImage::Format_RGB888)))
-        return WriteResult::failed(SaveProblem::Other, writer.errorString());
+        return WriteResult::failed(SaveProblem::Other);
 
     // A failed write leaves neither a cut-off image nor a lost old one.
     return records::writeNewFile(path, bytes);

@@ -5,7 +5,7 @@ namespace tav::text {
 const Bilingual kReportSaved{"Your Report for this session has been save into.. ",
                              "Laporan anda untuk Sesi ini telah di simpan di dalam fail... "};
 const Bilingual kReportSaveFailed{"The report could not be saved to: ", "Laporan tidak dapat disimpan ke: "};
-const std::array<Bilingual, 8> kSaveProblems{{
+const std::array<Bilingual, 15> kSaveProblems{{
     {"The user name does not make a file name.", "Nama pengguna tidak dapat dijadikan nama fail."},
     {"You do not have permission to write there.", "Anda tiada kebenaran untuk menulis di situ."},
     {"There is not enough space on the disk.", "Ruang cakera tidak mencukupi."},
@@ -15,8 +15,18 @@ const std::array<Bilingual, 8> kSaveProblems{{
      "Nama ini sudah digunakan oleh folder atau sesuatu yang bukan fail."},
     {"The disk can only be read; nothing can be written to it.",
      "Cakera ini hanya boleh dibaca; tiada apa-apa boleh ditulis padanya."},
+    {"The folder for this file could not be found.", "Folder untuk fail ini tidak dapat ditemui."},
+    {"The file is in use by another program.", "Fail ini sedang digunakan oleh program lain."},
+    {"The disk reported a fault while writing.", "Cakera melaporkan ralat semasa menulis."},
+    {"Too many symbolic links lead to this file.", "Terlalu banyak pautan simbolik menuju ke fail ini."},
+    {"Too many files are open at once.", "Terlalu banyak fail sedang dibuka serentak."},
+    {"There is not enough memory.", "Memori tidak mencukupi."},
+    {"This file name has a character that the disk does not accept.",
+     "Nama fail ini mengandungi aksara yang tidak diterima oleh cakera."},
     {"The system could not write the file.", "Sistem tidak dapat menulis fail ini."},
 }};
+const Bilingual kSaveProblemNumbered{"The system could not write the file (error %1).",
+                                     "Sistem tidak dapat menulis fail ini (ralat %1)."};
 const Bilingual kReportDisclaimer{
     "The information on this report is prepared for counselling purposes only.  It must not be used "
     "as the sole basis for decisions.",

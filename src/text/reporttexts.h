@@ -17,14 +17,23 @@ extern const Bilingual kReportSaveFailed;
 enum class SaveProblem {
     NoFileName,   // the user name makes no file name
     NoPermission, // the folder or the old file may not be written
-    NoSpace,      // the disk (or the user's share of it) is full
+    NoSpace,      // the disk (or the user's share of it, or the largest file allowed) is full
     NameTooLong,  // the file name, or the whole path, is longer than allowed
     FolderNotMade, // the report folder is missing and cannot be created
     NotAFile,     // a folder or other non-file already has the file's name
     ReadOnlyDisk, // the disk can only be read
-    Other,        // anything else: followed by the system's own words
+    NoSuchFolder, // a folder of the path is missing (removed meanwhile) or is a file
+    InUse,        // another program holds the file
+    DiskFault,    // the disk failed to write (an input/output error)
+    TooManyLinks, // symbolic links lead round in a circle, or too many of them
+    TooManyOpenFiles, // the program or the system has too many files open
+    NoMemory,     // not enough memory
+    NameRefused,  // the disk takes no file of this name (a character it refuses)
+    Other,        // anything else: with the system's code, kSaveProblemNumbered
 };
-extern const std::array<Bilingual, 8> kSaveProblems; // by SaveProblem
+extern const std::array<Bilingual, 15> kSaveProblems; // by SaveProblem
+// Anything else with the system's error code: %1 is the number.
+extern const Bilingual kSaveProblemNumbered;
 // Both reports' disclaimer (lblmes).
 extern const Bilingual kReportDisclaimer;
 // Both reports' prefixes, each followed at once by its value.
