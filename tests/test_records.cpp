@@ -348,6 +348,7 @@ private slots:
     void failedWriteLeavesFileAsItWas_data();
     void failedWriteLeavesFileAsItWas();
     void failedAppendToMissingFileLeavesNoFile();
+    void lineLeftInPartIsTold();
 #ifdef Q_OS_UNIX
     void programOutlivesTheFileSizeLimit_data();
     void programOutlivesTheFileSizeLimit();
@@ -443,6 +444,7 @@ void TestRecords::cleanup()
     setRecordsRootForTests(QString());
     accesskey::setSettingsFileForTests(QString());
     records::setBeforeOpenForTests({});
+    records::setBeforeCutBackForTests({});
     desktop.reset();
     fake = nullptr;
     f.stop();
@@ -980,6 +982,35 @@ void TestRecords::failedAppendToMissingFileLeavesNoFile()
     }
     QCOMPARE(filesInSandbox(), QStringList{"records"});
     QCOMPARE(fake->lastMessage(), writeFailed("fresh.txt", "There is not enough space on the disk."));
+    QVERIFY(RecordFileWindow::isLoaded());
+#else
+    QSKIP("needs a file size limit");
+#endif
+}
+
+// An append that failed part way, whose written part could not be taken
+// back (the folder turned read-only meanwhile, so the file the append made
+// cannot be removed), says that part of a line stayed in the file.
+void TestRecords::lineLeftInPartIsTold()
+{
+#ifdef Q_OS_UNIX
+    answerAndScore();
+    const auto readOnly = [this] { QFile::setPermissions(root(), QFile::ReadOwner | QFile::ExeOwner); };
+    records::setBeforeCutBackForTests(readOnly);
+    {
+        PermissionBitsOnly bitsOnly;
+        readOnly();
+        const bool refused = !canCreateIn(root());
+        QFile::setPermissions(root(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        if (!refused)
+            QSKIP("this user writes into read-only folders");
+        FileSizeLimit full(40);
+        press("Command2", "fresh");
+    }
+    QFile::setPermissions(root(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QCOMPARE(contentOf(fileIn("fresh.txt")), expectedRecord().left(40));
+    QCOMPARE(fake->lastMessage(), writeFailed("fresh.txt", "There is not enough space on the disk.")
+                                      + "\nPart of a line was left at the end of the file: it could not be taken back.");
     QVERIFY(RecordFileWindow::isLoaded());
 #else
     QSKIP("needs a file size limit");

@@ -147,8 +147,14 @@ int lengthOnDisk(const QString &fileName)
 #endif
 }
 
-// Tests only: what happens between looking at a name and opening it.
+// Tests only: what happens between looking at a name and opening it, and
+// between a failed write and its cut-back.
 std::function<void()> &beforeOpen()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+std::function<void()> &beforeCutBack()
 {
     static std::function<void()> hook;
     return hook;
@@ -369,11 +375,15 @@ WriteResult appendToFile(const QString &path, const QByteArray &content)
 
     // Through what was opened, whatever stands at the name by now.
     WriteResult failure = lastSystemFailure();
+    if (beforeCutBack())
+        beforeCutBack()();
     failure.partLeft = !(created ? removeMade(path, file) : file.resize(size));
     return failure;
 }
 
 void setBeforeOpenForTests(std::function<void()> hook) { beforeOpen() = std::move(hook); }
+
+void setBeforeCutBackForTests(std::function<void()> hook) { beforeCutBack() = std::move(hook); }
 
 void clearSystemError()
 {

@@ -44,7 +44,7 @@ QString recordWriteFailedMessage(const QString &path, const QString &reason)
            + QStringLiteral(" could not be written.\n") + reason;
 }
 
-const char *const kRecordPartLeft = "The part already written could not be taken back.";
+const char *const kRecordPartLeft = "Part of a line was left at the end of the file: it could not be taken back.";
 
 QString editorFailedMessage(const QString &path)
 {

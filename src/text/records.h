@@ -38,7 +38,8 @@ extern const char *const kRecordBrowseFilterAll;
 QString recordCreatedMessage(const QString &path, const QString &userName);
 QString recordAppendedMessage(const QString &path, const QString &userName);
 QString recordWriteFailedMessage(const QString &path, const QString &reason);
-// After the reason, when an append failed part way and could not be undone.
+// After the reason, when an append failed part way and could not be undone:
+// part of a line stays in the file.
 extern const char *const kRecordPartLeft;
 QString editorFailedMessage(const QString &path);
 
