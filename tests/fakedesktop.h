@@ -17,7 +17,7 @@ public:
     bool fileOpens = true; // false: no program could be started for it
     bool editorStarts = true;
     // Programs started and still running, oldest first, as the failure each
-    // would report: calling one is that program failing later.
+    // would report: calling one, with why, is that program failing later.
     QList<tav::ui::OpenFailed> running;
 
     FakeDesktop() { tav::ui::setDesktop(this); }
@@ -45,6 +45,6 @@ private:
         if (starts)
             running << std::move(failed);
         else
-            failed();
+            failed(tav::ui::OpenFailure::NotStarted);
     }
 };

@@ -10,6 +10,7 @@
 #include "reports/workvaluesreportwindow.h"
 #include "text/reporttexts.h"
 #include "ui/designunits.h"
+#include "ui/desktop.h"
 
 #include <QDir>
 #include <QFontMetrics>
@@ -38,13 +39,18 @@ inline QWidget &reportForm(tav::reports::ReportKind kind)
     return WorkValuesReportWindow::form();
 }
 
-// What the counsellor reads when no program opens a saved report picture
-// at `path`, in `lang`: the sentence, then the path as it is.
-inline QString notOpenedMessage(tav::Lang lang, const QString &path)
+// What the counsellor reads when a saved report picture at `path` does not
+// open, in `lang`: whether no program could be started or the one started
+// failed, then the path as it is.
+inline QString notOpenedMessage(tav::Lang lang, tav::ui::OpenFailure failure, const QString &path)
 {
-    return (lang == tav::Lang::English ? QStringLiteral("No program could be started to open the report ")
-                                       : QStringLiteral("Tiada program yang dapat dimulakan untuk membuka laporan "))
-        + QDir::toNativeSeparators(path);
+    const bool english = lang == tav::Lang::English;
+    const QString sentence = failure == tav::ui::OpenFailure::NotStarted
+        ? (english ? QStringLiteral("No program could be started to open the report ")
+                   : QStringLiteral("Tiada program yang dapat dimulakan untuk membuka laporan "))
+        : (english ? QStringLiteral("The program that was started could not open the report ")
+                   : QStringLiteral("Program yang dimulakan tidak dapat membuka laporan "));
+    return sentence + QDir::toNativeSeparators(path);
 }
 
 inline QString savedReportPath(tav::reports::ReportKind kind)

@@ -32,6 +32,7 @@ constexpr int kOpenerMs = 5000;
 
 Q_DECLARE_METATYPE(Ask)
 Q_DECLARE_METATYPE(Opener)
+Q_DECLARE_METATYPE(OpenFailure)
 
 // The real desktop on Linux runs xdg-open, found on PATH, with the path as
 // its one argument, and watches it to its end without waiting for it. Here a
@@ -85,29 +86,32 @@ private slots:
         QFile::remove(go());
     }
 
-    // Only an opener that ends with status 0 has opened the file; one that
-    // cannot start, crashes or ends otherwise (no viewer, the file gone) is
-    // a failure, told once. The window is not held up meanwhile, and the
-    // opener is deleted once it has ended.
+    // Only an opener that ends with status 0 has opened the file. One that
+    // cannot start is a failure of one kind; one that starts, then crashes
+    // or ends otherwise (no viewer, the file gone), of the other; either is
+    // told once. The window is not held up meanwhile, and the opener is
+    // deleted once it has ended.
     void openerIsWatchedToItsEnd_data()
     {
         QTest::addColumn<Ask>("ask");
         QTest::addColumn<Opener>("opener");
-        QTest::addColumn<bool>("fails");
+        QTest::addColumn<QList<OpenFailure>>("failures"); // as told, in turn
+        const QList<OpenFailure> none, notStarted{OpenFailure::NotStarted},
+            programFailed{OpenFailure::ProgramFailed};
         for (const Ask ask : {Ask::File, Ask::Editor}) {
             const char *what = ask == Ask::File ? "file" : "editor";
-            QTest::addRow("%s, opened", what) << ask << Opener::Exits0 << false;
-            QTest::addRow("%s, exits 3", what) << ask << Opener::Exits3 << true;
-            QTest::addRow("%s, killed", what) << ask << Opener::Killed << true;
-            QTest::addRow("%s, no xdg-open", what) << ask << Opener::Missing << true;
-            QTest::addRow("%s, the system's xdg-open, file gone", what) << ask << Opener::RealOne << true;
+            QTest::addRow("%s, opened", what) << ask << Opener::Exits0 << none;
+            QTest::addRow("%s, exits 3", what) << ask << Opener::Exits3 << programFailed;
+            QTest::addRow("%s, killed", what) << ask << Opener::Killed << programFailed;
+            QTest::addRow("%s, no xdg-open", what) << ask << Opener::Missing << notStarted;
+            QTest::addRow("%s, the system's xdg-open, file gone", what) << ask << Opener::RealOne << programFailed;
         }
     }
     void openerIsWatchedToItsEnd()
     {
         QFETCH(Ask, ask);
         QFETCH(Opener, opener);
-        QFETCH(bool, fails);
+        QFETCH(QList<OpenFailure>, failures);
         // Blanks, quotes and shell signs reach the opener as they are.
         QString path = m_files.filePath("Aminah's report; $(touch x) \"1\".bmp");
         switch (opener) {
@@ -127,8 +131,8 @@ private slots:
         else if (opener != Opener::RealOne)
             qputenv("PATH", QFile::encodeName(m_bin.path()) + ':' + m_path);
 
-        int failures = 0;
-        const OpenFailed failed = [&failures] { ++failures; };
+        QList<OpenFailure> told;
+        const OpenFailed failed = [&told](OpenFailure failure) { told << failure; };
         QElapsedTimer call;
         call.start();
         if (ask == Ask::File)
@@ -147,13 +151,13 @@ private slots:
             QVERIFY(noted.open(QIODevice::ReadOnly));
             QCOMPARE(QString::fromUtf8(noted.readAll()), "1\n" + path + "\n");
             QCOMPARE(openers(), 1);
-            QCOMPARE(failures, 0);
+            QVERIFY(told.isEmpty());
             QFile sign(go());
             QVERIFY(sign.open(QIODevice::WriteOnly));
         }
         QVERIFY2(QTest::qWaitFor([] { return openers() == 0; }, kOpenerMs), "still watched");
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCOMPARE(failures, fails ? 1 : 0);
+        QCOMPARE(told, failures);
     }
 
 #ifdef Q_OS_LINUX
@@ -199,7 +203,7 @@ private slots:
         installOpener("sleep 300 & echo $! > '" + QFile::encodeName(viewer) + "'; wait $!; exit 3");
         qputenv("PATH", QFile::encodeName(m_bin.path()) + ':' + m_path);
         int failures = 0;
-        SystemDesktop().openFile(m_files.filePath("report.bmp"), [&failures] { ++failures; });
+        SystemDesktop().openFile(m_files.filePath("report.bmp"), [&failures](OpenFailure) { ++failures; });
         QVERIFY2(QTest::qWaitFor([this] { return QFile(notes()).size() > 0; }, kOpenerMs), "not started");
         QFile sign(go());
         QVERIFY(sign.open(QIODevice::WriteOnly));

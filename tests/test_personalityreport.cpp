@@ -898,10 +898,12 @@ private slots:
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
                 over = &f.w();
             }
-            m_desktop->running.takeFirst()();
+            m_desktop->running.takeFirst()(OpenFailure::ProgramFailed);
         }
         QCOMPARE(f.dialogs->messages.size(), 1);
-        QCOMPARE(f.dialogs->lastMessage(), notOpenedMessage(english ? Lang::English : Lang::Malay, path));
+        QCOMPARE(f.dialogs->lastMessage(),
+                 notOpenedMessage(english ? Lang::English : Lang::Malay,
+                                  late ? OpenFailure::ProgramFailed : OpenFailure::NotStarted, path));
         QCOMPARE(f.dialogs->messages.last().icon, MsgIcon::Exclamation);
         QCOMPARE(f.dialogs->messages.last().parent.data(), over);
     }

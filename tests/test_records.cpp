@@ -1320,8 +1320,8 @@ void TestRecords::editorOpensRecordFile()
 }
 
 // An editor that cannot start, or that fails later (none installed, the
-// file missing), is named with the file, in English as every message of the
-// window, whatever the language. A failure after the window has closed is
+// file missing), is told apart and named with the file, in English as every
+// message of the window, whatever the language. A failure after the window has closed is
 // told over the main window.
 void TestRecords::editorThatFailsIsNamed_data()
 {
@@ -1353,10 +1353,12 @@ void TestRecords::editorThatFailsIsNamed()
             flushDeletes();
             over = &f.w();
         }
-        desktop->running.takeFirst()();
+        desktop->running.takeFirst()(OpenFailure::ProgramFailed);
     }
     QCOMPARE(fake->messages.size(), 1);
-    QCOMPARE(fake->lastMessage(), "No text editor could be started for " + shown("class4a.txt"));
+    QCOMPARE(fake->lastMessage(), (late ? "The text editor that was started could not open "
+                                        : "No text editor could be started for ")
+                                      + shown("class4a.txt"));
     QCOMPARE(fake->messages.last().parent.data(), over);
     QCOMPARE(RecordFileWindow::isLoaded(), !closedFirst);
     QCOMPARE(filesInSandbox(), QStringList{"records"}); // nothing written

@@ -837,8 +837,9 @@ private slots:
 
     // Opening the saved picture is the only way to print it: when no
     // program can be started for it, or the one started fails later (no
-    // viewer, the file gone), the counsellor is told which file it is, with
-    // the path as it is, in the language shown when the failure comes.
+    // viewer, the file gone), the counsellor is told which of the two it was
+    // and which file it is, with the path as it is, in the language shown
+    // when the failure comes.
     void pictureThatNoProgramOpensIsNamed_data()
     {
         QTest::addColumn<ReportKind>("kind");
@@ -886,10 +887,11 @@ private slots:
             QVERIFY(f.dialogs->messages.isEmpty());
             QCOMPARE(m_desktop->running.size(), 1);
             f.pickLanguage(failedIn);
-            m_desktop->running.takeFirst()();
+            m_desktop->running.takeFirst()(OpenFailure::ProgramFailed);
         }
         QCOMPARE(f.dialogs->messages.size(), 1);
-        QCOMPARE(f.dialogs->lastMessage(), notOpenedMessage(failedIn, saved));
+        QCOMPARE(f.dialogs->lastMessage(),
+                 notOpenedMessage(failedIn, late ? OpenFailure::ProgramFailed : OpenFailure::NotStarted, saved));
         QCOMPARE(f.dialogs->messages.last().icon, MsgIcon::Exclamation);
         QCOMPARE(f.dialogs->messages.last().parent.data(), static_cast<QWidget *>(&f.w()));
         QCOMPARE(savedReportPath(kind), saved); // a later try opens the same file

@@ -1,8 +1,9 @@
 // A walk through one full session in each language that saves a picture of
 // every page and window it meets, for looking at by eye: the main window's
-// pages, every dialog and message box it opens, both reports, the Work
-// Values report's print page (as it is printed) and the personality
-// report's print layout (which no button opens). Run by hand:
+// pages, every dialog and message box it opens (those of a saved picture
+// that does not open among them), both reports, the Work Values report's
+// print page (as it is printed) and the personality report's print layout
+// (which no button opens). Run by hand:
 //
 //     QT_QPA_PLATFORM=offscreen:configfile=tests/offscreen-1366x768.json build/tests/tour_windows [FOLDER [NAME]]
 //
@@ -18,6 +19,7 @@
 #include "app/recordfilewindow.h"
 #include "app/session.h"
 #include "app/systemmessagedialog.h"
+#include "fakedesktop.h"
 #include "fakedialogs.h"
 #include "fakes.h"
 #include "mainwindowfixture.h"
@@ -42,6 +44,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <utility>
 
 using tav::ui::child;
 
@@ -227,6 +230,21 @@ void tour(const QString &language)
         for (const QPointer<QWidget> &top : topLevelWindows())
             if (top && top != &w && top->isVisible())
                 top->close();
+    }
+
+    // The open buttons when the saved picture does not open: no program
+    // could be started for it, or the one started failed.
+    {
+        FakeDesktop desktop;
+        const qsizetype before = dialogs.messages.size();
+        desktop.fileOpens = false;
+        w.cmdREP_Click();
+        desktop.fileOpens = true;
+        w.XpBs4_Click();
+        for (const tav::ui::OpenFailed &failed : std::exchange(desktop.running, {}))
+            failed(tav::ui::OpenFailure::ProgramFailed);
+        if (dialogs.messages.size() != before + 2)
+            fail(QStringLiteral("a saved picture that did not open was not told"));
     }
 
     w.XpBs5_Click();     // close session: the question

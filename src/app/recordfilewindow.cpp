@@ -374,9 +374,11 @@ void RecordFileWindow::Command4_Click()
     const QString path = records::filePathFor(base);
     // The editor may fail after this window has closed: the message then
     // stands over the main window.
-    desktop().openInTextEditor(path, [window = QPointer<RecordFileWindow>(this), path] {
+    desktop().openInTextEditor(path, [window = QPointer<RecordFileWindow>(this), path](OpenFailure failure) {
+        const QString shown = records::displayPath(path);
         message(window ? static_cast<QWidget *>(window) : MainWindow::instance(),
-                txt::editorFailedMessage(records::displayPath(path)));
+                failure == OpenFailure::NotStarted ? txt::editorNotStartedMessage(shown)
+                                                   : txt::editorFailedMessage(shown));
     });
 }
 

@@ -44,9 +44,10 @@ template <class Report> void refillIfStale(const tav::AnswerSheet &scored)
 // The saved image opens with the system's viewer; with nothing saved in this
 // session the user is told to preview (and save) first. Opening it is the
 // only way to print it, so when no program can be started for it, or the
-// one started fails (no viewer, the file gone), the user is told which file
-// that is. A failure can come long after the click, from a viewer that was
-// started: it is told in the language shown when it comes.
+// one started fails (no viewer, the file gone), the user is told which of
+// the two it was and which file that is. A failure can come long after the
+// click, from a viewer that was started: it is told in the language shown
+// when it comes.
 void MainWindow::openSavedReport(const QString &path, const tav::text::Bilingual &nothingSaved)
 {
     if (path.isEmpty()) {
@@ -54,9 +55,9 @@ void MainWindow::openSavedReport(const QString &path, const tav::text::Bilingual
                                    tav::ui::MsgIcon::Critical);
         return;
     }
-    tav::ui::desktop().openFile(path, [window = QPointer<MainWindow>(this), path] {
+    tav::ui::desktop().openFile(path, [window = QPointer<MainWindow>(this), path](tav::ui::OpenFailure failure) {
         if (window)
-            tav::ui::dialogs().message(window, tav::reports::notOpenedText(tav::langByEnglishFlag(), path),
+            tav::ui::dialogs().message(window, tav::reports::notOpenedText(tav::langByEnglishFlag(), failure, path),
                                        QString(), tav::ui::MsgIcon::Exclamation);
     });
 }

@@ -171,9 +171,10 @@ void PersonalityPrintLayout::cmdSave_Click()
     // A viewer that fails may do so after this window has gone: the message
     // then stands over the main window.
     if (SaveFormImageToFile(this, path, &reason))
-        desktop().openFile(path, [window = QPointer<PersonalityPrintLayout>(this), path] {
+        desktop().openFile(path, [window = QPointer<PersonalityPrintLayout>(this), path](OpenFailure failure) {
             dialogs().message(window ? static_cast<QWidget *>(window) : MainWindow::instance(),
-                              reports::notOpenedText(langByEnglishFlag(), path), QString(), MsgIcon::Exclamation);
+                              reports::notOpenedText(langByEnglishFlag(), failure, path), QString(),
+                              MsgIcon::Exclamation);
         });
     else
         dialogs().message(this, reports::saveFailedText(langByEnglishFlag(), path, reason), QString(),

@@ -155,9 +155,11 @@ QString saveFailedText(Lang lang, const QString &path, const QString &reason)
         + QStringLiteral("\n\n") + reason;
 }
 
-QString notOpenedText(Lang lang, const QString &path)
+QString notOpenedText(Lang lang, ui::OpenFailure failure, const QString &path)
 {
-    return QString::fromUtf8(text::kReportNotOpened.in(lang)) + QDir::toNativeSeparators(path);
+    const text::Bilingual &what =
+        failure == ui::OpenFailure::NotStarted ? text::kReportNotOpened : text::kReportOpenerFailed;
+    return QString::fromUtf8(what.in(lang)) + QDir::toNativeSeparators(path);
 }
 
 bool saveReport(QWidget &window, ReportKind kind, const QList<QWidget *> &buttons, QString &rememberedPath,

@@ -2,6 +2,7 @@
 
 #include "itemscore/itemscore.h"
 #include "text/vocabulary.h"
+#include "ui/desktop.h"
 
 #include <QDateTime>
 #include <QList>
@@ -60,9 +61,9 @@ bool saveWindowImage(QWidget &window, const QSize &size, const QString &path,
 // native path (the folder when the name made no file name), then the
 // reason.
 QString saveFailedText(Lang lang, const QString &path, const QString &reason);
-// The message for a saved image that no program could open: what failed,
-// then the native path.
-QString notOpenedText(Lang lang, const QString &path);
+// The message for a saved image that did not open: no program could be
+// started for it, or the one started failed; then the native path.
+QString notOpenedText(Lang lang, ui::OpenFailure failure, const QString &path);
 
 // A report window's Save: the answers are scored first, so the window shows
 // the totals they give; the image goes under the report folder, named for

@@ -46,9 +46,14 @@ QString recordWriteFailedMessage(const QString &path, const QString &reason)
 
 const char *const kRecordPartLeft = "Part of a line was left at the end of the file: it could not be taken back.";
 
-QString editorFailedMessage(const QString &path)
+QString editorNotStartedMessage(const QString &path)
 {
     return QStringLiteral("No text editor could be started for ") + path;
+}
+
+QString editorFailedMessage(const QString &path)
+{
+    return QStringLiteral("The text editor that was started could not open ") + path;
 }
 
 const char *const kAccessKeyTitle = "User Selection Record";

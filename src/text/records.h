@@ -41,6 +41,9 @@ QString recordWriteFailedMessage(const QString &path, const QString &reason);
 // After the reason, when an append failed part way and could not be undone:
 // part of a line stays in the file.
 extern const char *const kRecordPartLeft;
+// Display on Notepad: no editor could be started for the file, or the one
+// started failed (none installed, no such file yet).
+QString editorNotStartedMessage(const QString &path);
 QString editorFailedMessage(const QString &path);
 
 // Access-key dialog.

@@ -48,5 +48,7 @@ const Bilingual kNoWorkValuesReport{
     "Tiada Laporan ditemui, Sila prebiu abd SIMPAN Laporan anda dahulu"};
 const Bilingual kReportNotOpened{"No program could be started to open the report ",
                                  "Tiada program yang dapat dimulakan untuk membuka laporan "};
+const Bilingual kReportOpenerFailed{"The program that was started could not open the report ",
+                                    "Program yang dimulakan tidak dapat membuka laporan "};
 
 } // namespace tav::text

@@ -45,8 +45,10 @@ extern const std::array<ControlText, 4> kReportUserLines;
 // Open buttons with nothing saved yet: personality report, Work Values report.
 extern const Bilingual kNoPersonalityReport;
 extern const Bilingual kNoWorkValuesReport;
-// Open buttons when no program could be started for the saved picture:
-// followed at once by its path.
+// Open buttons when no program could be started for the saved picture, or
+// when the one started failed (no viewer, the file gone): each followed at
+// once by its path.
 extern const Bilingual kReportNotOpened;
+extern const Bilingual kReportOpenerFailed;
 
 } // namespace tav::text

@@ -8,6 +8,7 @@
 #include <QUrl>
 
 #include <csignal>
+#include <optional>
 #include <utility>
 
 namespace tav::ui {
@@ -34,10 +35,13 @@ public:
         setChildProcessModifier([] { std::signal(SIGXFSZ, SIG_DFL); });
 #endif
         connect(this, &QProcess::finished, this,
-                [this](int code, ExitStatus status) { end(status == NormalExit && code == 0); });
+                [this](int code, ExitStatus status) {
+                    end(status == NormalExit && code == 0 ? std::optional<OpenFailure>()
+                                                          : OpenFailure::ProgramFailed);
+                });
         connect(this, &QProcess::errorOccurred, this, [this](ProcessError error) {
             if (error == FailedToStart)
-                end(false);
+                end(OpenFailure::NotStarted);
         });
         start(program, arguments); // no shell ever reads the path
     }
@@ -56,10 +60,10 @@ public:
     }
 
 private:
-    void end(bool succeeded)
+    void end(std::optional<OpenFailure> failure)
     {
-        if (!succeeded && m_failed)
-            std::exchange(m_failed, nullptr)();
+        if (failure && m_failed)
+            std::exchange(m_failed, nullptr)(*failure);
         deleteLater();
     }
 
@@ -79,7 +83,7 @@ void SystemDesktop::openFile(const QString &path, OpenFailed failed)
     watch(QStringLiteral("xdg-open"), {path}, std::move(failed));
 #else
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)) && failed)
-        failed();
+        failed(OpenFailure::NotStarted);
 #endif
 }
 
@@ -90,7 +94,7 @@ void SystemDesktop::openInTextEditor(const QString &path, OpenFailed failed)
     // runs until the user closes it, says itself when the file is missing,
     // and must outlive this program with whatever is typed in it.
     if (!QProcess::startDetached(QStringLiteral("notepad.exe"), {QDir::toNativeSeparators(path)}) && failed)
-        failed();
+        failed(OpenFailure::NotStarted);
 #elif defined(Q_OS_MACOS)
     watch(QStringLiteral("open"), {QStringLiteral("-t"), path}, std::move(failed));
 #else

@@ -19,10 +19,16 @@ struct FileChoice {
     QString defaultSuffix;   // added to a typed name without one
 };
 
-// Told that a file could not be opened: at once when nothing could be
-// started for it, or later, from the event loop, when the program started
-// for it ends in failure. Called at most once, and not at all on success.
-using OpenFailed = std::function<void()>;
+// Why a file did not open: no program could be started for it, or the one
+// started (an opener such as xdg-open) ended in failure, having found no
+// viewer or editor for the file, or no file.
+enum class OpenFailure { NotStarted, ProgramFailed };
+
+// Told that a file could not be opened, and why: at once when nothing could
+// be started for it, or later, from the event loop, when the program
+// started for it ends in failure. Called at most once, and not at all on
+// success.
+using OpenFailed = std::function<void(OpenFailure)>;
 
 class Desktop {
 public:
@@ -44,10 +50,10 @@ void setDesktop(Desktop *d); // nullptr restores the real one
 // the shell. The text editor is Notepad on Windows, TextEdit's "open -t" on
 // macOS, and elsewhere the program xdg-open picks for the file. Each program
 // is found on PATH and gets the path as one argument of its own. An opener
-// (xdg-open, open) is watched until it ends: failing to start, crashing or
-// an exit status other than 0 is a failure. One still running when the
-// application quits is ended then, unwatched; the viewer or editor it has
-// started stays open. Notepad only has to start.
+// (xdg-open, open) is watched until it ends: failing to start is one
+// failure, crashing or an exit status other than 0 the other. One still
+// running when the application quits is ended then, unwatched; the viewer
+// or editor it has started stays open. Notepad only has to start.
 class SystemDesktop : public Desktop {
 public:
     void openFile(const QString &path, OpenFailed failed) override;
