@@ -4,6 +4,8 @@
 // beginning and end (where a failure's reason stands) readable.
 #include "modalmessagebox.h"
 #include "pixels.h"
+#include "app/startup.h"
+#include "ui/designunits.h"
 #include "ui/dialogs.h"
 
 #include <QClipboard>
@@ -16,9 +18,12 @@
 #include <QTextLayout>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace tav;
+
+Q_DECLARE_METATYPE(tav::ui::MsgIcon)
 
 namespace {
 
@@ -54,6 +59,9 @@ class TestMessageBox : public QObject {
     Q_OBJECT
 
 private slots:
+    // Message boxes without a title of their own bear the program's.
+    void initTestCase() { setUpApplication(); }
+
     void fitsTheScreen_data()
     {
         QTest::addColumn<QString>("text");
@@ -272,6 +280,60 @@ private slots:
             });
         QVERIFY(seen);
         QCOMPARE(copied, part);
+    }
+
+    // A window manager shows the title whole only in a title bar that has
+    // room for it, drawn bold in the title-bar font as most draw it, and on
+    // each side room for the window's icon or up to three buttons: four
+    // squares a title line high (openbox needs 55 pixels a side for its
+    // 14-pixel line). Even the box of a word or two is that wide; never
+    // wider than the screen.
+    void boxLeavesRoomForItsTitle_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("title"); // empty: the program's own
+        QTest::addColumn<ui::MsgIcon>("icon");
+        QTest::addColumn<bool>("smallFont"); // over a window with a small font, as the record window's
+        QTest::newRow("record window's invalid name")
+            << "Invalid filename..." << QString() << ui::MsgIcon::None << true;
+        QTest::newRow("wrong access key") << "Wrong Access key !!!" << QString() << ui::MsgIcon::None << true;
+        QTest::newRow("one word, icon") << "OK" << QString() << ui::MsgIcon::Critical << false;
+        QTest::newRow("title of its own, English")
+            << "Please enter your Age to Continue!" << " Details Required... " << ui::MsgIcon::Information << false;
+        QTest::newRow("title of its own, Malay")
+            << "Masukan Umur anda untuk teruskan!" << " Maklumat diperlukan... " << ui::MsgIcon::Information << false;
+        QTest::newRow("title wider than the screen") << "x" << QString(400, QLatin1Char('W')) << ui::MsgIcon::None
+                                                     << false;
+    }
+    void boxLeavesRoomForItsTitle()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, title);
+        QFETCH(ui::MsgIcon, icon);
+        QFETCH(bool, smallFont);
+        QWidget over;
+        if (smallFont)
+            over.setFont(ui::sansSerifFont(8.25));
+        QRect frame;
+        int width = 0;
+        QString shownTitle;
+        const bool seen = readModalMessageBox(
+            [&] { ui::SystemDialogs().message(&over, text, title, icon); },
+            [&](QMessageBox &box) {
+                frame = box.frameGeometry();
+                width = box.width();
+                shownTitle = box.windowTitle();
+            });
+        QVERIFY(seen);
+        QCOMPARE(shownTitle, title.isEmpty() ? QStringLiteral("TAVRIN") : title);
+        QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
+        titleFont.setBold(true);
+        const QFontMetrics metrics(titleFont);
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        const int needed = metrics.horizontalAdvance(shownTitle) + 2 * 4 * metrics.height();
+        QVERIFY2(width >= std::min(needed, screen.width() / 2),
+                 qPrintable(QStringLiteral("%1 wide, the title needs %2").arg(width).arg(needed)));
+        QVERIFY(screen.contains(frame));
     }
 };
 

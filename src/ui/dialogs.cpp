@@ -2,12 +2,14 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QScreen>
+#include <QSpacerItem>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QtMath>
@@ -192,6 +194,23 @@ private:
     int m_width;
 };
 
+// How wide the box must be for a window manager to show its whole title.
+// Title bars commonly draw the title bold and centred, with the window's
+// icon on one side and up to three buttons (minimise, maximise, close) on
+// the other; a narrower box shows its title cut ("TA… IN"). So the box
+// leaves the title its width in the title-bar font, made bold, and on each
+// side the room of four squares a little higher than a line of that font:
+// openbox, for one, takes about 55 pixels a side for a 14-pixel line, and
+// this gives 64. Never wider than about half the screen, as the text.
+int widthForTitle(const QString &title, const QRect &area)
+{
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    const int side = 4 * (metrics.height() + 2);
+    return std::min(metrics.horizontalAdvance(title) + 2 * side, area.width() / 2);
+}
+
 // Text too long for the screen (a path of thousands of characters,
 // thousands of lines) is cut in the middle of what is longest, so that its
 // beginning and its end (where a reason stands) can be read and the box,
@@ -229,6 +248,13 @@ std::unique_ptr<QMessageBox> messageBox(QWidget *parent, const QString &text, co
         } else {
             delete view;
         }
+    }
+    if (grid) {
+        // A row of no height across the box holds it open for the title.
+        const QMargins margins = grid->contentsMargins() + box->contentsMargins();
+        const int inside = widthForTitle(box->windowTitle(), area) - margins.left() - margins.right();
+        grid->addItem(new QSpacerItem(inside, 0, QSizePolicy::Fixed, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                      grid->columnCount());
     }
     return box;
 }
