@@ -100,7 +100,7 @@ private slots:
             return v[v.size() / 2];
         };
         qInfo("start-up (medians of %d): bare window %.1f ms, bare window with a label %.1f ms, "
-              "main window %.1f ms, ratio %.2f",
+              "main window %.1f ms, %.2f times as long as the bare window",
               runs, median(bare), median(label), median(main), median(ratios));
     }
     // What a click on each way to the results runs, every statement
@@ -111,16 +111,16 @@ private slots:
         const struct {
             const char *route, *button;
         } routes[] = {
-            {"last desktop, Next", "ButtonEx19"},
-            {"score page, Next", "ButtonEx16"},
-            {"item-score page, Back", "ButtonEx13"},
+            {"last desktop: Next", "ButtonEx19"},
+            {"score page: Next", "ButtonEx16"},
+            {"item-score page: Back", "ButtonEx13"},
             {"personality picture", "Image4"},
-            {"personality report page, Back", "ButtonEx22"},
-            {"menu, Work Values report", "XpBs1_4"},
-            {"menu, scores", "XpBs1_7"},
-            {"menu, item scores", "XpBs1_9"},
-            {"menu, personality profile", "XpBs1_10"},
-            {"menu, personality report", "XpBs1_11"},
+            {"personality report page: Back", "ButtonEx22"},
+            {"menu entry: Work Values Report", "XpBs1_4"},
+            {"menu entry: Score", "XpBs1_7"},
+            {"menu entry: Item Scores", "XpBs1_9"},
+            {"menu entry: Personality Profile", "XpBs1_10"},
+            {"menu entry: Personality Report", "XpBs1_11"},
         };
         for (const auto &r : routes)
             QTest::newRow(r.route) << QString::fromLatin1(r.button);
@@ -244,12 +244,21 @@ private slots:
     void hoveredButtonRepaint_data()
     {
         QTest::addColumn<QString>("button");
-        for (const char *name : {"XpBs1_0", "ButtonEx1", "ButtonEx15", "GS"})
-            QTest::newRow(name) << QString::fromLatin1(name);
+        const struct {
+            const char *what, *button;
+        } buttons[] = {
+            {"menu entry: Work Values", "XpBs1_0"},
+            {"first desktop: Next", "ButtonEx1"},
+            {"exit button", "ButtonEx15"},
+            {"start picture", "GS"},
+        };
+        for (const auto &b : buttons)
+            QTest::newRow(b.what) << QString::fromLatin1(b.button);
     }
     void hoveredButtonRepaint()
     {
         QFETCH(QString, button);
+        const char *what = QTest::currentDataTag();
         f.start();
         f.w().show();
         if (button == QLatin1String("ButtonEx1"))
@@ -269,8 +278,8 @@ private slots:
             times << timer.nsecsElapsed();
         }
         std::sort(times.begin(), times.end());
-        qInfo("%s repainted: median %.3f ms", qPrintable(button), times[times.size() / 2] / 1e6);
-        QVERIFY2(times[times.size() / 2] < 1000000, qPrintable(button));
+        qInfo("%s repainted: median %.3f ms", what, times[times.size() / 2] / 1e6);
+        QVERIFY2(times[times.size() / 2] < 1000000, what);
         f.stop();
     }
 
