@@ -26,12 +26,13 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QLineEdit>
-#include <QMap>
 #include <QPointer>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 
 using namespace tav;
 using namespace tav::ui;
@@ -674,7 +675,16 @@ private slots:
         RandomDialogs &dialogs = *this->dialogs;
         Driver driver(f, dialogs, *desktop, home.path(), seed);
         QStringList log;
-        QMap<QString, int> tally; // what the run reached, for its summary
+        // What the run tried, for its summary: the words of the log that
+        // mark each try, and what the summary calls them.
+        const struct {
+            QStringList logged;
+            const char *tries;
+        } kinds[] = {{{"cmdView", "XpBs2"}, "previews"},
+                     {{"cmdSave"}, "saves"},
+                     {{"print Form2"}, "prints"},
+                     {{"record "}, "record writes"}};
+        int tried[std::size(kinds)] = {};
         const bool trace = qEnvironmentVariableIsSet("TAVRIN_RANDOM_TRACE");
         for (int i = 0; i < steps; ++i) {
             f.clock.at = f.clock.at.addSecs(60);
@@ -684,9 +694,10 @@ private slots:
                 for (const FakeDialogs::Message &m : dialogs.messages)
                     qInfo("    message: %s", qPrintable(m.text));
             }
-            for (const char *what : {"cmdSave", "print Form2", "record ", "cmdView", "XpBs2"})
-                if (log.last().contains(QLatin1String(what)))
-                    ++tally[QString::fromLatin1(what).trimmed()];
+            for (int k = 0; k < int(std::size(kinds)); ++k)
+                if (std::any_of(kinds[k].logged.cbegin(), kinds[k].logged.cend(),
+                                [&](const QString &words) { return log.last().contains(words); }))
+                    ++tried[k];
             if (log.size() > 12)
                 log.removeFirst();
             flushDeletes();
@@ -707,19 +718,19 @@ private slots:
                                      .arg(i)
                                      .arg(fault, log.join("\n  "))));
         }
-        QStringList summary;
-        for (auto [what, count] : tally.asKeyValueRange())
-            summary << QStringLiteral("%1 %2").arg(what).arg(count);
-        summary << QStringLiteral("pictures saved %1, pages printed %2, record files written %3")
-                       .arg(saves)
-                       .arg(printer->documents)
-                       .arg(driver.recordsWritten);
-        qInfo("seed %u, %d steps: %s", seed, steps, qPrintable(summary.join(", ")));
+        QStringList triedWords;
+        for (int k = 0; k < int(std::size(kinds)); ++k)
+            triedWords << QStringLiteral("%1 %2").arg(tried[k]).arg(QLatin1String(kinds[k].tries));
+        const QString summary = QStringLiteral("tried %1; wrote %2 pictures, %3 printed pages, %4 record files")
+                                    .arg(triedWords.join(", "))
+                                    .arg(saves)
+                                    .arg(printer->documents)
+                                    .arg(driver.recordsWritten);
+        qInfo("seed %u, %d steps: %s", seed, steps, qPrintable(summary));
         // A run this long that never saves, prints or writes has tested
         // little of what users do most.
         if (steps >= 1000)
-            QVERIFY2(saves > 0 && printer->documents > 0 && driver.recordsWritten > 0,
-                     qPrintable(summary.join(", ")));
+            QVERIFY2(saves > 0 && printer->documents > 0 && driver.recordsWritten > 0, qPrintable(summary));
     }
 };
 
