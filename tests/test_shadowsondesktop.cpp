@@ -338,12 +338,15 @@ QWidget *shownWindow(const QString &name)
 }
 
 // Looks at the screen again and again while the dialog shows; what went
-// wrong, or nothing.
+// wrong, or nothing. How soon the shadow must show is measured from when
+// the dialog was seen: half a second, and as long again as the dialog took
+// to reach the screen once it was there for the X server, which is how
+// long the compositing manager takes on this machine at this moment.
 QString watchShowing(const QString &name, const QImage &before, const QRect &cover)
 {
     QElapsedTimer clock;
     clock.start();
-    qint64 seenAt = -1;
+    qint64 mappedAt = -1, seenAt = -1;
     bool shadowed = false;
     int laterLooks = 0;
     while (clock.elapsed() < 20000) {
@@ -351,21 +354,25 @@ QString watchShowing(const QString &name, const QImage &before, const QRect &cov
         QWidget *dialog = shownWindow(name);
         if (!dialog || !dialog->windowHandle())
             continue;
+        if (mappedAt < 0 && placed(xcb_window_t(dialog->winId())).viewable)
+            mappedAt = clock.elapsed();
         const QImage now = screenNow();
         const QRect frame = serverFrame(dialog);
         if (const QString fault = darkerElsewhere(now, before, frame, cover); !fault.isEmpty())
             return fault;
         if (seenAt < 0) {
-            if (seen(now, before, frame, cover))
+            if (mappedAt >= 0 && seen(now, before, frame, cover))
                 seenAt = clock.elapsed();
             continue;
         }
         const bool dark = stripsDarker(now, before, frame, cover);
         if (!shadowed) {
             shadowed = dark;
-            if (!dark && clock.elapsed() - seenAt > kShadowWithinMs)
-                return QStringLiteral("no shadow along the frame %1 ms after the window was seen")
-                    .arg(clock.elapsed() - seenAt);
+            const qint64 allowed = kShadowWithinMs + (seenAt - mappedAt);
+            if (!dark && clock.elapsed() - seenAt > allowed)
+                return QStringLiteral("no shadow along the frame %1 ms after the window was seen (%2 ms allowed)")
+                    .arg(clock.elapsed() - seenAt)
+                    .arg(allowed);
             continue;
         }
         if (!dark)
