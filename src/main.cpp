@@ -1,5 +1,6 @@
 #include "app/startup.h"
 #include "mainwindow/mainwindow.h"
+#include "util/processsignals.h"
 
 #include <QApplication>
 #include <QScreen>

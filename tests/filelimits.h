@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <QtGlobal>
 
-#include "app/startup.h"
+#include "util/processsignals.h"
 
 #ifdef Q_OS_UNIX
 #include <sys/resource.h>

@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-#include <csignal>
+#include "util/processsignals.h"
 
 // How a command-line tool ended: its exit code (-1 when it did not finish
 // in time, could not start or crashed) and what it wrote.
@@ -25,8 +25,8 @@ inline ToolRun runToolWith(const QString &tool, const QStringList &args, const Q
 {
     QProcess p;
     p.setProcessEnvironment(env);
-#ifdef SIGXFSZ
-    p.setChildProcessModifier([] { std::signal(SIGXFSZ, SIG_DFL); });
+#ifdef Q_OS_UNIX
+    p.setChildProcessModifier(tav::restoreDefaultsForChild);
 #endif
     p.start(tool, args);
     p.write(input);

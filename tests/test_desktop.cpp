@@ -1,5 +1,5 @@
-#include "app/startup.h"
 #include "ui/desktop.h"
+#include "util/processsignals.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

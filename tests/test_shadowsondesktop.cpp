@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QMargins>
 #include <QProcess>
 #include <QScreen>
 #include <QTest>
@@ -65,32 +66,6 @@ bool selectionOwned(const char *selection)
     return owner && owner->owner != XCB_WINDOW_NONE;
 }
 
-// The frame as the user sees it: the client's place on the screen widened
-// by the frame extents the window manager publishes (window managers of
-// the GNOME family make the frame window larger than what they draw).
-QRect serverFrame(QWidget *window)
-{
-    xcb_connection_t *c = connection();
-    const auto id = xcb_window_t(window->winId());
-    const xcb_window_t root = rootWindow();
-    const auto place = owned(xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, id, root, 0, 0), nullptr));
-    const auto size = owned(xcb_get_geometry_reply(c, xcb_get_geometry(c, id), nullptr));
-    if (!place || !size)
-        return {};
-    const QByteArray name = "_NET_FRAME_EXTENTS";
-    const auto atom = owned(xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, quint16(name.size()), name.constData()), nullptr));
-    int left = 0, right = 0, top = 0, bottom = 0;
-    if (atom) {
-        const auto extents = owned(xcb_get_property_reply(
-            c, xcb_get_property(c, 0, id, atom->atom, XCB_ATOM_CARDINAL, 0, 4), nullptr));
-        if (extents && xcb_get_property_value_length(extents.get()) == 16) {
-            const auto *v = static_cast<const quint32 *>(xcb_get_property_value(extents.get()));
-            left = int(v[0]), right = int(v[1]), top = int(v[2]), bottom = int(v[3]);
-        }
-    }
-    return QRect(place->dst_x - left, place->dst_y - top, size->width + left + right, size->height + top + bottom);
-}
-
 // A window as the X server has it: on the screen or not, and where.
 struct Placed {
     bool viewable = false;
@@ -106,6 +81,25 @@ Placed placed(xcb_window_t window)
     if (!state || !place || !size) // gone
         return {};
     return {state->map_state == XCB_MAP_STATE_VIEWABLE, QRect(place->dst_x, place->dst_y, size->width, size->height)};
+}
+
+// The frame as the user sees it: the client's place on the screen widened
+// by the frame extents the window manager publishes (window managers of
+// the GNOME family make the frame window larger than what they draw).
+QRect serverFrame(QWidget *window)
+{
+    xcb_connection_t *c = connection();
+    const auto id = xcb_window_t(window->winId());
+    const QRect client = placed(id).geometry;
+    if (client.isNull()) // gone
+        return {};
+    const auto extents = owned(xcb_get_property_reply(
+        c, xcb_get_property(c, 0, id, atomNamed("_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 0, 4), nullptr));
+    if (!extents || xcb_get_property_value_length(extents.get()) != 16)
+        return client;
+    const auto *v = static_cast<const quint32 *>(xcb_get_property_value(extents.get()));
+    // The extents come as left, right, top, bottom.
+    return client + QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3]));
 }
 
 // The root's children, lowest first: the stacking order of the screen.
@@ -149,28 +143,32 @@ void askWindowManager(const char *message, xcb_window_t window, quint32 value)
 void raiseAsAPagerDoes(xcb_window_t window) { askWindowManager("_NET_ACTIVE_WINDOW", window, 2); }
 void showDesktop(int desktop) { askWindowManager("_NET_CURRENT_DESKTOP", rootWindow(), quint32(desktop)); }
 
+// A connection of its own to the display, as another program has.
+using Connection = std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)>;
+Connection connectAsAnotherProgram()
+{
+    return {xcb_connect(qgetenv("DISPLAY").constData(), nullptr), &xcb_disconnect};
+}
+
 // Hears every restacking among the top-level windows, as another program
-// may, on a connection of its own.
+// may.
 class StackingWatch {
 public:
     StackingWatch()
     {
-        m_connection = xcb_connect(qgetenv("DISPLAY").constData(), nullptr);
-        if (xcb_connection_has_error(m_connection))
+        xcb_connection_t *c = m_connection.get();
+        if (xcb_connection_has_error(c))
             return;
         const quint32 mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-        xcb_change_window_attributes(m_connection, xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root,
-                                     XCB_CW_EVENT_MASK, &mask);
-        std::free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr)); // in force
+        xcb_change_window_attributes(c, xcb_setup_roots_iterator(xcb_get_setup(c)).data->root, XCB_CW_EVENT_MASK,
+                                     &mask);
+        std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr)); // in force
     }
-    ~StackingWatch() { xcb_disconnect(m_connection); }
-    StackingWatch(const StackingWatch &) = delete;
-    StackingWatch &operator=(const StackingWatch &) = delete;
     // How often any of the windows was restacked or moved since last asked.
     int changesOf(const QList<xcb_window_t> &windows)
     {
         int changes = 0;
-        while (xcb_generic_event_t *event = xcb_poll_for_event(m_connection)) {
+        while (xcb_generic_event_t *event = xcb_poll_for_event(m_connection.get())) {
             if ((event->response_type & 0x7F) == XCB_CONFIGURE_NOTIFY
                 && windows.contains(reinterpret_cast<xcb_configure_notify_event_t *>(event)->window))
                 ++changes;
@@ -180,7 +178,7 @@ public:
     }
 
 private:
-    xcb_connection_t *m_connection = nullptr;
+    Connection m_connection = connectAsAnotherProgram();
 };
 
 // Waits for the windows to be left alone in the stacking order: no
@@ -199,40 +197,33 @@ QString settles(StackingWatch &restacks, const QList<xcb_window_t> &windows)
     return changes > kFew ? QStringLiteral("restacked %1 times, never left alone").arg(changes) : QString();
 }
 
-// Another program's window: a plain one of one colour, mapped through a
-// connection of its own and managed by the window manager like any other.
+// Another program's window: a plain one of one colour, managed by the
+// window manager like any other.
 class OtherProgramWindow {
 public:
     explicit OtherProgramWindow(const QRect &at)
     {
-        m_connection = xcb_connect(qgetenv("DISPLAY").constData(), nullptr);
-        if (xcb_connection_has_error(m_connection))
+        xcb_connection_t *c = m_connection.get();
+        if (xcb_connection_has_error(c))
             return;
-        const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
-        m_window = xcb_generate_id(m_connection);
+        const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+        m_window = xcb_generate_id(c);
         const quint32 values[] = {0x60A060};
-        xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, m_window, screen->root, qint16(at.x()), qint16(at.y()),
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, m_window, screen->root, qint16(at.x()), qint16(at.y()),
                           quint16(at.width()), quint16(at.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
                           screen->root_visual, XCB_CW_BACK_PIXEL, values);
         // Placed where the user put it (USPosition, USSize), not where the
         // window manager would choose.
         quint32 hints[18] = {1 | 2, quint32(at.x()), quint32(at.y()), quint32(at.width()), quint32(at.height())};
-        xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, m_window, XCB_ATOM_WM_NORMAL_HINTS,
-                            XCB_ATOM_WM_SIZE_HINTS, 32, 18, hints);
-        xcb_map_window(m_connection, m_window);
-        xcb_flush(m_connection);
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, m_window, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 32,
+                            18, hints);
+        xcb_map_window(c, m_window);
+        xcb_flush(c);
     }
-    ~OtherProgramWindow()
-    {
-        if (m_connection)
-            xcb_disconnect(m_connection);
-    }
-    OtherProgramWindow(const OtherProgramWindow &) = delete;
-    OtherProgramWindow &operator=(const OtherProgramWindow &) = delete;
     xcb_window_t id() const { return m_window; }
 
 private:
-    xcb_connection_t *m_connection = nullptr;
+    Connection m_connection = connectAsAnotherProgram();
     xcb_window_t m_window = XCB_WINDOW_NONE;
 };
 
@@ -496,6 +487,14 @@ QString serverShadowFault(QWidget *dialog, bool stacking = true)
     return {};
 }
 
+// The shadow follows the dialog as serverShadowFault() says it must: soon
+// and for good. What went wrong, said with `when`, or nothing.
+QString shadowFollows(QWidget *dialog, const char *when)
+{
+    const QString fault = soonAndForGood([dialog] { return serverShadowFault(dialog); });
+    return fault.isEmpty() ? fault : QLatin1String(when) + QStringLiteral(": ") + fault;
+}
+
 // Whether the first window stands above the second on the screen.
 bool standsAbove(xcb_window_t upper, xcb_window_t lower)
 {
@@ -662,9 +661,7 @@ QString TestShadowsOnDesktop::duringShowing(const std::function<QString(QWidget 
 void TestShadowsOnDesktop::shadowStandsAlongTheDrawnFrame()
 {
     for (int showing = 1; showing <= kShowings; ++showing) {
-        const QString fault = duringShowing([](QWidget *dialog) {
-            return soonAndForGood([dialog] { return serverShadowFault(dialog); });
-        });
+        const QString fault = duringShowing([](QWidget *dialog) { return shadowFollows(dialog, "shown"); });
         QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("showing %1: %2").arg(showing).arg(fault)));
     }
 }
@@ -676,9 +673,8 @@ void TestShadowsOnDesktop::shadowStandsAlongTheDrawnFrame()
 void TestShadowsOnDesktop::shadowComesBackAboveWhatItsWindowIsRaisedOver()
 {
     const QString fault = duringShowing([](QWidget *dialog) -> QString {
-        auto shadowFault = [dialog] { return serverShadowFault(dialog); };
-        if (const QString first = soonAndForGood(shadowFault); !first.isEmpty())
-            return QStringLiteral("first showing: ") + first;
+        if (const QString first = shadowFollows(dialog, "first showing"); !first.isEmpty())
+            return first;
         const auto ours = xcb_window_t(dialog->winId());
         const QRect f = serverFrame(dialog);
         OtherProgramWindow other(QRect(f.right() - 120, f.bottom() - 80, 300, 200));
@@ -699,9 +695,7 @@ void TestShadowsOnDesktop::shadowComesBackAboveWhatItsWindowIsRaisedOver()
         raiseAsAPagerDoes(ours);
         if (!waitFor([&] { return standsAbove(ours, other.id()); }))
             return QStringLiteral("the window manager never raised the dialog again");
-        if (const QString raised = soonAndForGood(shadowFault); !raised.isEmpty())
-            return QStringLiteral("raised again: ") + raised;
-        return {};
+        return shadowFollows(dialog, "raised again");
     });
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
@@ -712,9 +706,8 @@ void TestShadowsOnDesktop::shadowComesBackAboveWhatItsWindowIsRaisedOver()
 void TestShadowsOnDesktop::shadowGoesWithAFrameTakenOffTheScreen()
 {
     const QString fault = duringShowing([](QWidget *dialog) -> QString {
-        auto shadowFault = [dialog] { return serverShadowFault(dialog); };
-        if (const QString first = soonAndForGood(shadowFault); !first.isEmpty())
-            return QStringLiteral("first showing: ") + first;
+        if (const QString first = shadowFollows(dialog, "first showing"); !first.isEmpty())
+            return first;
         const auto ours = xcb_window_t(dialog->winId());
         const ShadowWindows shadow = shadowWindowsOf(dialog);
         showDesktop(1);
@@ -728,9 +721,7 @@ void TestShadowsOnDesktop::shadowGoesWithAFrameTakenOffTheScreen()
             return QStringLiteral("on another desktop: ") + away;
         if (!waitFor([&] { return placed(ours).viewable; }))
             return QStringLiteral("the window manager never showed the first desktop again");
-        if (const QString back = soonAndForGood(shadowFault); !back.isEmpty())
-            return QStringLiteral("back on its desktop: ") + back;
-        return {};
+        return shadowFollows(dialog, "back on its desktop");
     });
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }

@@ -10,16 +10,7 @@
 #include <QScreen>
 #include <QStringList>
 
-#include <csignal>
-
 namespace tav {
-
-void setUpProcess()
-{
-#ifdef SIGXFSZ
-    std::signal(SIGXFSZ, SIG_IGN);
-#endif
-}
 
 void setUpApplication() { QCoreApplication::setApplicationName(QStringLiteral("TAVRIN")); }
 

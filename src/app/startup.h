@@ -8,12 +8,6 @@ class SystemMessageDialog;
 
 namespace tav {
 
-// The process's own set-up, made before anything else in main(), the
-// application object included: a write past the file-size limit then
-// fails as a write to a full disk does, and is reported so, instead of the
-// system ending the program part way through a line.
-void setUpProcess();
-
 // The application's names. The program sets no display name: the platform
 // would add it to every window and message-box title, and each title must
 // read exactly as written. The application name stands where a message box

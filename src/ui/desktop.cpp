@@ -1,5 +1,7 @@
 #include "ui/desktop.h"
 
+#include "util/processsignals.h"
+
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -7,7 +9,6 @@
 #include <QProcess>
 #include <QUrl>
 
-#include <csignal>
 #include <optional>
 #include <utility>
 
@@ -28,11 +29,10 @@ public:
         setStandardInputFile(nullDevice());
         setStandardOutputFile(nullDevice());
         setStandardErrorFile(nullDevice());
-#ifdef SIGXFSZ
-        // The program sets the file-size signal aside for its own writes at
-        // its start; the opener, and the viewer or editor it starts, begin
-        // with the system's default as from a desktop.
-        setChildProcessModifier([] { std::signal(SIGXFSZ, SIG_DFL); });
+#ifdef Q_OS_UNIX
+        // The opener, and the viewer or editor it starts, begin as from a
+        // desktop, not with what this program set aside for itself.
+        setChildProcessModifier(restoreDefaultsForChild);
 #endif
         connect(this, &QProcess::finished, this,
                 [this](int code, ExitStatus status) {
