@@ -1,7 +1,7 @@
 #pragma once
 
-// Real file-system refusals for a test, without mounting anything: a disk
-// that is full after a number of bytes, and root's right to write anywhere
+// Real file-system refusals for a test, without mounting anything: a
+// file-size limit of a number of bytes, and root's right to write anywhere
 // set aside; and how long a file name may be.
 #include <QApplication>
 #include <QKeyEvent>
@@ -39,7 +39,7 @@ inline void typeLetter(QWidget *box, const QString &letter, int times)
 
 #ifdef Q_OS_UNIX
 // While it lives, no file of this process may grow past `bytes`: a write
-// beyond it fails as on a full disk, even for root. The program's pieces
+// beyond it fails (EFBIG), even for root. The program's pieces
 // run here as the program runs them, set up as main() sets up the process
 // before anything else; the test does nothing to the signal itself.
 class FileSizeLimit {

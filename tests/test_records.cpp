@@ -44,6 +44,13 @@
 using namespace tav;
 using namespace tav::ui;
 
+namespace {
+// The record window's reason for a write past the file-size limit: that
+// limit, not a full disk.
+const char *const kPastTheSizeLimit = "The file would pass the largest size this program may write: a limit set "
+                                      "for the program, not a lack of room on the disk.";
+} // namespace
+
 Q_DECLARE_METATYPE(tav::Lang)
 
 namespace {
@@ -961,7 +968,7 @@ void TestRecords::failedWriteLeavesFileAsItWas()
     QCOMPARE(contentOf(fileIn("class4a.txt")), old);
     QCOMPARE(filesInSandbox(), (QStringList{"records", "records/class4a.txt"}));
     QCOMPARE(fake->messages.size(), 1);
-    QCOMPARE(fake->lastMessage(), writeFailed("class4a.txt", "There is not enough space on the disk."));
+    QCOMPARE(fake->lastMessage(), writeFailed("class4a.txt", kPastTheSizeLimit));
     QCOMPARE(fake->recordWindowLoaded, QList<bool>{true});
 
     // The window is still there, and the next try can succeed.
@@ -981,7 +988,7 @@ void TestRecords::failedAppendToMissingFileLeavesNoFile()
         press("Command2", "fresh");
     }
     QCOMPARE(filesInSandbox(), QStringList{"records"});
-    QCOMPARE(fake->lastMessage(), writeFailed("fresh.txt", "There is not enough space on the disk."));
+    QCOMPARE(fake->lastMessage(), writeFailed("fresh.txt", kPastTheSizeLimit));
     QVERIFY(RecordFileWindow::isLoaded());
 #else
     QSKIP("needs a file size limit");
@@ -1009,7 +1016,7 @@ void TestRecords::lineLeftInPartIsTold()
     }
     QFile::setPermissions(root(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QCOMPARE(contentOf(fileIn("fresh.txt")), expectedRecord().left(40));
-    QCOMPARE(fake->lastMessage(), writeFailed("fresh.txt", "There is not enough space on the disk.")
+    QCOMPARE(fake->lastMessage(), writeFailed("fresh.txt", kPastTheSizeLimit)
                                       + "\nPart of a line was left at the end of the file: it could not be taken back.");
     QVERIFY(RecordFileWindow::isLoaded());
 #else
@@ -1067,9 +1074,9 @@ ProgramRun runProgram(const QString &home, rlim_t limit, const QString &button, 
 } // namespace
 
 // The program as built, started as a user starts it, under a file-size
-// limit that the record's write reaches: the write fails as on a full
-// disk, the program says so and goes on, and the file is byte for byte as
-// it was (none at all where there was none).
+// limit that the record's write reaches: the write fails, the program
+// names that limit and goes on, and the file is byte for byte as it was
+// (none at all where there was none).
 void TestRecords::programOutlivesTheFileSizeLimit_data()
 {
     QTest::addColumn<QString>("button");
@@ -1096,7 +1103,7 @@ void TestRecords::programOutlivesTheFileSizeLimit()
     QVERIFY2(run.endedWell, run.ending.constData());
     const QString failed =
         "The User Record File " + QDir::toNativeSeparators(file) + " could not be written.\\n"
-        + "There is not enough space on the disk.";
+        + kPastTheSizeLimit;
     QCOMPARE(run.seen, (QStringList{"message: " + failed, "record window still open"}));
     QCOMPARE(QDir(home.path()).entryList({"class4a*"}, QDir::AllEntries | QDir::Hidden | QDir::System),
              old.isEmpty() ? QStringList() : QStringList{"class4a.txt"});
@@ -1971,7 +1978,7 @@ void TestRecords::keyScriptStopsAtWhatIsNotAFile()
     QVERIFY(!QFileInfo::exists(nowhere));
 }
 
-// A write that fails part way (a file-size limit, as on a full disk) or
+// A write that fails part way (a file-size limit, a full disk) or
 // cannot begin leaves the old file byte for byte, and nothing beside it:
 // the script says so and fails, and the key set before still opens.
 void TestRecords::keyScriptKeepsTheOldFileWhenAWriteFails_data()

@@ -45,7 +45,7 @@ QString reasonText(SaveProblem problem, Lang lang)
 // What stands in the way of a report save.
 enum class Obstacle {
     ReadOnlyFolder,
-    FullDisk,
+    FileSizeLimit, // no file of the process may grow past a few kilobytes
     LongName,
     FileForFolder,
     FolderForFile,
@@ -271,7 +271,7 @@ private slots:
             SaveProblem problem;
         } rows[] = {
             {"folder without write permission", Obstacle::ReadOnlyFolder, SaveProblem::NoPermission},
-            {"disk full", Obstacle::FullDisk, SaveProblem::NoSpace},
+            {"past the file-size limit", Obstacle::FileSizeLimit, SaveProblem::TooLarge},
             {"name too long", Obstacle::LongName, SaveProblem::NameTooLong},
             {"a file where the folder should be", Obstacle::FileForFolder, SaveProblem::FolderNotMade},
             {"a folder where the file should be", Obstacle::FolderForFile, SaveProblem::NotAFile},
@@ -340,7 +340,7 @@ private slots:
         {
             std::optional<FileSizeLimit> full;
             std::optional<PermissionBitsOnly> bitsOnly;
-            if (in == Obstacle::FullDisk)
+            if (in == Obstacle::FileSizeLimit)
                 full.emplace(4096); // the image is about 30 kB
             if (in == Obstacle::ReadOnlyFolder)
                 bitsOnly.emplace();
@@ -444,7 +444,7 @@ private slots:
 #ifdef EDQUOT
             {"EDQUOT", EDQUOT, SaveProblem::NoSpace},
 #endif
-            {"EFBIG", EFBIG, SaveProblem::NoSpace},
+            {"EFBIG", EFBIG, SaveProblem::TooLarge},
             {"EROFS", EROFS, SaveProblem::ReadOnlyDisk},
             {"ENAMETOOLONG", ENAMETOOLONG, SaveProblem::NameTooLong},
             {"EISDIR", EISDIR, SaveProblem::NotAFile},
@@ -464,6 +464,23 @@ private slots:
             for (const Lang lang : {Lang::English, Lang::Malay})
                 QTest::addRow("%s, %s", row.name, lang == Lang::English ? "English" : "Malay")
                     << int(lang) << qlonglong(row.code) << reasonText(row.problem, lang);
+
+#ifndef Q_OS_WIN
+        // A file-size limit is a limit set for the program: told as such,
+        // never as a full disk, which sends a user looking for room the
+        // disk has.
+        QTest::newRow("ENOSPC in words, English")
+            << int(Lang::English) << qlonglong(ENOSPC) << "There is not enough space on the disk.";
+        QTest::newRow("ENOSPC in words, Malay") << int(Lang::Malay) << qlonglong(ENOSPC) << "Ruang cakera tidak mencukupi.";
+        QTest::newRow("EFBIG in words, English")
+            << int(Lang::English) << qlonglong(EFBIG)
+            << "The file would pass the largest size this program may write: a limit set for the program, not a "
+               "lack of room on the disk.";
+        QTest::newRow("EFBIG in words, Malay")
+            << int(Lang::Malay) << qlonglong(EFBIG)
+            << "Fail ini akan melebihi saiz terbesar yang boleh ditulis oleh program ini: had yang ditetapkan "
+               "untuk program, bukan kekurangan ruang pada cakera.";
+#endif
 
         // Unnamed: the number, in the sentence of each language.
 #ifdef Q_OS_WIN

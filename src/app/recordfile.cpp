@@ -110,7 +110,7 @@ const SystemReason kSystemReasons[] = {
     {EACCES, SaveProblem::NoPermission},
     {EPERM, SaveProblem::NoPermission},
     {ENOSPC, SaveProblem::NoSpace},
-    {EFBIG, SaveProblem::NoSpace}, // past the largest file this process may write
+    {EFBIG, SaveProblem::TooLarge}, // past the file-size limit set for the process
 #ifdef EDQUOT
     {EDQUOT, SaveProblem::NoSpace},
 #endif

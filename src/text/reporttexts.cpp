@@ -5,7 +5,9 @@ namespace tav::text {
 const Bilingual kReportSaved{"Your Report for this session has been save into.. ",
                              "Laporan anda untuk Sesi ini telah di simpan di dalam fail... "};
 const Bilingual kReportSaveFailed{"The report could not be saved to: ", "Laporan tidak dapat disimpan ke: "};
-const std::array<Bilingual, 15> kSaveProblems{{
+namespace {
+// One sentence for each SaveProblem, in its order.
+constexpr auto kSaveProblemTexts = std::to_array<Bilingual>({
     {"The user name does not make a file name.", "Nama pengguna tidak dapat dijadikan nama fail."},
     {"You do not have permission to write there.", "Anda tiada kebenaran untuk menulis di situ."},
     {"There is not enough space on the disk.", "Ruang cakera tidak mencukupi."},
@@ -23,8 +25,16 @@ const std::array<Bilingual, 15> kSaveProblems{{
     {"There is not enough memory.", "Memori tidak mencukupi."},
     {"This file name has a character that the disk does not accept.",
      "Nama fail ini mengandungi aksara yang tidak diterima oleh cakera."},
+    {"The file would pass the largest size this program may write: a limit set for the program, not a "
+     "lack of room on the disk.",
+     "Fail ini akan melebihi saiz terbesar yang boleh ditulis oleh program ini: had yang ditetapkan "
+     "untuk program, bukan kekurangan ruang pada cakera."},
     {"The system could not write the file.", "Sistem tidak dapat menulis fail ini."},
-}};
+});
+static_assert(kSaveProblemTexts.size() == kSaveProblemCount, "a sentence for every SaveProblem, and no more");
+} // namespace
+
+const std::array<Bilingual, kSaveProblemCount> kSaveProblems = kSaveProblemTexts;
 const Bilingual kSaveProblemNumbered{"The system could not write the file (error %1).",
                                      "Sistem tidak dapat menulis fail ini (ralat %1)."};
 const Bilingual kReportDisclaimer{

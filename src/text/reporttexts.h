@@ -17,7 +17,7 @@ extern const Bilingual kReportSaveFailed;
 enum class SaveProblem {
     NoFileName,   // the user name makes no file name
     NoPermission, // the folder or the old file may not be written
-    NoSpace,      // the disk (or the user's share of it, or the largest file allowed) is full
+    NoSpace,      // the disk, or the user's share of it, is full
     NameTooLong,  // the file name, or the whole path, is longer than allowed
     FolderNotMade, // the report folder is missing and cannot be created
     NotAFile,     // a folder or other non-file already has the file's name
@@ -29,9 +29,11 @@ enum class SaveProblem {
     TooManyOpenFiles, // the program or the system has too many files open
     NoMemory,     // not enough memory
     NameRefused,  // the disk takes no file of this name (a character it refuses)
-    Other,        // anything else: with the system's code, kSaveProblemNumbered
+    TooLarge,     // past the largest file the program may write: a limit set for it, the disk not full
+    Other,        // anything else: with the system's code, kSaveProblemNumbered; stays last
 };
-extern const std::array<Bilingual, 15> kSaveProblems; // by SaveProblem
+inline constexpr std::size_t kSaveProblemCount = std::size_t(SaveProblem::Other) + 1;
+extern const std::array<Bilingual, kSaveProblemCount> kSaveProblems; // by SaveProblem
 // Anything else with the system's error code: %1 is the number.
 extern const Bilingual kSaveProblemNumbered;
 // Both reports' disclaimer (lblmes).

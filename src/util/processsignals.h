@@ -7,8 +7,8 @@ namespace tav {
 
 // The process's own set-up, made before anything else in main(), the
 // application object included: a write past the file-size limit then
-// fails as a write to a full disk does, and is reported so, instead of the
-// system ending the program part way through a line.
+// fails, and is reported as that limit, instead of the system ending the
+// program part way through a line.
 void setUpProcess();
 
 // Run in a program this one starts, before it runs: what setUpProcess()
