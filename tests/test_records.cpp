@@ -1578,9 +1578,18 @@ void TestRecords::keySettingsFile_data()
     QTest::newRow("by hand, # comments")
         << "file" << "# the record window's key\n[Records]\n# AccessKey=old\nAccessKey=" + entry + "\n#\n"
         << "Kunci9";
-    QTest::newRow("by hand, a blank before the =") << "file" << "[Records]\nAccessKey =" + entry + '\n' << "";
-    QTest::newRow("by hand, a blank after the =") << "file" << "[Records]\nAccessKey= " + entry + '\n' << "";
-    QTest::newRow("by hand, a tab after the =") << "file" << "[Records]\nAccessKey=\t" + entry + '\n' << "";
+    // Blanks and tabs on either side of the '=', as INI files have them;
+    // the value must still be the whole hash.
+    QTest::newRow("by hand, blanks around the =") << "file" << "[Records]\nAccessKey = " + entry + '\n' << "Kunci9";
+    QTest::newRow("by hand, a blank before the =") << "file" << "[Records]\nAccessKey =" + entry + '\n' << "Kunci9";
+    QTest::newRow("by hand, a blank after the =") << "file" << "[Records]\nAccessKey= " + entry + '\n' << "Kunci9";
+    QTest::newRow("by hand, tabs and blanks around the =")
+        << "file" << "[Records]\nAccessKey\t \t=\t  " + entry + " \t\n" << "Kunci9";
+    QTest::newRow("by hand, a blank inside the value")
+        << "file" << "[Records]\nAccessKey = " + entry.left(30) + ' ' + entry.mid(30) + '\n' << "";
+    QTest::newRow("by hand, a blank inside the name") << "file" << "[Records]\nAccess Key=" + entry + '\n' << "";
+    QTest::newRow("by hand, no name before the =") << "file" << "[Records]\n = " + entry + '\n' << "";
+    QTest::newRow("by hand, nothing after the =") << "file" << QByteArray("[Records]\nAccessKey = \t\n") << "";
     QTest::newRow("valid key, 64 KiB") << "file" << padded(65536) << "Kunci9";
     QTest::newRow("valid key, a byte over 64 KiB") << "file" << padded(65537) << "";
     QTest::newRow("valid key, then a hole up to 300 MB") << "huge file" << withKey << "";

@@ -133,10 +133,11 @@ SettingsFile readSettingsFile(const QString &path)
 //   comments (';' or '#' first) are passed over;
 // - "[name]" starts a section, "name=value" is an entry (QSettings' quoting
 //   and escapes are not understood, so not taken);
-// - under [Records] the one entry is "AccessKey=value", exactly once, with
-//   nothing around the '=', not even a blank or a tab (any other line
-//   there refuses the file); other sections, and entries before the first
-//   section, are let be.
+// - under [Records] the one entry is "AccessKey=value", exactly once (any
+//   other line there refuses the file); blanks and tabs on either side of
+//   the '=' are passed over, as INI files have them, and the value must
+//   then be the whole stored hash; other sections, and entries before the
+//   first section, are let be.
 std::optional<QString> entryInSettings(const QByteArray &bytes)
 {
     std::optional<QString> entry;
@@ -163,10 +164,9 @@ std::optional<QString> entryInSettings(const QByteArray &bytes)
         if (equals < 1)
             return std::nullopt;
         if (inRecords) {
-            const QByteArray value = line.mid(equals + 1);
-            if (line.left(equals) != kEntryName || value.startsWith(' ') || value.startsWith('\t') || entry)
+            if (line.left(equals).trimmed() != kEntryName || entry)
                 return std::nullopt;
-            entry = QString::fromLatin1(value);
+            entry = QString::fromLatin1(line.mid(equals + 1).trimmed());
         }
     }
     return entry;
