@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
+#include <QClipboard>
 #include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QSettings>
@@ -830,8 +831,9 @@ void TestRecords::emptyNameIsAskedFor()
 // The record file is the name plus ".txt", and New replaces it through a
 // temporary name seven characters longer. 255 on disk (UTF-8 bytes here,
 // UTF-16 units on Windows) leaves 244 for the name. The box takes letters
-// up to that, typed or pasted, and refuses the next; the longest name it
-// takes is written by New, replaced by New again and appended to.
+// up to that, typed or pasted (a paste keeps what fits), and refuses the
+// next; the longest name it takes is written by New, replaced by New again
+// and appended to.
 void TestRecords::baseNameBoxTakesWhatTheDiskHolds_data()
 {
     QTest::addColumn<QString>("letter");
@@ -853,10 +855,16 @@ void TestRecords::baseNameBoxTakesWhatTheDiskHolds()
     auto *box = child<QLineEdit>(&RecordFileWindow::form(), "Text1");
     typeLetter(box, letter, longest.size() / letter.size() + 3);
     QCOMPARE(box->text(), longest);
+    // A paste keeps what fits of it, as typing does.
     box->clear();
-    box->insert(longest + letter); // as a paste
-    QCOMPARE(box->text(), QString());
-    box->insert(longest);
+    box->insert(longest + letter);
+    QCOMPARE(box->text(), longest);
+    box->clear();
+    QApplication::clipboard()->setText(letter.repeated(300));
+    box->paste();
+    QCOMPARE(box->text(), longest);
+    box->setCursorPosition(1);
+    box->insert(letter.repeated(3)); // nothing of it fits
     QCOMPARE(box->text(), longest);
 
     press("Command1", longest);

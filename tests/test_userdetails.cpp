@@ -386,25 +386,92 @@ private slots:
         }
     }
 
-    // A paste that would make the name too long is refused whole: the box
-    // keeps what it showed.
-    void nameBoxRefusesAPasteBeyondTheLimit_data()
+    // A paste too long for the name keeps its beginning, as much as fits
+    // (231 letters a to z in all, or 115 two-byte letters here, as typed),
+    // wherever it goes in the name and whichever way it is pasted, with no
+    // letter cut in two; the cursor stands after what was kept.
+    void nameBoxKeepsWhatFitsOfAPaste_data()
     {
-        QTest::addColumn<int>("pasted");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<int>("selected"); // letters selected from the cursor on
+        QTest::addColumn<QString>("pasted");
         QTest::addColumn<QString>("kept");
-        QTest::newRow("up to the limit") << 225 << QString("Aminah" + QString(225, 'b'));
-        QTest::newRow("one beyond") << 226 << QString("Aminah");
-        QTest::newRow("far beyond") << 5000 << QString("Aminah");
+        QTest::addColumn<int>("cursorAfter");
+        const auto b = [](int n) { return QString(n, 'b'); };
+        const QString accented = "a\u0301\u0301"; // one letter of five bytes, or three UTF-16 units
+        const int accentedFit = kNamesInUtf16 ? 77 : 46;
+        const int twoByteFit = kNamesInUtf16 ? 231 : 115;
+        const int wideFit = kNamesInUtf16 ? 115 : 57;
+        const struct {
+            const char *name;
+            QString before;
+            int cursor, selected;
+            QString pasted, kept;
+            int cursorAfter;
+        } rows[] = {
+            {"up to the limit", "Aminah", 6, 0, b(225), "Aminah" + b(225), 231},
+            {"one beyond", "Aminah", 6, 0, b(226), "Aminah" + b(225), 231},
+            {"far beyond", "Aminah", 6, 0, b(5000), "Aminah" + b(225), 231},
+            {"into an empty box", "", 0, 0, b(300), b(231), 231},
+            {"in the middle of the name", "Aminah", 3, 0, b(300), "Ami" + b(225) + "nah", 228},
+            {"over a selection", "Aminah", 3, 3, b(300), "Ami" + b(228), 231},
+            {"two-byte letters", "", 0, 0, QString(300, QChar(0xE9)), QString(twoByteFit, QChar(0xE9)), twoByteFit},
+            {"letters outside the BMP", "", 0, 0, QString("\U0001D11E").repeated(150),
+             QString("\U0001D11E").repeated(wideFit), 2 * wideFit},
+            {"letters of a base and two marks", "", 0, 0, accented.repeated(100), accented.repeated(accentedFit),
+             3 * accentedFit},
+            // Kept as typed text is; taken out when the details are stored.
+            {"with a line break and a reversing mark", "", 0, 0, "\u202ESiti\n" + b(300),
+             "\u202ESiti\n" + b(kNamesInUtf16 ? 225 : 223), kNamesInUtf16 ? 231 : 229},
+        };
+        for (const auto &row : rows)
+            for (const char *route : {"paste", "Ctrl+V", "insert"})
+                QTest::addRow("%s, %s", row.name, route) << row.before << row.cursor << row.selected << row.pasted
+                                                         << row.kept << row.cursorAfter;
     }
-    void nameBoxRefusesAPasteBeyondTheLimit()
+    void nameBoxKeepsWhatFitsOfAPaste()
     {
-        QFETCH(int, pasted);
+        QFETCH(QString, before);
+        QFETCH(int, cursor);
+        QFETCH(int, selected);
+        QFETCH(QString, pasted);
         QFETCH(QString, kept);
+        QFETCH(int, cursorAfter);
+        const QString route = QString(QTest::currentDataTag()).section(", ", -1);
         QLineEdit *name = edit("txtName");
-        name->setText("Aminah");
-        QApplication::clipboard()->setText(QString(pasted, 'b'));
+        name->setText(before);
+        name->setFocus();
+        name->setSelection(cursor, selected);
+        if (selected == 0)
+            name->setCursorPosition(cursor);
+        QApplication::clipboard()->setText(pasted);
+        if (route == "paste")
+            name->paste();
+        else if (route == "Ctrl+V")
+            QTest::keySequence(name, QKeySequence::Paste);
+        else // as a drop or an input method puts text in
+            name->insert(pasted);
+        QCOMPARE(name->text(), kept);
+        QCOMPARE(name->cursorPosition(), cursorAfter);
+
+        // Not one more of its letters fits: pasted again, it adds nothing.
         name->paste();
         QCOMPARE(name->text(), kept);
+
+        // Stored as typed text is: without control and reversing characters.
+        fillAll();
+        name->setText(kept);
+        clickContinue();
+        QCOMPARE(session().user.UserName, kept.remove(QChar(0x202E)).remove('\n'));
+    }
+
+    // A name the program puts in the box is not cut.
+    void nameSetByTheProgramIsKeptWhole()
+    {
+        QLineEdit *name = edit("txtName");
+        name->setText(QString(300, 'b'));
+        QCOMPARE(name->text(), QString(300, 'b'));
     }
 
     void listShowingAPromptIsNotChosen_data()

@@ -214,7 +214,8 @@ RecordFileWindow::RecordFileWindow(QWidget *parent) : LoadOnTouch(parent)
     Text1->setObjectName(QStringLiteral("Text1"));
     placeTw(Text1, 5280, 6340, 1575, 285);
     // Short enough that the record file can be made and, by New, replaced
-    // again: typing or a paste beyond that is refused.
+    // again: typing stops at the last letter that fits, a paste keeps what
+    // fits of it.
     Text1->setValidator(new FitValidator(records::baseNameFits, Text1));
 
     auto *browse = button(this, QStringLiteral("Command3"), qs(txt::kRecordBrowseCaption), 6960,

@@ -206,8 +206,8 @@ UserDetailsWindow::UserDetailsWindow(QWidget *parent) : LoadOnTouch(parent)
 
     fieldLabel(this, "Label1", 2640, 1200, 3375, 255);
     txtName = textBox(this, "txtName", 2640, 1440, 5055, 360);
-    // Typing or a paste that would make the name too long for a report
-    // file name is refused; what the box holds stays as it is.
+    // The name must stay short enough for a report file name: typing stops
+    // at the last letter that fits, a paste keeps what fits of it.
     txtName->setValidator(new FitValidator(fitsReportFileName, txtName));
     txtName->installEventFilter(this);
 
