@@ -357,6 +357,8 @@ private slots:
     void failedWriteLeavesFileAsItWas();
     void failedAppendToMissingFileLeavesNoFile();
     void lineLeftInPartIsTold();
+    void lineLeftThroughTheOpenFileIsTold_data();
+    void lineLeftThroughTheOpenFileIsTold();
 #ifdef Q_OS_UNIX
     void programOutlivesTheFileSizeLimit_data();
     void programOutlivesTheFileSizeLimit();
@@ -453,6 +455,7 @@ void TestRecords::cleanup()
     accesskey::setSettingsFileForTests(QString());
     records::setBeforeOpenForTests({});
     records::setBeforeCutBackForTests({});
+    records::setBeforeCloseForTests({});
     desktop.reset();
     fake = nullptr;
     f.stop();
@@ -1011,7 +1014,7 @@ void TestRecords::lineLeftInPartIsTold()
 #ifdef Q_OS_UNIX
     answerAndScore();
     const auto readOnly = [this] { QFile::setPermissions(root(), QFile::ReadOwner | QFile::ExeOwner); };
-    records::setBeforeCutBackForTests(readOnly);
+    records::setBeforeCutBackForTests([readOnly](int) { readOnly(); });
     {
         PermissionBitsOnly bitsOnly;
         readOnly();
@@ -1025,6 +1028,45 @@ void TestRecords::lineLeftInPartIsTold()
     QFile::setPermissions(root(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QCOMPARE(contentOf(fileIn("fresh.txt")), expectedRecord().left(40));
     QCOMPARE(fake->lastMessage(), writeFailed("fresh.txt", kPastTheSizeLimit)
+                                      + "\nPart of a line was left at the end of the file: it could not be taken back.");
+    QVERIFY(RecordFileWindow::isLoaded());
+#else
+    QSKIP("needs a file size limit");
+#endif
+}
+
+// The same, where what fails is the open file itself: cutting a file that
+// was there back to its old size, or closing it after a whole line was
+// written (as a network disk may refuse at the close what it took at the
+// write). The file's handle is taken from under the append, so that every
+// later call on it fails.
+void TestRecords::lineLeftThroughTheOpenFileIsTold_data()
+{
+    QTest::addColumn<bool>("atClose"); // otherwise at the cut-back
+    QTest::newRow("cut-back fails") << false;
+    QTest::newRow("close fails") << true;
+}
+
+void TestRecords::lineLeftThroughTheOpenFileIsTold()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(bool, atClose);
+    answerAndScore();
+    const QByteArray old = expectedHeader() + "\"Old\",\"1\",\"F\",\"C\",\"E\",\"G\"\r\n";
+    putFile(fileIn("class4a.txt"), old);
+    const auto takeTheHandle = [](int handle) { ::close(handle); };
+    if (atClose) {
+        records::setBeforeCloseForTests(takeTheHandle);
+        press("Command2", "class4a");
+    } else {
+        records::setBeforeCutBackForTests(takeTheHandle);
+        FileSizeLimit full(rlim_t(old.size()) + 40);
+        press("Command2", "class4a");
+    }
+    QCOMPARE(contentOf(fileIn("class4a.txt")), old + (atClose ? expectedRecord() : expectedRecord().left(40)));
+    const QString reason = atClose ? QString("The system could not write the file (error %1).").arg(EBADF)
+                                   : QString(kPastTheSizeLimit);
+    QCOMPARE(fake->lastMessage(), writeFailed("class4a.txt", qPrintable(reason))
                                       + "\nPart of a line was left at the end of the file: it could not be taken back.");
     QVERIFY(RecordFileWindow::isLoaded());
 #else

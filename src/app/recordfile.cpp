@@ -147,16 +147,22 @@ int lengthOnDisk(const QString &fileName)
 #endif
 }
 
-// Tests only: what happens between looking at a name and opening it, and
-// between a failed write and its cut-back.
+// Tests only: what happens between looking at a name and opening it,
+// between a failed write and its cut-back, and between a whole write and
+// the file's closing.
 std::function<void()> &beforeOpen()
 {
     static std::function<void()> hook;
     return hook;
 }
-std::function<void()> &beforeCutBack()
+std::function<void(int)> &beforeCutBack()
 {
-    static std::function<void()> hook;
+    static std::function<void(int)> hook;
+    return hook;
+}
+std::function<void(int)> &beforeClose()
+{
+    static std::function<void(int)> hook;
     return hook;
 }
 
@@ -364,6 +370,8 @@ WriteResult appendToFile(const QString &path, const QByteArray &content)
 
     clearSystemError();
     if (writeAll(file, content)) {
+        if (beforeClose())
+            beforeClose()(file.handle());
         file.close();
         if (file.error() == QFileDevice::NoError)
             return WriteResult::written();
@@ -376,14 +384,16 @@ WriteResult appendToFile(const QString &path, const QByteArray &content)
     // Through what was opened, whatever stands at the name by now.
     WriteResult failure = lastSystemFailure();
     if (beforeCutBack())
-        beforeCutBack()();
+        beforeCutBack()(file.handle());
     failure.partLeft = !(created ? removeMade(path, file) : file.resize(size));
     return failure;
 }
 
 void setBeforeOpenForTests(std::function<void()> hook) { beforeOpen() = std::move(hook); }
 
-void setBeforeCutBackForTests(std::function<void()> hook) { beforeCutBack() = std::move(hook); }
+void setBeforeCutBackForTests(std::function<void(int)> hook) { beforeCutBack() = std::move(hook); }
+
+void setBeforeCloseForTests(std::function<void(int)> hook) { beforeClose() = std::move(hook); }
 
 void clearSystemError()
 {

@@ -121,9 +121,11 @@ WriteResult appendToFile(const QString &path, const QByteArray &content);
 // Tests only: `hook` runs in writeNewFile() and appendToFile() between
 // looking at the name and opening it; empty for none.
 void setBeforeOpenForTests(std::function<void()> hook);
-// Tests only: `hook` runs in appendToFile() after a failed write, before
-// the file is cut back; empty for none.
-void setBeforeCutBackForTests(std::function<void()> hook);
+// Tests only: `hook` runs in appendToFile() with the open file's handle,
+// after a failed write before the file is cut back, or after a whole write
+// before the file is closed; empty for none.
+void setBeforeCutBackForTests(std::function<void(int handle)> hook);
+void setBeforeCloseForTests(std::function<void(int handle)> hook);
 
 // The system's error code (errno; GetLastError() on Windows). It is
 // cleared before a call and read straight after the call fails, so that a
