@@ -410,6 +410,8 @@ private slots:
     void configHomeMustBeAbsolute();
     void freshInstallOnlyWithNothingOnTheWay_data();
     void freshInstallOnlyWithNothingOnTheWay();
+    void freshInstallUnderAMissingFolderAtTheRoot_data();
+    void freshInstallUnderAMissingFolderAtTheRoot();
     void keyScriptSaltsEveryKeyAfresh();
     void keyScriptIsInstalledBesideTheProgram();
     void keyIsReadFromItsOwnFileOnly();
@@ -2211,6 +2213,35 @@ void TestRecords::freshInstallOnlyWithNothingOnTheWay()
     QVERIFY2(run.exitCode == (fresh ? 0 : 1), run.err.constData());
     QVERIFY(!QFileInfo::exists(home.filePath("nowhere")));
     QCOMPARE(keysThatOpen(), fresh ? QStringList{"Kunci9"} : QStringList());
+}
+
+// An XDG_CONFIG_HOME missing right up to the root folder is a fresh
+// install too: the walk up the file's way must reach "/" itself. (Only the
+// program is asked here; the key script would make the folder in "/".)
+void TestRecords::freshInstallUnderAMissingFolderAtTheRoot_data()
+{
+    QTest::addColumn<QString>("below"); // below the missing folder in "/"
+    QTest::newRow("a folder in the root folder") << "";
+    QTest::newRow("a folder in a folder in the root folder") << "/settings";
+}
+
+void TestRecords::freshInstallUnderAMissingFolderAtTheRoot()
+{
+    QFETCH(QString, below);
+    QString missing;
+    do
+        missing = "/tavrin-test-" + QString::number(QRandomGenerator::global()->generate64(), 36);
+    while (QFileInfo::exists(missing) || QFileInfo(missing).isSymLink());
+    QTemporaryDir home;
+    const EnvironmentVariable homeVariable("HOME", QFile::encodeName(home.path()));
+    const EnvironmentVariable configVariable("XDG_CONFIG_HOME", QFile::encodeName(missing + below));
+    accesskey::setSettingsFileForTests(QString());
+    QStringList opened;
+    for (const QString key : {"80763", "Kunci9"})
+        if (accesskey::isAccessKey(key))
+            opened << key;
+    QCOMPARE(opened, QStringList{"80763"});
+    QVERIFY(!QFileInfo::exists(missing));
 }
 
 void TestRecords::keyScriptSaltsEveryKeyAfresh()
