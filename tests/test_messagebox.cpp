@@ -287,7 +287,7 @@ private slots:
     // each side room for the window's icon or up to three buttons: four
     // squares a title line high (openbox needs 55 pixels a side for its
     // 14-pixel line). Even the box of a word or two is that wide; never
-    // wider than the screen.
+    // wider than half the screen, however long the title.
     void boxLeavesRoomForItsTitle_data()
     {
         QTest::addColumn<QString>("text");
@@ -330,9 +330,13 @@ private slots:
         titleFont.setBold(true);
         const QFontMetrics metrics(titleFont);
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-        const int needed = metrics.horizontalAdvance(shownTitle) + 2 * 4 * metrics.height();
-        QVERIFY2(width >= std::min(needed, screen.width() / 2),
+        // Four squares a little higher than a line of the title: a line and
+        // a pixel above and below it.
+        const int needed = metrics.horizontalAdvance(shownTitle) + 2 * 4 * (metrics.height() + 2);
+        const int half = screen.width() / 2;
+        QVERIFY2(width >= std::min(needed, half),
                  qPrintable(QStringLiteral("%1 wide, the title needs %2").arg(width).arg(needed)));
+        QVERIFY2(width <= half, qPrintable(QStringLiteral("%1 wide, more than half the screen").arg(width)));
         QVERIFY(screen.contains(frame));
     }
 };

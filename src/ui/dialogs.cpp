@@ -211,13 +211,54 @@ int widthForTitle(const QString &title, const QRect &area)
     return std::min(metrics.horizontalAdvance(title) + 2 * side, area.width() / 2);
 }
 
+// A message box as wide as its layout asks. Qt would widen the box by
+// itself for a long title, up to most of the screen's width; the layout
+// here already holds the room a title needs (widthForTitle), never more
+// than half the screen.
+class LaidOutMessageBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    // Wherever Qt sizes the box again: showing it, a layout request, a new
+    // font or style.
+    bool event(QEvent *event) override
+    {
+        const bool handled = QMessageBox::event(event);
+        switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::LayoutRequest:
+        case QEvent::FontChange:
+        case QEvent::ApplicationFontChange:
+        case QEvent::StyleChange:
+            keepLaidOutWidth();
+            break;
+        default:
+            break;
+        }
+        return handled;
+    }
+
+private:
+    void keepLaidOutWidth()
+    {
+        QLayout *grid = layout();
+        if (!grid)
+            return;
+        const int laidOut = grid->totalMinimumSize().width();
+        if (width() > laidOut)
+            setFixedSize(laidOut, grid->hasHeightForWidth() ? grid->totalHeightForWidth(laidOut)
+                                                             : grid->totalMinimumSize().height());
+    }
+};
+
 // Text too long for the screen (a path of thousands of characters,
 // thousands of lines) is cut in the middle of what is longest, so that its
 // beginning and its end (where a reason stands) can be read and the box,
 // with its OK button, stays within the screen.
 std::unique_ptr<QMessageBox> messageBox(QWidget *parent, const QString &text, const QString &title, MsgIcon icon)
 {
-    auto box = std::make_unique<QMessageBox>(parent);
+    std::unique_ptr<QMessageBox> box = std::make_unique<LaidOutMessageBox>(parent);
     box->setTextFormat(Qt::PlainText);
     box->setWindowTitle(title.isEmpty() ? defaultMessageTitle() : title);
     box->setIcon(icon == MsgIcon::Information   ? QMessageBox::Information
