@@ -1098,6 +1098,9 @@ ProgramRun runProgram(const QString &home, rlim_t limit, const QString &button, 
     env.insert("HOME", home);
     env.remove("XDG_CONFIG_HOME"); // no access key set: the program's own default
     env.insert("QT_PLUGIN_PATH", TAVRIN_TEST_PLUGINS);
+    // The suite's own screen, however the test itself was started: on a
+    // screen smaller than it needs the program says so and ends.
+    env.insert("QT_QPA_PLATFORM", "offscreen:configfile=" TAVRIN_TEST_SCREEN);
     env.insert("QT_QPA_GENERIC_PLUGINS", "tavrinwindowdriver:" + button + ':' + name);
     QProcess program;
     program.setProcessEnvironment(env);
@@ -1152,11 +1155,13 @@ void TestRecords::programOutlivesTheFileSizeLimit()
         putFile(file, old);
 
     const ProgramRun run = runProgram(home.path(), rlim_t(limit), button, "class4a");
-    QVERIFY2(run.endedWell, run.ending.constData());
     const QString failed =
         "The User Record File " + QDir::toNativeSeparators(file) + " could not be written.\\n"
         + kPastTheSizeLimit;
-    QCOMPARE(run.seen, (QStringList{"message: " + failed, "record window still open"}));
+    const QStringList expected{"message: " + failed, "record window still open"};
+    const QByteArray told = "the program saw:\n  " + run.seen.join("\n  ").toUtf8() + "\nand ended with " + run.ending;
+    QVERIFY2(run.endedWell, told.constData());
+    QVERIFY2(run.seen == expected, told.constData());
     QCOMPARE(QDir(home.path()).entryList({"class4a*"}, QDir::AllEntries | QDir::Hidden | QDir::System),
              old.isEmpty() ? QStringList() : QStringList{"class4a.txt"});
     if (!old.isEmpty())
