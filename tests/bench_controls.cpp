@@ -1,8 +1,14 @@
-// Paint time of the owner-drawn buttons, run by hand:
-//   bench_controls                 the paint benchmarks
+// Paint time of the owner-drawn buttons, run by hand from the top folder:
+//   QT_QPA_PLATFORM=offscreen:configfile=tests/offscreen-1366x768.json build/tests/bench_controls
+// prints one table: for each kind of button, the time to paint it hovered
+// (the median of 15 runs of 200 paints, with the fastest and slowest run)
+// against its goal of 1 ms. It ends with status 1, naming the rows, only
+// when a median misses its goal; 2 when a row could not be measured.
+// Its other modes:
 //   bench_controls --grab FOLDER   pictures of every button look, to view
 //   bench_controls --shadow FILE   a dialog's drop shadow on the screen (X11
 //                                  with a compositing manager, or Windows)
+#include "benchrows.h"
 #include "controls/dropshadow.h"
 #include "controls/instances.h"
 #include "controls/skinbutton.h"
@@ -170,54 +176,68 @@ int grabShadow(const QString &file)
 
 } // namespace
 
+// Painting a hovered button into an image, as the window's repaint does,
+// for the three kinds of owner-drawn button.
 class BenchControls : public QObject {
     Q_OBJECT
+    bench::Table &table = bench::Table::instance();
+
 private slots:
-    void paintHoveredXpButton();
-    void paintHoveredMenuEntry();
-    void paintPictureButtonOver();
-};
-
-static void benchPaint(QWidget *button)
-{
-    QWidget window;
-    button->setParent(&window);
-    window.resize(400, 100);
-    window.show();
-    move(button, QPoint(5, 5));
-    move(button, QPoint(6, 6));
-    QImage target(button->size(), QImage::Format_ARGB32_Premultiplied);
-    button->render(&target); // the first paint draws the shared pictures
-    constexpr int kPaints = 500;
-    QElapsedTimer timer;
-    timer.start();
-    for (int i = 0; i < kPaints; ++i)
-        button->render(&target);
-    const double ms = double(timer.nsecsElapsed()) / 1e6 / kPaints;
-    QVERIFY2(ms < 1.0, "painting a hovered button must stay under 1 ms");
-    QBENCHMARK {
-        button->render(&target);
+    void initTestCase()
+    {
+        table.begin("bench_controls: painting the owner-drawn buttons, offscreen, on this machine", kNotes);
     }
-}
+    void paintHovered_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("command button, hovered") << int(Kind::Command);
+        QTest::newRow("menu entry, hovered") << int(Kind::MenuEntry);
+        QTest::newRow("picture button (exit), hovered") << int(Kind::Picture);
+    }
+    void paintHovered()
+    {
+        QFETCH(int, kind);
+        table.startRow(QStringLiteral("paint: %1").arg(QLatin1String(QTest::currentDataTag())));
+        QWidget window;
+        QWidget *button = make(Kind(kind), &window);
+        window.resize(400, 100);
+        window.show();
+        move(button, QPoint(5, 5));
+        move(button, QPoint(6, 6));
+        QImage target(button->size(), QImage::Format_ARGB32_Premultiplied);
+        button->render(&target); // the first paint draws the shared pictures
+        const bench::Runs plan{15, 200};
+        table.endRow(bench::timeRuns(plan, [&] { button->render(&target); }), plan, bench::Unit::Msecs, kPaintGoalMsecs);
+    }
 
-void BenchControls::paintHoveredXpButton()
-{
-    auto *b = inst::commandButton(nullptr, inst::Command::XpBs2, QStringLiteral("Preview REPORT and SAVE for this Session"));
-    b->resize(265, 57);
-    benchPaint(b);
-}
+private:
+    enum class Kind { Command, MenuEntry, Picture };
+    static constexpr const char *kNotes =
+        "Each row is the median of its runs, with the fastest and slowest run, against its goal.\n"
+        "\"15 x 200\" is 15 runs of 200 paints each, a run's figure being its time over its 200\n"
+        "paints. A bench fails only when a median misses its goal.";
+    // A hovered button repaints well within one frame.
+    static constexpr double kPaintGoalMsecs = 1;
 
-void BenchControls::paintHoveredMenuEntry()
-{
-    auto *b = inst::menuEntry(nullptr, 0, QStringLiteral("Work Values"));
-    b->resize(96, 24);
-    benchPaint(b);
-}
-
-void BenchControls::paintPictureButtonOver()
-{
-    benchPaint(inst::pictureButton(nullptr, QStringLiteral("ButtonEx15"), inst::PictureButton::Exit));
-}
+    static QWidget *make(Kind kind, QWidget *parent)
+    {
+        switch (kind) {
+        case Kind::Command: {
+            auto *b = inst::commandButton(parent, inst::Command::XpBs2, QStringLiteral("Preview REPORT and SAVE for this Session"));
+            b->resize(265, 57);
+            return b;
+        }
+        case Kind::MenuEntry: {
+            auto *b = inst::menuEntry(parent, 0, QStringLiteral("Work Values"));
+            b->resize(96, 24);
+            return b;
+        }
+        case Kind::Picture:
+            break;
+        }
+        return inst::pictureButton(parent, QStringLiteral("ButtonEx15"), inst::PictureButton::Exit);
+    }
+};
 
 int main(int argc, char **argv)
 {
@@ -230,7 +250,7 @@ int main(int argc, char **argv)
     if (shadowGrab >= 0 && shadowGrab + 1 < args.size())
         return grabShadow(args.at(shadowGrab + 1));
     BenchControls bench;
-    return QTest::qExec(&bench, argc, argv);
+    return bench::run(&bench, argc, argv);
 }
 
 #include "bench_controls.moc"

@@ -1,35 +1,66 @@
-// Timings of the main window, run by hand:
-//   QT_QPA_PLATFORM=offscreen build/tests/bench_mainwindow
-// Start-up is timed as whole processes, the program's main window against
-// a bare window of the same size, measured in the same run. With PHASES
-// set, a child run prints where its time went (application, building,
-// showing, first painting), e.g.
+// Timings of the main window, run by hand from the top folder:
+//   QT_QPA_PLATFORM=offscreen:configfile=tests/offscreen-1366x768.json build/tests/bench_mainwindow
+// It prints one table: a row for each thing timed, in words, with how many
+// runs were timed, their median, the fastest and slowest run, the goal and
+// whether the median meets it (the bare windows are references, there to
+// compare runs and machines). It ends with status 1, naming the rows, only when a
+// median misses its goal; 2 when a row could not be measured. Naming test
+// functions runs only those, as with any QtTest program ("startup").
+//
+// Start-up is timed as whole processes of this same program file, so that
+// all pay the same loading of the program and the Qt libraries. The clock
+// runs from just before the process is started to the moment it says it
+// has painted: the process start, QApplication on the offscreen platform,
+// building the window, show(), and the events that follow until the
+// window's first paint is over; the process's exit is not timed. The bare
+// window is a plain QWidget at the main window's size (950 x 570) with
+// nothing in it; the main window is MainWindow built and shown, as the
+// program shows it once its screen check has passed. Bare and main
+// windows take turns, so that a machine that speeds up or slows down
+// touches both alike, and the ratio is the median of the round-by-round
+// ratios. A window with one label ("Work Values") is timed too: the cost
+// of loading fonts. With PHASES set, a child run prints where its time
+// went (application, building, showing, first painting), e.g.
 //   PHASES=1 QT_QPA_PLATFORM=offscreen build/tests/bench_mainwindow --main
 #include "app/recordfile.h"
+#include "benchrows.h"
 #include "fakeprinter.h"
 #include "mainwindowfixture.h"
 #include "platformnoise.h"
+#include "reports/personalityreportwindow.h"
 #include "reports/workvaluesreportwindow.h"
 
-#include "app/recordfile.h"
-#include "reports/personalityreportwindow.h"
-
 #include <QComboBox>
-
-#include <cstdio>
-#include <cstdlib>
+#include <QFileInfo>
 #include <QLabel>
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 using namespace tav;
+using bench::Runs;
 
 namespace {
 
-// Child mode: show one window, let it paint, and leave.
+constexpr const char *kNotes =
+    "Each row is the median of its runs, with the fastest and slowest run, against its goal.\n"
+    "\"runs\" is how many runs were timed; \"15 x 10\" is 15 runs of 10 calls each, a run's\n"
+    "figure being its time over its 10 calls. A bench fails only when a median misses its goal.\n"
+    "Start-up times whole processes of this program file, from the process start to the end of\n"
+    "the window's first paint: loading the program and the Qt libraries, QApplication on the\n"
+    "offscreen platform, building the window, show() and the events until its first paint is\n"
+    "over (not the exit). The bare window is a plain QWidget of the main window's size,\n"
+    "950 x 570, with nothing in it; the main window is the program's MainWindow, built and\n"
+    "shown as the program shows it once its screen check has passed. They take turns; the\n"
+    "ratio is the median of the round-by-round ratios of main to bare. The bare windows are\n"
+    "references, with no goal of their own.\n"
+    "\"click to results\" is one click on a way to the result pages, every statement answered:\n"
+    "the scoring, the captions and charts it fills, the page move.";
+
+// Child mode: show one window, wait for its first paint, say so, and leave.
 int showAndQuit(int argc, char **argv, const QByteArray &mode)
 {
     QElapsedTimer phase;
@@ -46,31 +77,43 @@ int showAndQuit(int argc, char **argv, const QByteArray &mode)
             new QLabel(QStringLiteral("Work Values"), w.get());
     }
     const qint64 tBuilt = phase.nsecsElapsed();
+    bench::PaintWatch watch;
     w->show();
     const qint64 tShow = phase.nsecsElapsed();
-    QCoreApplication::processEvents();
+    if (!watch.waitForPaint(w.get())) {
+        std::fputs("the window was not painted\n", stderr);
+        std::_Exit(3);
+    }
     if (qEnvironmentVariableIsSet("PHASES"))
         std::fprintf(stderr, "app %.1f build %.1f show %.1f paint %.1f\n", tApp / 1e6, (tBuilt - tApp) / 1e6,
                      (tShow - tBuilt) / 1e6, (phase.nsecsElapsed() - tShow) / 1e6);
-    // Shown: tell the timer, and leave without tearing down.
+    // Painted: tell the timer, and leave without tearing down.
     std::fputs("shown\n", stdout);
     std::fflush(stdout);
     std::_Exit(0);
 }
 
-double processMsecs(const QString &mode, int runs)
+// One child process's start-up in ms; NaN, with the reason, when the child
+// did not paint its window.
+double processMsecs(const QString &mode, QString *why)
 {
-    qint64 total = 0;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        QProcess p;
-        p.start(QCoreApplication::applicationFilePath(), {mode});
-        p.waitForReadyRead(30000);
-        total += timer.elapsed();
-        p.waitForFinished(30000);
+    QElapsedTimer timer;
+    timer.start();
+    QProcess p;
+    p.start(QCoreApplication::applicationFilePath(), {mode});
+    while (!p.canReadLine() && p.waitForReadyRead(30000)) {
     }
-    return total / double(runs);
+    const double msecs = timer.nsecsElapsed() / 1e6;
+    const QByteArray said = p.readLine().trimmed();
+    p.waitForFinished(30000);
+    if (said == "shown")
+        return msecs;
+    // The child's last word on stderr says why (the lines before it are
+    // the platform's remarks).
+    const QList<QByteArray> lines = p.readAllStandardError().trimmed().split('\n');
+    const QString last = QString::fromLocal8Bit(lines.last().trimmed());
+    *why = QStringLiteral("the %1 child: %2").arg(mode, last.isEmpty() ? p.errorString() : last);
+    return std::nan("");
 }
 
 } // namespace
@@ -78,30 +121,43 @@ double processMsecs(const QString &mode, int runs)
 class BenchMainWindow : public QObject {
     Q_OBJECT
     MainWindowFixture f;
+    bench::Table &table = bench::Table::instance();
 
 private slots:
     // The figures alone, without the offscreen platform's warnings.
-    void initTestCase() { dropPlatformNoise(); }
+    void initTestCase()
+    {
+        dropPlatformNoise();
+        table.begin("bench_mainwindow: timings of the main window, offscreen, on this machine", kNotes);
+    }
     void startup()
     {
-        // Bare and main windows in turn, so that a machine that speeds up or
-        // slows down during the run touches both alike; the figure is the
-        // median of the pair-by-pair ratios.
-        const int runs = 25;
+        const Runs rounds{15};
         QList<double> bare, label, main, ratios;
-        for (int i = 0; i < runs; ++i) {
-            bare << processMsecs(QStringLiteral("--bare"), 1);
-            label << processMsecs(QStringLiteral("--label"), 1);
-            main << processMsecs(QStringLiteral("--main"), 1);
-            ratios << main.last() / bare.last();
+        QString why;
+        for (int i = 0; i < rounds.runs && why.isEmpty(); ++i) {
+            const double b = processMsecs(QStringLiteral("--bare"), &why);
+            const double l = processMsecs(QStringLiteral("--label"), &why);
+            const double m = processMsecs(QStringLiteral("--main"), &why);
+            if (!why.isEmpty())
+                break;
+            bare << b;
+            label << l;
+            main << m;
+            ratios << m / b;
         }
-        auto median = [](QList<double> v) {
-            std::sort(v.begin(), v.end());
-            return v[v.size() / 2];
-        };
-        qInfo("start-up (medians of %d): bare window %.1f ms, bare window with a label %.1f ms, "
-              "main window %.1f ms, %.2f times as long as the bare window",
-              runs, median(bare), median(label), median(main), median(ratios));
+        const QString to = QStringLiteral("start-up to first paint: ");
+        if (!why.isEmpty()) {
+            table.startRow(QStringLiteral("start-up to first paint"));
+            table.brokenRow(why);
+            return;
+        }
+        table.row(to + QStringLiteral("bare window"), bare, rounds, bench::Unit::Msecs, bench::Table::kReference);
+        table.row(to + QStringLiteral("bare window with one label"), label, rounds, bench::Unit::Msecs,
+                  bench::Table::kReference);
+        table.row(to + QStringLiteral("main window"), main, rounds, bench::Unit::Msecs, kStartUpGoalMsecs);
+        table.row(QStringLiteral("start-up ratio: main window to bare window"), ratios, rounds, bench::Unit::Times,
+                  kStartUpRatioGoal);
     }
     // What a click on each way to the results runs, every statement
     // answered: the scoring, the captions and charts it fills, the page move.
@@ -128,6 +184,7 @@ private slots:
     void scoring()
     {
         QFETCH(QString, button);
+        table.startRow(QStringLiteral("click to results: %1").arg(QLatin1String(QTest::currentDataTag())));
         f.start();
         f.w().show();
         QVERIFY(QTest::qWaitForWindowExposed(&f.w()));
@@ -136,105 +193,144 @@ private slots:
         f.click(QStringLiteral("ButtonEx16")); // every result entry of the menu open
         QWidget *b = f.button(button);
         QVERIFY2(b && b->isEnabled(), qPrintable(button));
-        QBENCHMARK {
-            QVERIFY(QMetaObject::invokeMethod(b, "click"));
-        }
+        const Runs plan{15, 10};
+        bool clicked = true;
+        const QList<double> times = bench::timeRuns(plan, [&] { clicked &= QMetaObject::invokeMethod(b, "click"); });
+        QVERIFY2(clicked, qPrintable(button));
+        table.endRow(times, plan, bench::Unit::Msecs, kClickGoalMsecs);
         f.stop();
     }
     void languageSwitch()
     {
+        table.startRow(QStringLiteral("language switch, every statement answered"));
         f.start();
         f.completeQuestionnaire(3);
         auto *combo = f.w().findChild<QComboBox *>("Combo1");
+        QVERIFY(combo);
         int i = 0;
-        QBENCHMARK {
+        const Runs plan{15, 10};
+        const QList<double> times = bench::timeRuns(plan, [&] {
             combo->setCurrentIndex(i++ % 2);
             f.w().Combo1_Click();
-        }
+        });
+        table.endRow(times, plan, bench::Unit::Msecs, kClickGoalMsecs);
         f.stop();
     }
     // Work Values report: preview, saving the image, printing the page to PDF.
     void workValuesPreview()
     {
+        table.startRow(QStringLiteral("Work Values report: preview opened and painted"));
         f.start();
         f.completeQuestionnaire(3);
-        QBENCHMARK {
-            f.w().XpBs2_Click();
-            QCoreApplication::processEvents(); // shown and painted
-            WorkValuesReportWindow::unloadForm();
-        }
+        bench::PaintWatch watch;
+        bool painted = true;
+        const QList<double> times = bench::timeRuns(
+            {15},
+            [&] {
+                f.w().XpBs2_Click();
+                painted &= WorkValuesReportWindow::isLoaded() && watch.waitForPaint(&WorkValuesReportWindow::form());
+            },
+            [&] {
+                WorkValuesReportWindow::unloadForm();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                watch.forget();
+            });
+        QVERIFY2(painted, "the preview was not painted");
+        table.endRow(times, {15}, bench::Unit::Msecs, kReportGoalMsecs);
+        WorkValuesReportWindow::unloadForm();
         f.stop();
     }
+    // From the Save click to the image written and the window closed.
     void workValuesSave()
     {
+        table.startRow(QStringLiteral("Work Values report: Save, image written"));
         ScratchRecordsRoot root;
         f.start();
         f.completeQuestionnaire(3);
-        // Only the save is timed; each save closes the report, so it is opened again.
-        const int runs = 20;
-        qint64 nanos = 0;
-        for (int i = 0; i < runs; ++i) {
+        // Each save closes the report, so it is opened again, untimed; the
+        // remembered path is cleared so that each save must set it anew.
+        int written = 0;
+        auto reopen = [&] {
+            const QString &path = session().WorkValuesReportPath;
+            written += !path.isEmpty() && QFileInfo(path).size() > 0 ? 1 : 0;
+            session().WorkValuesReportPath.clear();
             f.w().XpBs2_Click();
             QCoreApplication::processEvents();
-            QElapsedTimer timer;
-            timer.start();
-            WorkValuesReportWindow::form().cmdSave_Click();
-            nanos += timer.nsecsElapsed();
-        }
-        qInfo("Work Values report save: %.1f ms", nanos / 1e6 / runs);
+        };
+        const Runs plan{15};
+        const QList<double> times = bench::timeRuns(plan, [] { WorkValuesReportWindow::form().cmdSave_Click(); }, reopen);
+        reopen();
+        QCOMPARE(written, plan.runs);
+        table.endRow(times, plan, bench::Unit::Msecs, kReportGoalMsecs);
+        WorkValuesReportWindow::unloadForm();
         f.stop();
     }
     void workValuesPrintToPdf()
     {
+        table.startRow(QStringLiteral("Work Values report: Print, page printed to PDF"));
         QTemporaryDir root;
         FakePrinter printer;
         printer.outputFile = root.filePath(QStringLiteral("page.pdf"));
         f.start();
         f.completeQuestionnaire(3);
         f.w().XpBs2_Click();
-        QBENCHMARK {
-            WorkValuesReportWindow::form().cmdPrint_Click();
-        }
+        const Runs plan{15};
+        const QList<double> times = bench::timeRuns(plan, [] { WorkValuesReportWindow::form().cmdPrint_Click(); });
+        QCOMPARE(printer.documents, plan.runs);
+        QVERIFY2(f.dialogs->messages.isEmpty(), qPrintable(f.dialogs->lastMessage()));
+        QVERIFY(QFileInfo(printer.outputFile).size() > 0);
+        table.endRow(times, plan, bench::Unit::Msecs, kReportGoalMsecs);
         WorkValuesReportWindow::unloadForm();
         f.stop();
     }
     // Opening the personality report preview from the report page, painted.
     void personalityReportPreview()
     {
+        table.startRow(QStringLiteral("personality report: preview opened and painted"));
         f.start();
         f.completeQuestionnaire(3);
-        QList<qint64> times;
-        for (int i = 0; i < 20; ++i) {
-            PersonalityReportWindow::unloadForm();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            QElapsedTimer timer;
-            timer.start();
-            f.w().cmdView_Click();
-            QCoreApplication::processEvents(); // shown and painted
-            times << timer.nsecsElapsed();
-        }
-        reportMsecs("personality report preview", times);
+        bench::PaintWatch watch;
+        bool painted = true;
+        const Runs plan{15};
+        const QList<double> times = bench::timeRuns(
+            plan,
+            [&] {
+                f.w().cmdView_Click();
+                painted &= PersonalityReportWindow::isLoaded() && watch.waitForPaint(&PersonalityReportWindow::form());
+            },
+            [&] {
+                PersonalityReportWindow::unloadForm();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                watch.forget();
+            });
+        QVERIFY2(painted, "the preview was not painted");
+        table.endRow(times, plan, bench::Unit::Msecs, kReportGoalMsecs);
         PersonalityReportWindow::unloadForm();
         f.stop();
     }
     // Saving the open report as its bitmap, from the Save click to the message.
     void personalityReportSave()
     {
+        table.startRow(QStringLiteral("personality report: Save, click to message"));
         ScratchRecordsRoot root;
         f.start();
         f.completeQuestionnaire(3);
-        QList<qint64> times;
-        for (int i = 0; i < 20; ++i) {
-            f.w().cmdView_Click();
-            auto *save = PersonalityReportWindow::form().findChild<QPushButton *>(QStringLiteral("cmdSave"));
-            QElapsedTimer timer;
-            timer.start();
-            save->click();
-            times << timer.nsecsElapsed();
+        QPushButton *save = nullptr;
+        int written = 0;
+        auto reopen = [&] {
+            const QString &path = session().PersonalityReportPath;
+            written += !path.isEmpty() && QFileInfo(path).size() > 0 ? 1 : 0;
+            session().PersonalityReportPath.clear();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-        reportMsecs("personality report save", times);
-        QVERIFY(QFileInfo::exists(session().PersonalityReportPath));
+            f.w().cmdView_Click();
+            save = PersonalityReportWindow::form().findChild<QPushButton *>(QStringLiteral("cmdSave"));
+        };
+        const Runs plan{15};
+        const QList<double> times = bench::timeRuns(plan, [&] { if (save) save->click(); }, reopen);
+        reopen();
+        QCOMPARE(written, plan.runs);
+        table.endRow(times, plan, bench::Unit::Msecs, kReportGoalMsecs);
+        PersonalityReportWindow::unloadForm();
         f.stop();
     }
 
@@ -258,39 +354,36 @@ private slots:
     void hoveredButtonRepaint()
     {
         QFETCH(QString, button);
-        const char *what = QTest::currentDataTag();
+        table.startRow(QStringLiteral("repaint under the pointer: %1").arg(QLatin1String(QTest::currentDataTag())));
         f.start();
         f.w().show();
         if (button == QLatin1String("ButtonEx1"))
             f.w().XpBs1_Click(MainWindow::Q1);
         QCoreApplication::processEvents();
         QWidget *b = tav::ui::child<QWidget>(&f.w(), button);
+        QVERIFY2(b, qPrintable(button));
         // The pointer onto it: the picture buttons draw their over state
         // from the second move.
         QTest::mouseMove(b, b->rect().center());
         QTest::mouseMove(b, b->rect().center() + QPoint(1, 0));
         QCoreApplication::processEvents();
-        QList<qint64> times;
-        for (int i = 0; i < 50; ++i) {
-            QElapsedTimer timer;
-            timer.start();
-            b->repaint();
-            times << timer.nsecsElapsed();
-        }
-        std::sort(times.begin(), times.end());
-        qInfo("%s repainted: median %.3f ms", what, times[times.size() / 2] / 1e6);
-        QVERIFY2(times[times.size() / 2] < 1000000, what);
+        const Runs plan{15, 10};
+        table.endRow(bench::timeRuns(plan, [b] { b->repaint(); }), plan, bench::Unit::Msecs, kRepaintGoalMsecs);
         f.stop();
     }
 
 private:
-    static void reportMsecs(const char *what, QList<qint64> nsecs)
-    {
-        std::sort(nsecs.begin(), nsecs.end());
-        const double median = nsecs[nsecs.size() / 2] / 1e6, worst = nsecs.last() / 1e6;
-        qInfo("%s: median %.1f ms, slowest %.1f ms of %lld", what, median, worst, qlonglong(nsecs.size()));
-        QVERIFY2(worst < 150, what);
-    }
+    // Goals, by what a user waits for: the window within a second of
+    // starting, and at most three times as long as a bare window takes;
+    // a click's answer (the results, the other language) within a tenth of
+    // a second, which reads as at once; a report preview, save or print
+    // well within a click's patience; a hovered repaint well within one
+    // frame.
+    static constexpr double kStartUpGoalMsecs = 1000;
+    static constexpr double kStartUpRatioGoal = 3;
+    static constexpr double kClickGoalMsecs = 100;
+    static constexpr double kReportGoalMsecs = 150;
+    static constexpr double kRepaintGoalMsecs = 1;
 };
 
 int main(int argc, char **argv)
@@ -299,7 +392,7 @@ int main(int argc, char **argv)
         return showAndQuit(argc, argv, QByteArray(argv[1]));
     QApplication app(argc, argv);
     BenchMainWindow bench;
-    return QTest::qExec(&bench, argc, argv);
+    return bench::run(&bench, argc, argv);
 }
 
 #include "bench_mainwindow.moc"
