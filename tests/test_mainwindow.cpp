@@ -11,7 +11,9 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QLineEdit>
+#include <QPainter>
 #include <QSet>
+#include <QTimer>
 
 using namespace tav;
 using namespace tav::ui;
@@ -56,6 +58,8 @@ private slots:
     void buttonsAnswerThePointer();
     void clockShowsTheRegionalTime_data();
     void clockShowsTheRegionalTime();
+    void clockShowsTheTimeBeforeItsFirstTick_data();
+    void clockShowsTheTimeBeforeItsFirstTick();
     void date2JulianAndGetDate_data();
     void date2JulianAndGetDate();
     void pictureButtonsShowTheGroundTheyStandOn_data();
@@ -709,6 +713,46 @@ void TestMainWindow::clockShowsTheRegionalTime()
     QCOMPARE(f.caption("Label64"), shown);
     QLabel *clock = f.label("Label64");
     QVERIFY(clock->fontMetrics().horizontalAdvance(shown) <= clock->contentsRect().width());
+}
+
+// The clock as the window first draws it, at start or after a language
+// switch: its timer is stopped, so no tick can have filled it.
+void TestMainWindow::clockShowsTheTimeBeforeItsFirstTick_data()
+{
+    QTest::addColumn<QList<tav::Lang>>("switches");
+    QTest::newRow("at start") << QList<tav::Lang>{};
+    QTest::newRow("after switching to Malay") << QList<tav::Lang>{Lang::Malay};
+    QTest::newRow("after switching to Malay and back") << QList<tav::Lang>{Lang::Malay, Lang::English};
+}
+
+void TestMainWindow::clockShowsTheTimeBeforeItsFirstTick()
+{
+    QFETCH(QList<tav::Lang>, switches);
+    auto *timer = f.w().findChild<QTimer *>(QStringLiteral("Timer1"));
+    QVERIFY(timer);
+    timer->stop();
+    for (const Lang lang : switches)
+        f.pickLanguage(lang);
+    // The time of the stopped clock, with seconds as the C region writes it.
+    const QString time = f.clock.at.time().toString(QStringLiteral("HH:mm:ss"));
+    QCOMPARE(f.caption("Label64"), time);
+
+    // The time's ink as drawn, against the same text drawn alone.
+    QLabel *clock = f.label("Label64");
+    const QImage picture = f.w().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect box(clock->mapTo(&f.w(), QPoint(0, 0)), clock->size());
+    const QRect drawn = pixels::inkBox(pixels::inkOnWhite(picture, box), box);
+    QImage alone(clock->size(), QImage::Format_RGB32);
+    alone.fill(Qt::white);
+    QPainter painter(&alone);
+    painter.setFont(clock->font());
+    painter.setPen(Qt::black);
+    painter.drawText(alone.rect(), int(clock->alignment()), time);
+    painter.end();
+    const QRect expected = pixels::inkBox(alone, alone.rect());
+    QVERIFY2(!drawn.isEmpty(), "the clock is drawn empty");
+    QVERIFY2(qAbs(drawn.width() - expected.width()) <= 1,
+             qPrintable(QStringLiteral("ink %1 px wide, the time alone %2").arg(drawn.width()).arg(expected.width())));
 }
 
 void TestMainWindow::date2JulianAndGetDate_data()

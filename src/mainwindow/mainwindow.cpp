@@ -107,6 +107,9 @@ void MainWindow::Form_Load()
 
     lbl(QStringLiteral("Label39"))
         ->setText(QStringLiteral("Date:  ") + tav::clock().dateText());
+    // The clock shows the time from the first frame: the timer's first tick
+    // comes only after the window is already on screen.
+    Timer1_Timer();
     s.VersionText = QStringLiteral("3.28m");
     lbl(QStringLiteral("txtver"))->setText(s.VersionText);
     s.IsEnglish = true;
