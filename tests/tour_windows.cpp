@@ -5,15 +5,20 @@
 // print page (as it is printed) and the personality report's print layout
 // (which no button opens). Run by hand:
 //
-//     QT_QPA_PLATFORM=offscreen:configfile=tests/offscreen-1366x768.json build/tests/tour_windows [FOLDER [NAME]]
+//     QT_QPA_PLATFORM=offscreen:configfile=tests/offscreen-1366x768.json build/tests/tour_windows FOLDER [NAME]
 //
-// Pictures go to FOLDER (default /tmp/tavrin-tour) as LANG-NN-name.png;
-// NAME is the user's name (default "Nur Aisyah binti Abdullah"), so that a
-// long one can be looked at everywhere it shows. A step that does not do
-// what the walk expects (a picture not written, a message box that does not
-// come up, a report that does not open or save) is printed as FAILED and
-// the run ends with status 1. CTest runs it once as well, with a long name
-// (see tests/CMakeLists.txt).
+// Pictures go to FOLDER, which is required, as LANG-NN-name.png; NAME is
+// the user's name (default "Nur Aisyah binti Abdullah"), so that a long one
+// can be looked at everywhere it shows. The records and reports the session
+// writes go to FOLDER/home, which stands in for the home folder and is
+// emptied at the start of each run (a FOLDER/home the tour did not make is
+// left alone, and the run stops): the messages that name it are then the
+// same from run to run, and the real home folder is never touched. A step
+// that does not do what the walk expects (a picture not written, a message
+// box that does not come up, a report that does not open or save) is
+// printed as FAILED and the run ends with status 1; a missing FOLDER ends
+// it with status 2. CTest runs it once as well, with a long name (see
+// tests/CMakeLists.txt).
 
 #include "app/recordfile.h"
 #include "app/recordfilewindow.h"
@@ -35,8 +40,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -143,11 +150,17 @@ void tour(const QString &language)
     g_count = 0;
     tav::session() = tav::SessionState{};
     PicturingDialogs dialogs;
+    // No step may start a real viewer or editor.
+    FakeDesktop desktop;
     MainWindow w;
     w.show();
     auto *combo = need<QComboBox>(&w, QStringLiteral("Combo1"));
     combo->setCurrentText(language);
     w.Combo1_Click();
+    // The clock shows the (fixed) time from the start, whenever its timer
+    // ticks: otherwise the picture would depend on how fast the window came.
+    if (need<QLabel>(&w, QStringLiteral("Label64"))->text().isEmpty())
+        fail(QStringLiteral("the clock shows no time on the %1 start page").arg(language));
     shot(&w, QStringLiteral("intro"));
 
     // No user yet: the details window, filled in as a user does, then
@@ -235,7 +248,6 @@ void tour(const QString &language)
     // The open buttons when the saved picture does not open: no program
     // could be started for it, or the one started failed.
     {
-        FakeDesktop desktop;
         const qsizetype before = dialogs.messages.size();
         desktop.fileOpens = false;
         w.cmdREP_Click();
@@ -251,28 +263,68 @@ void tour(const QString &language)
     w.ButtonEx15_Click(); // exit: the question
 }
 
+int usage(const char *program)
+{
+    std::fprintf(stderr,
+                 "usage: %s FOLDER [NAME]\n"
+                 "  FOLDER  where the pictures go (made if missing); the records and reports\n"
+                 "          the session writes go to FOLDER/home, emptied at the start\n"
+                 "  NAME    the user's name (default \"Nur Aisyah binti Abdullah\")\n",
+                 program);
+    return 2;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    const char *program = argc > 0 ? argv[0] : "tour_windows";
+    // Before the application, which without a screen to show on would end
+    // the run without saying what was missing.
+    if (argc < 2)
+        return usage(program);
     dropPlatformNoise(); // the pictures and any failure, without the platform's warnings
-    QApplication app(argc, argv);
-    g_folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/tavrin-tour");
-    g_name = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("Nur Aisyah binti Abdullah");
+    QApplication app(argc, argv); // takes out the arguments that are Qt's own
+    const QStringList args = QApplication::arguments();
+    if (args.size() < 2 || args.at(1).isEmpty() || args.size() > 3)
+        return usage(program);
+    // Absolute, so that the messages naming the home folder below read the
+    // same wherever the tour is started from.
+    g_folder = QDir::cleanPath(QDir(args.at(1)).absolutePath());
+    g_name = args.size() > 2 ? args.at(2) : QStringLiteral("Nur Aisyah binti Abdullah");
     if (!QDir().mkpath(g_folder)) {
         fail(QStringLiteral("cannot make the folder %1").arg(g_folder));
         return 1;
     }
-    ScratchRecordsRoot records; // the record window must not touch the real home folder
-    if (!records.isValid()) {
-        fail(QStringLiteral("no scratch folder for the records"));
+    // The record window and the reports' Save write under the home folder:
+    // here, a fixed one in FOLDER, so that the messages naming it are the
+    // same from run to run. A run starts it empty; a folder of that name
+    // that a run did not make (it has no mark) is the user's and is kept.
+    const QString home = g_folder + QStringLiteral("/home");
+    const QString mark = QStringLiteral(".made-by-tour_windows");
+    if (QFileInfo::exists(home)) {
+        if (!QFileInfo(home).isDir() || !QFileInfo::exists(QDir(home).filePath(mark))) {
+            fail(QStringLiteral("%1 was not made by the tour and is left as it is: give another folder").arg(home));
+            return 1;
+        }
+        if (!QDir(home).removeRecursively()) {
+            fail(QStringLiteral("cannot empty %1").arg(home));
+            return 1;
+        }
+    }
+    QFile marked(QDir(home).filePath(mark));
+    if (!QDir().mkpath(home) || !marked.open(QIODevice::WriteOnly)) {
+        fail(QStringLiteral("cannot make the folder %1").arg(home));
         return 1;
     }
+    marked.close();
+    tav::setRecordsRootForTests(home);
     FixedClock clock{QDateTime(QDate(2026, 12, 14), QTime(9, 5, 7))};
     tav::setClock(&clock);
     tour(QStringLiteral("English"));
     tour(QStringLiteral("Bahasa Melayu"));
     tav::setClock(nullptr);
+    tav::setRecordsRootForTests(QString());
     std::printf("%d pictures in %s\n", g_written, qPrintable(g_folder));
     std::fflush(stdout);
     if (g_failures)
