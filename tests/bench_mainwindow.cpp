@@ -219,26 +219,8 @@ private slots:
     // Work Values report: preview, saving the image, printing the page to PDF.
     void workValuesPreview()
     {
-        table.startRow(QStringLiteral("Work Values report: preview opened and painted"));
-        f.start();
-        f.completeQuestionnaire(3);
-        bench::PaintWatch watch;
-        bool painted = true;
-        const QList<double> times = bench::timeRuns(
-            {15},
-            [&] {
-                f.w().XpBs2_Click();
-                painted &= WorkValuesReportWindow::isLoaded() && watch.waitForPaint(&WorkValuesReportWindow::form());
-            },
-            [&] {
-                WorkValuesReportWindow::unloadForm();
-                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-                watch.forget();
-            });
-        QVERIFY2(painted, "the preview was not painted");
-        table.endRow(times, {15}, bench::Unit::Msecs, kReportGoalMsecs);
-        WorkValuesReportWindow::unloadForm();
-        f.stop();
+        timePreview<WorkValuesReportWindow>(QStringLiteral("Work Values report: preview opened and painted"),
+                                            [this] { f.w().XpBs2_Click(); });
     }
     // From the Save click to the image written and the window closed.
     void workValuesSave()
@@ -286,27 +268,8 @@ private slots:
     // Opening the personality report preview from the report page, painted.
     void personalityReportPreview()
     {
-        table.startRow(QStringLiteral("personality report: preview opened and painted"));
-        f.start();
-        f.completeQuestionnaire(3);
-        bench::PaintWatch watch;
-        bool painted = true;
-        const Runs plan{15};
-        const QList<double> times = bench::timeRuns(
-            plan,
-            [&] {
-                f.w().cmdView_Click();
-                painted &= PersonalityReportWindow::isLoaded() && watch.waitForPaint(&PersonalityReportWindow::form());
-            },
-            [&] {
-                PersonalityReportWindow::unloadForm();
-                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-                watch.forget();
-            });
-        QVERIFY2(painted, "the preview was not painted");
-        table.endRow(times, plan, bench::Unit::Msecs, kReportGoalMsecs);
-        PersonalityReportWindow::unloadForm();
-        f.stop();
+        timePreview<PersonalityReportWindow>(QStringLiteral("personality report: preview opened and painted"),
+                                             [this] { f.w().cmdView_Click(); });
     }
     // Saving the open report as its bitmap, from the Save click to the message.
     void personalityReportSave()
@@ -373,6 +336,33 @@ private slots:
     }
 
 private:
+    // From the click that opens a report's preview to its first paint;
+    // the preview is closed again, untimed, between runs.
+    template <typename Report> void timePreview(const QString &what, const std::function<void()> &open)
+    {
+        table.startRow(what);
+        f.start();
+        f.completeQuestionnaire(3);
+        bench::PaintWatch watch;
+        bool painted = true;
+        const Runs plan{15};
+        const QList<double> times = bench::timeRuns(
+            plan,
+            [&] {
+                open();
+                painted &= Report::isLoaded() && watch.waitForPaint(&Report::form());
+            },
+            [&] {
+                Report::unloadForm();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                watch.forget();
+            });
+        QVERIFY2(painted, "the preview was not painted");
+        table.endRow(times, plan, bench::Unit::Msecs, kReportGoalMsecs);
+        Report::unloadForm();
+        f.stop();
+    }
+
     // Goals, by what a user waits for: the window within a second of
     // starting, and at most three times as long as a bare window takes;
     // a click's answer (the results, the other language) within a tenth of
