@@ -36,7 +36,8 @@ namespace {
 // The dialogs' shadow: 7 pixels deep, along the right and bottom edges.
 constexpr int kDepth = 7;
 constexpr int kShowings = 10;
-// How soon a shadow must follow its window onto the screen.
+// How soon a shadow must follow its window onto the screen. What the
+// screen shows is allowed the compositing manager's lag on top (Arrival).
 constexpr qint64 kShadowWithinMs = 500;
 // Looks at the screen, once the shadow is there, before the dialog closes.
 constexpr int kLaterLooks = 10;
@@ -328,16 +329,49 @@ QWidget *shownWindow(const QString &name)
     return nullptr;
 }
 
+// A window's way onto the screen: when the X server had it mapped, then
+// when it was seen on the screen. The time between is how long the
+// compositing manager takes on this machine at this moment, and a shadow
+// read from the screen is allowed as long again on top of kShadowWithinMs.
+class Arrival {
+public:
+    Arrival() { m_clock.start(); }
+    bool mapped() const { return m_mappedAt >= 0; }
+    bool wasSeen() const { return m_seenAt >= 0; }
+    // The X server has the window on the screen now (if not before).
+    void markMapped()
+    {
+        if (!mapped())
+            m_mappedAt = m_clock.elapsed();
+    }
+    // One look at the screen: whether the window has been seen there.
+    bool look(const QImage &now, const QImage &before, const QRect &frame, const QRect &cover)
+    {
+        if (!wasSeen() && mapped() && seen(now, before, frame, cover))
+            m_seenAt = m_clock.elapsed();
+        return wasSeen();
+    }
+    qint64 sinceSeen() const { return m_clock.elapsed() - m_seenAt; }
+    // How long after the window was seen its shadow may take to show.
+    qint64 shadowAllowedMs() const { return kShadowWithinMs + (m_seenAt - m_mappedAt); }
+
+private:
+    QElapsedTimer m_clock;
+    qint64 m_mappedAt = -1, m_seenAt = -1;
+};
+
 // Looks at the screen again and again while the dialog shows; what went
-// wrong, or nothing. How soon the shadow must show is measured from when
-// the dialog was seen: half a second, and as long again as the dialog took
-// to reach the screen once it was there for the X server, which is how
-// long the compositing manager takes on this machine at this moment.
+// wrong, or nothing. How soon the shadow must show is counted from when
+// the dialog was seen, as Arrival allows. The window manager may restack
+// the dialog at any time after (openbox raises it together with the main
+// window it belongs to), leaving the shadow under the main window until
+// the program hears of it: it must be back as soon.
 QString watchShowing(const QString &name, const QImage &before, const QRect &cover)
 {
     QElapsedTimer clock;
     clock.start();
-    qint64 mappedAt = -1, seenAt = -1;
+    Arrival arrival;
+    qint64 goneAt = -1; // when a look last found the shadow gone again
     bool shadowed = false;
     int laterLooks = 0;
     while (clock.elapsed() < 20000) {
@@ -345,33 +379,39 @@ QString watchShowing(const QString &name, const QImage &before, const QRect &cov
         QWidget *dialog = shownWindow(name);
         if (!dialog || !dialog->windowHandle())
             continue;
-        if (mappedAt < 0 && placed(xcb_window_t(dialog->winId())).viewable)
-            mappedAt = clock.elapsed();
+        if (!arrival.mapped() && placed(xcb_window_t(dialog->winId())).viewable)
+            arrival.markMapped();
         const QImage now = screenNow();
         const QRect frame = serverFrame(dialog);
         if (const QString fault = darkerElsewhere(now, before, frame, cover); !fault.isEmpty())
             return fault;
-        if (seenAt < 0) {
-            if (mappedAt >= 0 && seen(now, before, frame, cover))
-                seenAt = clock.elapsed();
+        if (!arrival.wasSeen()) {
+            arrival.look(now, before, frame, cover);
             continue;
         }
         const bool dark = stripsDarker(now, before, frame, cover);
         if (!shadowed) {
             shadowed = dark;
-            const qint64 allowed = kShadowWithinMs + (seenAt - mappedAt);
-            if (!dark && clock.elapsed() - seenAt > allowed)
+            if (!dark && arrival.sinceSeen() > arrival.shadowAllowedMs())
                 return QStringLiteral("no shadow along the frame %1 ms after the window was seen (%2 ms allowed)")
-                    .arg(clock.elapsed() - seenAt)
-                    .arg(allowed);
+                    .arg(arrival.sinceSeen())
+                    .arg(arrival.shadowAllowedMs());
             continue;
         }
-        if (!dark)
-            return QStringLiteral("the shadow went while the window stood");
+        if (!dark) {
+            if (goneAt < 0)
+                goneAt = clock.elapsed();
+            if (clock.elapsed() - goneAt > arrival.shadowAllowedMs())
+                return QStringLiteral("the shadow went while the window stood, for %1 ms (%2 ms allowed)")
+                    .arg(clock.elapsed() - goneAt)
+                    .arg(arrival.shadowAllowedMs());
+            continue;
+        }
+        goneAt = -1;
         if (++laterLooks == kLaterLooks)
             return {};
     }
-    return seenAt < 0 ? QStringLiteral("the window never showed") : QStringLiteral("no verdict in 20 s");
+    return arrival.wasSeen() ? QStringLiteral("no verdict in 20 s") : QStringLiteral("the window never showed");
 }
 
 // The screen once it has stopped changing: the same in five looks running.
@@ -401,19 +441,20 @@ bool shownAsDrawn(QWidget *main)
     return screenNow().copy(QRect(main->mapToGlobal(QPoint(0, 0)), main->size())) == drawn;
 }
 
-// Waits until `fault` tells nothing, for at most kShadowWithinMs; then it
+// Waits until `fault` tells nothing, for at most `withinMs`; then it
 // looks again and again: the window manager may change something at any
-// time, and the shadow must follow within kShadowWithinMs each time. What
-// went wrong, or nothing.
-QString soonAndForGood(const std::function<QString()> &fault)
+// time, and the shadow must follow within `withinMs` each time. What went
+// wrong, or nothing. A fault read from the screen is allowed what Arrival
+// allows; one the X server tells, kShadowWithinMs.
+QString soonAndForGood(const std::function<QString()> &fault, qint64 withinMs = kShadowWithinMs)
 {
-    auto soon = [&fault]() -> QString {
+    auto soon = [&fault, withinMs]() -> QString {
         QElapsedTimer clock;
         clock.start();
         QString now = fault();
         while (!now.isEmpty()) {
-            if (clock.elapsed() > kShadowWithinMs)
-                return QStringLiteral("%1 ms on: %2").arg(clock.elapsed()).arg(now);
+            if (clock.elapsed() > withinMs)
+                return QStringLiteral("%1 ms on (%2 ms allowed): %3").arg(clock.elapsed()).arg(withinMs).arg(now);
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
             now = fault();
         }
@@ -587,6 +628,11 @@ void TestShadowsOnDesktop::dialogs(bool withCover)
                     << d.opener << d.window << d.closer << covered;
 }
 
+// The shadow as the composited screen shows it in every showing, and the
+// screen as it was once the dialog goes. Under openbox with xcompmgr only
+// (tests/CMakeLists.txt): metacity's compositor draws shadows of its own
+// round every frame it draws, which the grab counts as darkening where no
+// shadow of ours may be.
 void TestShadowsOnDesktop::shadowLiesAlongTheFrame()
 {
     QFETCH(QString, opener);
@@ -746,12 +792,17 @@ void TestShadowsOnDesktop::noDarkBarWhenCompositingStops()
         QSKIP("needs the compositing manager's process (tests/under-wm.sh openbox --compositing)");
     const QImage before = settledScreen();
     const QString fault = duringShowing([&](QWidget *dialog) -> QString {
+        Arrival arrival;
+        arrival.markMapped(); // the X server has it on the screen when duringShowing hands it over
         const QRect frame = serverFrame(dialog);
+        if (!waitFor([&] { return arrival.look(screenNow(), before, frame, {}); }, 20000))
+            return QStringLiteral("with compositing: the window never reached the screen");
+        const qint64 allowed = arrival.shadowAllowedMs();
         auto shadowFault = [&] {
             return stripsDarker(screenNow(), before, frame, {}) ? serverShadowFault(dialog)
                                                                  : QStringLiteral("no shadow along the frame");
         };
-        if (const QString first = soonAndForGood(shadowFault); !first.isEmpty())
+        if (const QString first = soonAndForGood(shadowFault, allowed); !first.isEmpty())
             return QStringLiteral("with compositing: ") + first;
         stopCompositor();
         if (!waitFor([] { return !selectionOwned("_NET_WM_CM_S0"); }))
@@ -768,7 +819,19 @@ void TestShadowsOnDesktop::noDarkBarWhenCompositingStops()
         m_compositor.start(QStringLiteral("xcompmgr"), {});
         if (!waitFor([] { return selectionOwned("_NET_WM_CM_S0"); }))
             return QStringLiteral("the compositing manager did not start again");
-        if (const QString again = soonAndForGood(shadowFault); !again.isEmpty())
+        // The shadow windows are back, as the X server tells, within
+        // kShadowWithinMs; from then on the new compositing manager has
+        // what the dialog's arrival allowed the first one, for it paints
+        // nothing else that could tell its own lag.
+        QString placedAgain;
+        QElapsedTimer clock;
+        clock.start();
+        if (!waitFor([&] { return (placedAgain = serverShadowFault(dialog)).isEmpty(); }, kShadowWithinMs))
+            return QStringLiteral("with compositing again: %1 ms on (%2 ms allowed): %3")
+                .arg(clock.elapsed())
+                .arg(kShadowWithinMs)
+                .arg(placedAgain);
+        if (const QString again = soonAndForGood(shadowFault, allowed); !again.isEmpty())
             return QStringLiteral("with compositing again: ") + again;
         return {};
     });
