@@ -45,13 +45,6 @@
 using namespace tav;
 using namespace tav::ui;
 
-namespace {
-// The record window's reason for a write past the file-size limit: that
-// limit, not a full disk.
-const char *const kPastTheSizeLimit = "The file would pass the largest size this program may write: a limit set "
-                                      "for the program, not a lack of room on the disk.";
-} // namespace
-
 Q_DECLARE_METATYPE(tav::Lang)
 
 namespace {
@@ -59,6 +52,10 @@ namespace {
 constexpr qint64 kHugeFileSize = qint64(300) << 20;
 
 const char *const kSomethingElseHasTheName = "A folder or something else that is not a file already has this name.";
+// The reason for a write past the file-size limit: that limit, not a full
+// disk.
+const char *const kPastTheSizeLimit = "The file would pass the largest size this program may write: a limit set "
+                                      "for the program, not a lack of room on the disk.";
 
 // How many bytes this process has read so far, from files and pipes
 // alike; -1 where the system does not tell.
@@ -1741,6 +1738,17 @@ private:
     QByteArray m_old;
 };
 
+// Which of the two keys open: the program's own default and the one the
+// tests set.
+QStringList keysThatOpen()
+{
+    QStringList opened;
+    for (const QString key : {"80763", "Kunci9"})
+        if (accesskey::isAccessKey(key))
+            opened << key;
+    return opened;
+}
+
 } // namespace
 
 // The check reads the settings file and writes nothing, anywhere: it works
@@ -1778,9 +1786,7 @@ void TestRecords::keyCheckWritesNothing()
         if (tempFolder == "full")
             full.emplace(0);
 #endif
-        for (const QString key : {"80763", "Kunci9"})
-            if (accesskey::isAccessKey(key))
-                opened << key;
+        opened = keysThatOpen();
     }
     QCOMPARE(opened, QStringList{"Kunci9"});
     if (tempFolder == "missing")
@@ -2146,11 +2152,7 @@ void TestRecords::configHomeMustBeAbsolute()
     QVERIFY(QDir::setCurrent(work.path()));
     const auto back = qScopeGuard([&] { QDir::setCurrent(current); });
     accesskey::setSettingsFileForTests(QString());
-    QStringList opened;
-    for (const QString key : {"80763", "Kunci9"})
-        if (accesskey::isAccessKey(key))
-            opened << key;
-    QCOMPARE(opened, QStringList{"Kunci9"});
+    QCOMPARE(keysThatOpen(), QStringList{"Kunci9"});
 }
 
 // Only nothing at all on the settings file's way is a fresh install, where
@@ -2199,17 +2201,13 @@ void TestRecords::freshInstallOnlyWithNothingOnTheWay()
         QVERIFY(QFile::link(home.filePath(link.section('>', 1)), home.filePath(link.section('>', 0, 0))));
     const QByteArray configPath =
         configHome.isEmpty() ? QByteArray() : QFile::encodeName(home.path() + '/' + configHome);
-    const auto keysThatOpen = [&] {
+    const auto keysThatOpenHere = [&] {
         const EnvironmentVariable homeVariable("HOME", QFile::encodeName(home.path()));
         const EnvironmentVariable configVariable("XDG_CONFIG_HOME", configPath);
         accesskey::setSettingsFileForTests(QString());
-        QStringList opened;
-        for (const QString key : {"80763", "Kunci9"})
-            if (accesskey::isAccessKey(key))
-                opened << key;
-        return opened;
+        return keysThatOpen();
     };
-    QCOMPARE(keysThatOpen(), fresh ? QStringList{"80763"} : QStringList());
+    QCOMPARE(keysThatOpenHere(), fresh ? QStringList{"80763"} : QStringList());
 
     QProcessEnvironment env = keyScriptEnvironment(home.path());
     if (!configPath.isEmpty())
@@ -2217,7 +2215,7 @@ void TestRecords::freshInstallOnlyWithNothingOnTheWay()
     const ToolRun run = runKeyScript("Kunci9\n", false, env);
     QVERIFY2(run.exitCode == (fresh ? 0 : 1), run.err.constData());
     QVERIFY(!QFileInfo::exists(home.filePath("nowhere")));
-    QCOMPARE(keysThatOpen(), fresh ? QStringList{"Kunci9"} : QStringList());
+    QCOMPARE(keysThatOpenHere(), fresh ? QStringList{"Kunci9"} : QStringList());
 }
 
 // An XDG_CONFIG_HOME missing right up to the root folder is a fresh
@@ -2241,11 +2239,7 @@ void TestRecords::freshInstallUnderAMissingFolderAtTheRoot()
     const EnvironmentVariable homeVariable("HOME", QFile::encodeName(home.path()));
     const EnvironmentVariable configVariable("XDG_CONFIG_HOME", QFile::encodeName(missing + below));
     accesskey::setSettingsFileForTests(QString());
-    QStringList opened;
-    for (const QString key : {"80763", "Kunci9"})
-        if (accesskey::isAccessKey(key))
-            opened << key;
-    QCOMPARE(opened, QStringList{"80763"});
+    QCOMPARE(keysThatOpen(), QStringList{"80763"});
     QVERIFY(!QFileInfo::exists(missing));
 }
 
@@ -2307,9 +2301,7 @@ void TestRecords::keyIsReadFromItsOwnFileOnly()
     QStringList opened;
     {
         const PipeWatch watch(fallback, std::chrono::seconds(20));
-        for (const QString key : {"80763", "Kunci9"})
-            if (accesskey::isAccessKey(key))
-                opened << key;
+        opened = keysThatOpen();
         QVERIFY(QFile::remove(own));
         if (accesskey::isAccessKey("80763"))
             opened << "80763 once the file is deleted";
