@@ -212,10 +212,7 @@ private slots:
 
 private:
     enum class Kind { Command, MenuEntry, Picture };
-    static constexpr const char *kNotes =
-        "Each row is the median of its runs, with the fastest and slowest run, against its goal.\n"
-        "\"15 x 200\" is 15 runs of 200 paints each, a run's figure being its time over its 200\n"
-        "paints. A bench fails only when a median misses its goal.";
+    static constexpr const char *kNotes = "A call paints the button once, hovered, into an image.";
     // A hovered button repaints well within one frame.
     static constexpr double kPaintGoalMsecs = 1;
 

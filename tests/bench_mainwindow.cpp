@@ -8,18 +8,12 @@
 // functions runs only those, as with any QtTest program ("startup").
 //
 // Start-up is timed as whole processes of this same program file, so that
-// all pay the same loading of the program and the Qt libraries. The clock
-// runs from just before the process is started to the moment it says it
-// has painted: the process start, QApplication on the offscreen platform,
-// building the window, show(), and the events that follow until the
-// window's first paint is over; the process's exit is not timed. The bare
-// window is a plain QWidget at the main window's size (950 x 570) with
-// nothing in it; the main window is MainWindow built and shown, as the
-// program shows it once its screen check has passed. Bare and main
-// windows take turns, so that a machine that speeds up or slows down
-// touches both alike, and the ratio is the median of the round-by-round
-// ratios. A window with one label ("Work Values") is timed too: the cost
-// of loading fonts. With PHASES set, a child run prints where its time
+// all pay the same loading of the program and the Qt libraries; what the
+// time includes, and what the bare window is, kNotes below says above the
+// table. Bare and main windows take turns, so that a machine that speeds
+// up or slows down touches both alike, and the ratio is the median of the
+// round-by-round ratios. A window with one label ("Work Values") is timed
+// too: the cost of loading fonts. With PHASES set, a child run prints where its time
 // went (application, building, showing, first painting), e.g.
 //   PHASES=1 QT_QPA_PLATFORM=offscreen build/tests/bench_mainwindow --main
 #include "app/recordfile.h"
@@ -46,9 +40,6 @@ using bench::Runs;
 namespace {
 
 constexpr const char *kNotes =
-    "Each row is the median of its runs, with the fastest and slowest run, against its goal.\n"
-    "\"runs\" is how many runs were timed; \"15 x 10\" is 15 runs of 10 calls each, a run's\n"
-    "figure being its time over its 10 calls. A bench fails only when a median misses its goal.\n"
     "Start-up times whole processes of this program file, from the process start to the end of\n"
     "the window's first paint: loading the program and the Qt libraries, QApplication on the\n"
     "offscreen platform, building the window, show() and the events until its first paint is\n"
@@ -225,27 +216,8 @@ private slots:
     // From the Save click to the image written and the window closed.
     void workValuesSave()
     {
-        table.startRow(QStringLiteral("Work Values report: Save, image written"));
-        ScratchRecordsRoot root;
-        f.start();
-        f.completeQuestionnaire(3);
-        // Each save closes the report, so it is opened again, untimed; the
-        // remembered path is cleared so that each save must set it anew.
-        int written = 0;
-        auto reopen = [&] {
-            const QString &path = session().WorkValuesReportPath;
-            written += !path.isEmpty() && QFileInfo(path).size() > 0 ? 1 : 0;
-            session().WorkValuesReportPath.clear();
-            f.w().XpBs2_Click();
-            QCoreApplication::processEvents();
-        };
-        const Runs plan{15};
-        const QList<double> times = bench::timeRuns(plan, [] { WorkValuesReportWindow::form().cmdSave_Click(); }, reopen);
-        reopen();
-        QCOMPARE(written, plan.runs);
-        table.endRow(times, plan, bench::Unit::Msecs, kReportGoalMsecs);
-        WorkValuesReportWindow::unloadForm();
-        f.stop();
+        timeSave<WorkValuesReportWindow>(QStringLiteral("Work Values report: Save, image written"),
+                                         &SessionState::WorkValuesReportPath, [this] { f.w().XpBs2_Click(); });
     }
     void workValuesPrintToPdf()
     {
@@ -274,27 +246,8 @@ private slots:
     // Saving the open report as its bitmap, from the Save click to the message.
     void personalityReportSave()
     {
-        table.startRow(QStringLiteral("personality report: Save, click to message"));
-        ScratchRecordsRoot root;
-        f.start();
-        f.completeQuestionnaire(3);
-        QPushButton *save = nullptr;
-        int written = 0;
-        auto reopen = [&] {
-            const QString &path = session().PersonalityReportPath;
-            written += !path.isEmpty() && QFileInfo(path).size() > 0 ? 1 : 0;
-            session().PersonalityReportPath.clear();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            f.w().cmdView_Click();
-            save = PersonalityReportWindow::form().findChild<QPushButton *>(QStringLiteral("cmdSave"));
-        };
-        const Runs plan{15};
-        const QList<double> times = bench::timeRuns(plan, [&] { if (save) save->click(); }, reopen);
-        reopen();
-        QCOMPARE(written, plan.runs);
-        table.endRow(times, plan, bench::Unit::Msecs, kReportGoalMsecs);
-        PersonalityReportWindow::unloadForm();
-        f.stop();
+        timeSave<PersonalityReportWindow>(QStringLiteral("personality report: Save, click to message"),
+                                          &SessionState::PersonalityReportPath, [this] { f.w().cmdView_Click(); });
     }
 
     // Repainting a button under the pointer, with whatever lies under it,
@@ -358,6 +311,35 @@ private:
                 watch.forget();
             });
         QVERIFY2(painted, "the preview was not painted");
+        table.endRow(times, plan, bench::Unit::Msecs, kReportGoalMsecs);
+        Report::unloadForm();
+        f.stop();
+    }
+
+    // A report's Save, timed. Each save closes the report, so it is opened
+    // again, untimed, between runs; the remembered path is cleared so that
+    // each save must set it anew, and every save must have written its
+    // picture.
+    template <typename Report>
+    void timeSave(const QString &what, QString SessionState::*savedPath, const std::function<void()> &open)
+    {
+        table.startRow(what);
+        ScratchRecordsRoot root;
+        f.start();
+        f.completeQuestionnaire(3);
+        int written = 0;
+        auto reopen = [&] {
+            QString &path = session().*savedPath;
+            written += !path.isEmpty() && QFileInfo(path).size() > 0 ? 1 : 0;
+            path.clear();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            open();
+            QCoreApplication::processEvents();
+        };
+        const Runs plan{15};
+        const QList<double> times = bench::timeRuns(plan, [] { Report::form().cmdSave_Click(); }, reopen);
+        reopen();
+        QCOMPARE(written, plan.runs);
         table.endRow(times, plan, bench::Unit::Msecs, kReportGoalMsecs);
         Report::unloadForm();
         f.stop();

@@ -106,10 +106,11 @@ public:
         return table;
     }
 
-    // The bench's name and what a reader needs to read its rows.
+    // The bench's name, how every table is read, and what a reader needs
+    // to read this bench's rows.
     void begin(const char *title, const char *notes)
     {
-        std::printf("%s\n\n%s\n\n", title, notes);
+        std::printf("%s\n\n%s\n%s\n\n", title, kLegend, notes);
         std::printf("%-*s  %-8s  %10s  %-19s  %-9s  %s\n", kWhatWidth, "what is timed", "runs", "median", "min - max",
                     "goal", "result");
         std::printf("%s\n", QByteArray(kWhatWidth + 67, '-').constData());
@@ -216,6 +217,10 @@ public:
 
 private:
     static constexpr int kWhatWidth = 52;
+    static constexpr const char *kLegend =
+        "Each row is the median of its runs, with the fastest and slowest run, against its goal.\n"
+        "\"runs\" is how many runs were timed; \"15 x 10\" is 15 runs of 10 calls each, a run's\n"
+        "figure being its time over its calls. A bench fails only when a median misses its goal.";
 
     // Three figures or so, whatever the size.
     static QByteArray number(double v)
