@@ -338,10 +338,10 @@ private slots:
         QPushButton save(&window);
         QString remembered = QStringLiteral("earlier.bmp");
         {
-            std::optional<FileSizeLimit> full;
+            std::optional<FileSizeLimit> sizeLimit;
             std::optional<PermissionBitsOnly> bitsOnly;
             if (in == Obstacle::FileSizeLimit)
-                full.emplace(4096); // the image is about 30 kB
+                sizeLimit.emplace(4096); // the image is about 30 kB
             if (in == Obstacle::ReadOnlyFolder)
                 bitsOnly.emplace();
             QVERIFY(!saveReport(window, ReportKind::Personality, {&save}, remembered,
