@@ -57,6 +57,8 @@ private slots:
     void answersAndOrderSurvive();
     void sameLanguageAgainRunsTheSwitch();
     void startPictureFollowsASwitchBeforeItIsShown();
+    void startPictureFollowsEverySwitch_data();
+    void startPictureFollowsEverySwitch();
     void consistencyWindowCaptions();
     void profilePageInstructions_data();
     void profilePageInstructions();
@@ -428,6 +430,68 @@ void TestLanguage::startPictureFollowsASwitchBeforeItIsShown()
     const QImage shown = start->icon().pixmap(QSize(120, 121)).toImage().convertToFormat(QImage::Format_ARGB32);
     QCOMPARE(shown, pictures::startPicture(Lang::Malay).toImage().convertToFormat(QImage::Format_ARGB32));
     QVERIFY(shown != pictures::startPicture(Lang::English).toImage().convertToFormat(QImage::Format_ARGB32));
+}
+
+// Whatever page a switch is made on, and however the first page comes back
+// (its tab, closing the session, new details from the user icon), the
+// start picture drawn there is the one of the language in force. Nothing
+// here lets the event loop run, as in the program's first moments: a
+// helper let go then with deleteLater() stays until the program ends.
+void TestLanguage::startPictureFollowsEverySwitch_data()
+{
+    QTest::addColumn<int>("page"); // where the switch is made
+    QTest::addColumn<QString>("back"); // how the first page comes back
+    for (int page = 0; page < MainWindow::kPageCount; ++page)
+        QTest::addRow("on page %d, back by the tab", page) << page << "tab";
+    QTest::newRow("closing the session") << int(MainWindow::Report) << "close";
+    QTest::newRow("new details") << int(MainWindow::Q1) << "details";
+}
+
+void TestLanguage::startPictureFollowsEverySwitch()
+{
+    QFETCH(int, page);
+    QFETCH(QString, back);
+    f.w().show();
+    f.completeQuestionnaire(4);
+    f.w().XpBs1_Click(MainWindow::Score); // opens every tab
+    auto *start = child<QAbstractButton>(&f.w(), "GS");
+    const auto drawnWith = [start](Lang lang) {
+        const QIcon kept = start->icon();
+        start->setIcon(QIcon(pictures::startPicture(lang)));
+        const QImage drawn = start->grab().toImage();
+        start->setIcon(kept);
+        return drawn;
+    };
+    const QImage english = drawnWith(Lang::English);
+    const QImage malay = drawnWith(Lang::Malay);
+    QVERIFY(english != malay);
+
+    for (const Lang lang : {Lang::Malay, Lang::English, Lang::Malay}) {
+        if (back == "details")
+            f.w().GS_Click(); // a new person starts on the first desktop
+        else
+            f.w().XpBs1_Click(page);
+        choose(lang == Lang::Malay ? "Bahasa Melayu" : "English");
+        if (back == "tab") {
+            f.w().XpBs1_Click(MainWindow::Intro);
+        } else if (back == "close") {
+            f.dialogs->scripts.append(answerYes);
+            f.click("XpBs5");
+        } else {
+            f.dialogs->scripts.append(enterDetails("Siti"));
+            f.w().ButtonEx23_Click();
+        }
+        QCOMPARE(f.w().visiblePage(), int(MainWindow::Intro));
+        QVERIFY(start->isVisible());
+        const QImage drawn = start->grab().toImage();
+        QVERIFY2(drawn == (lang == Lang::Malay ? malay : english),
+                 lang == Lang::Malay ? "not MULA" : "not START");
+        if (back != "tab") { // the next person's answers, to go round again
+            f.w().GS_Click();
+            f.completeQuestionnaire(4);
+            f.w().XpBs1_Click(MainWindow::Score);
+        }
+    }
 }
 
 QTEST_MAIN(TestLanguage)

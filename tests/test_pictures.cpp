@@ -56,6 +56,7 @@ private slots:
     void paintingDrawnAheadLooksLikePaintingInPlace_data();
     void paintingDrawnAheadLooksLikePaintingInPlace();
     void laterPaintingReplacesOneDrawnAhead();
+    void pictureSetWhileHiddenShowsAtEveryShowing();
     void drawingLetGoBeforeItBeginsIsSkipped();
     void coloursReadBackAsWritten();
 };
@@ -610,6 +611,39 @@ void TestPictures::laterPaintingReplacesOneDrawnAhead()
     // Drawn ahead again: the newest drawing is the one shown.
     setPaintingAhead(&label, [](QPainter &p) { p.fillRect(0, 0, 40, 30, Qt::green); });
     QCOMPARE(label.grab().toImage().pixelColor(20, 15), QColor(Qt::green));
+}
+
+// A picture set while its label is hidden is the one shown when it shows,
+// at the first showing and every later one, however many were set in
+// between. No event is processed here: a helper let go with deleteLater()
+// would still be there.
+void TestPictures::pictureSetWhileHiddenShowsAtEveryShowing()
+{
+    QWidget page;
+    page.resize(60, 40);
+    auto *label = new QLabel(&page);
+    label->resize(40, 30);
+    const auto filled = [](Qt::GlobalColor colour) {
+        return [colour] {
+            QPixmap picture(40, 30);
+            picture.fill(colour);
+            return picture;
+        };
+    };
+    for (const auto &[set, shown] : {std::pair{QList{Qt::red}, Qt::red}, std::pair{QList{Qt::green, Qt::blue}, Qt::blue},
+                                     std::pair{QList{Qt::yellow}, Qt::yellow}}) {
+        for (Qt::GlobalColor colour : set)
+            setPictureWhenShown(label, filled(colour));
+        page.show();
+        QCOMPARE(label->grab().toImage().pixelColor(20, 15), QColor(shown));
+        page.hide();
+    }
+    // Set while shown: at once, and a showing after it keeps it.
+    page.show();
+    setPictureWhenShown(label, filled(Qt::cyan));
+    page.hide();
+    page.show();
+    QCOMPARE(label->grab().toImage().pixelColor(20, 15), QColor(Qt::cyan));
 }
 
 void TestPictures::drawingLetGoBeforeItBeginsIsSkipped()

@@ -60,25 +60,34 @@ PictureQueue &pictureQueue()
     return queue;
 }
 
-// Waits for the first Show or Paint of its widget, then draws the picture
-// and gives it to the widget.
+// Waits for the next Show or Paint of its widget, then draws the picture
+// and gives it to the widget. It stays with its widget for the widget's
+// life, waiting again whenever a picture is set while the widget is
+// hidden: one left over from an earlier wait must never be mistaken for
+// one still waiting (a deleteLater() called before the event loop runs is
+// kept back until the program ends).
 class PendingPicture : public QObject {
 public:
     using Give = std::function<void(const QPixmap &)>;
-    PendingPicture(QWidget *widget, Give give, std::function<QPixmap()> draw)
-        : QObject(widget), m_widget(widget), m_give(std::move(give)), m_draw(std::move(draw))
+    PendingPicture(QWidget *widget, Give give) : QObject(widget), m_widget(widget), m_give(std::move(give)) {}
+    void wait(std::function<QPixmap()> draw)
     {
-        widget->installEventFilter(this);
+        m_draw = std::move(draw);
+        m_widget->installEventFilter(this); // once only: a filter installed again just moves up
     }
-    void replace(std::function<QPixmap()> draw) { m_draw = std::move(draw); }
+    void cancel()
+    {
+        m_widget->removeEventFilter(this);
+        m_draw = nullptr;
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == m_widget && (event->type() == QEvent::Show || event->type() == QEvent::Paint)) {
-            m_widget->removeEventFilter(this);
-            m_give(m_draw());
-            deleteLater();
+        if (watched == m_widget && m_draw && (event->type() == QEvent::Show || event->type() == QEvent::Paint)) {
+            const std::function<QPixmap()> draw = std::move(m_draw);
+            cancel();
+            m_give(draw());
         }
         return false;
     }
@@ -86,20 +95,21 @@ protected:
 private:
     QWidget *m_widget;
     Give m_give;
-    std::function<QPixmap()> m_draw;
+    std::function<QPixmap()> m_draw; // empty while nothing waits
 };
 
 void whenShown(QWidget *widget, PendingPicture::Give give, std::function<QPixmap()> draw)
 {
+    auto *pending = widget->findChild<PendingPicture *>(QString(), Qt::FindDirectChildrenOnly);
     if (widget->isVisible()) {
+        if (pending)
+            pending->cancel(); // an older picture must not follow this one
         give(draw());
         return;
     }
-    if (auto *pending = widget->findChild<PendingPicture *>(QString(), Qt::FindDirectChildrenOnly)) {
-        pending->replace(std::move(draw));
-        return;
-    }
-    new PendingPicture(widget, std::move(give), std::move(draw));
+    if (!pending)
+        pending = new PendingPicture(widget, std::move(give));
+    pending->wait(std::move(draw));
 }
 
 class Painting : public QObject {
