@@ -356,6 +356,8 @@ private slots:
     void lineLeftInPartIsTold();
     void lineLeftThroughTheOpenFileIsTold_data();
     void lineLeftThroughTheOpenFileIsTold();
+    void anotherWritersLineIsNeverCutAway_data();
+    void anotherWritersLineIsNeverCutAway();
 #ifdef Q_OS_UNIX
     void programOutlivesTheFileSizeLimit_data();
     void programOutlivesTheFileSizeLimit();
@@ -455,6 +457,7 @@ void TestRecords::cleanup()
     records::setBeforeOpenForTests({});
     records::setBeforeCutBackForTests({});
     records::setBeforeCloseForTests({});
+    records::setLockedOutForTests({});
     desktop.reset();
     fake = nullptr;
     f.stop();
@@ -1067,6 +1070,85 @@ void TestRecords::lineLeftThroughTheOpenFileIsTold()
                                    : QString(kPastTheSizeLimit);
     QCOMPARE(fake->lastMessage(), writeFailed("class4a.txt", qPrintable(reason))
                                       + "\nPart of a line was left at the end of the file: it could not be taken back.");
+    QVERIFY(RecordFileWindow::isLoaded());
+#else
+    QSKIP("needs a file size limit");
+#endif
+}
+
+// While an append is failing part way, something else adds a line to the
+// same file, between the failed write and its cut-back. The line is never
+// cut away. Another program, which does not wait for the append, puts its
+// line after the part written: the part stays, and the message says so.
+// Another copy of this program waits for the failed append to be taken
+// back (the file cut back, or removed when the append made it), then adds
+// its line to the file where it now stands.
+void TestRecords::anotherWritersLineIsNeverCutAway_data()
+{
+    QTest::addColumn<bool>("copyOfTheProgram"); // otherwise another program
+    QTest::addColumn<bool>("fileThere");        // otherwise the failed append makes it
+    QTest::newRow("another program, file there") << false << true;
+    QTest::newRow("another program, file made") << false << false;
+    QTest::newRow("another copy, file there") << true << true;
+    QTest::newRow("another copy, file made") << true << false;
+}
+
+void TestRecords::anotherWritersLineIsNeverCutAway()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(bool, copyOfTheProgram);
+    QFETCH(bool, fileThere);
+    answerAndScore();
+    const QString path = fileIn("class4a.txt");
+    const QByteArray old = fileThere ? expectedHeader() + "\"Old\",\"1\",\"F\",\"C\",\"E\",\"G\"\r\n" : QByteArray();
+    if (fileThere)
+        putFile(path, old);
+    const QByteArray other = "\"Other\",\"2\"\r\n"; // fits where the failed part was
+    const QByteArray part = expectedRecord().left(40);
+
+    std::thread copy;
+    std::atomic<bool> copyWaits = false;
+    std::atomic<bool> copyDone = false;
+    records::WriteResult copyResult;
+    records::setLockedOutForTests([&] { copyWaits = true; });
+    const std::thread::id ours = std::this_thread::get_id();
+    records::setBeforeCutBackForTests([&](int) {
+        if (std::this_thread::get_id() != ours)
+            return; // the copy's own append failing
+        if (!copyOfTheProgram) {
+            FileSizeLimit none(RLIM_INFINITY); // another program's own limit
+            const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_APPEND);
+            QCOMPARE(::write(fd, other.constData(), size_t(other.size())), ssize_t(other.size()));
+            ::close(fd);
+            return;
+        }
+        copy = std::thread([&] {
+            copyResult = records::appendToFile(path, other);
+            copyDone = true;
+        });
+        // Until the copy waits for this append, or has written regardless.
+        const QDeadlineTimer deadline(60000);
+        while (!copyWaits && !copyDone && !deadline.hasExpired())
+            std::this_thread::yield();
+    });
+    {
+        FileSizeLimit full(rlim_t(old.size()) + 40); // room for part of the record line
+        press("Command2", "class4a");
+    }
+    if (copy.joinable())
+        copy.join();
+
+    const QString failed = writeFailed("class4a.txt", kPastTheSizeLimit);
+    if (copyOfTheProgram) {
+        QVERIFY(copyResult.ok);
+        QCOMPARE(contentOf(path), old + other);
+        QCOMPARE(fake->lastMessage(), failed);
+    } else {
+        QCOMPARE(contentOf(path), old + part + other);
+        QCOMPARE(fake->lastMessage(), failed + "\nPart of a line was left in the file, before a line that another "
+                                               "program added meanwhile: it was not taken back, so that that line "
+                                               "stays.");
+    }
     QVERIFY(RecordFileWindow::isLoaded());
 #else
     QSKIP("needs a file size limit");

@@ -1,18 +1,22 @@
 #include "app/recordfile.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStringList>
+#include <QThread>
 
 #include <utility>
 
 #ifdef Q_OS_WIN
+#include <io.h>
 #include <qt_windows.h>
 #else
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -148,8 +152,8 @@ int lengthOnDisk(const QString &fileName)
 }
 
 // Tests only: what happens between looking at a name and opening it,
-// between a failed write and its cut-back, and between a whole write and
-// the file's closing.
+// between a failed write and its cut-back, between a whole write and the
+// file's closing, and when an append finds the file locked by another.
 std::function<void()> &beforeOpen()
 {
     static std::function<void()> hook;
@@ -165,13 +169,81 @@ std::function<void(int)> &beforeClose()
     static std::function<void(int)> hook;
     return hook;
 }
+std::function<void()> &lockedOut()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
+// How long an append waits for another copy of the program to finish its
+// own: one line takes a moment, so a longer wait means something else holds
+// the file, and the append goes on without it.
+constexpr int kAppendLockWait = 2000; // ms
+
+// Takes the file for this append alone among the copies of the program
+// (two counsellors writing to one shared record file), so that a failed
+// append cuts back its own part and nothing of another copy's. Closing the
+// file lets it go. Where the file cannot be locked (a disk without locks,
+// something else holding it past the wait), the append goes on: the
+// cut-back checks for itself that the file holds nothing after its part.
+void lockForAppend(QFile &file)
+{
+    const QDeadlineTimer deadline(kAppendLockWait);
+    for (;;) {
+#ifdef Q_OS_WIN
+        OVERLAPPED whole{};
+        const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(file.handle()));
+        if (LockFileEx(handle, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD, MAXDWORD, &whole))
+            return;
+        if (GetLastError() != ERROR_LOCK_VIOLATION)
+            return;
+#else
+        if (::flock(file.handle(), LOCK_EX | LOCK_NB) == 0)
+            return;
+        if (errno != EWOULDBLOCK && errno != EINTR)
+            return;
+#endif
+        if (lockedOut())
+            lockedOut()();
+        if (deadline.hasExpired())
+            return;
+        QThread::msleep(10);
+    }
+}
+
+// The open file's size now, or -1 when the system cannot tell.
+qint64 sizeOf(const QFile &file)
+{
+#ifdef Q_OS_WIN
+    LARGE_INTEGER size{};
+    return GetFileSizeEx(reinterpret_cast<HANDLE>(_get_osfhandle(file.handle())), &size) ? qint64(size.QuadPart)
+                                                                                          : -1;
+#else
+    struct stat st {};
+    return ::fstat(file.handle(), &st) == 0 ? qint64(st.st_size) : -1;
+#endif
+}
+
+// Whether the open file has been removed from its folder meanwhile: a
+// failed append of another copy removed the file it had made while this
+// one waited for it.
+bool removedSinceOpened(const QFile &file)
+{
+#ifdef Q_OS_UNIX
+    struct stat st {};
+    return ::fstat(file.handle(), &st) == 0 && st.st_nlink == 0;
+#else
+    Q_UNUSED(file);
+    return false; // an open file cannot be removed here
+#endif
+}
 
 // Opens the file at `path` to add to it, creating it when nothing is
 // there; `created` tells whether this call made it. Nothing waits: a named
 // pipe that took the file's place since it was looked at would wait for a
 // reader for ever, so the open does not wait, and what was opened, not the
 // name, is judged to be a regular file.
-WriteResult openToAppend(const QString &path, QFile &file, bool &created)
+WriteResult openOnce(const QString &path, QFile &file, bool &created)
 {
     // Unbuffered, so that nothing left in a buffer is written after the
     // file has been cut back.
@@ -211,8 +283,25 @@ WriteResult openToAppend(const QString &path, QFile &file, bool &created)
     return WriteResult::written();
 }
 
+// openOnce(), then the lock. A file removed while this append waited for
+// it is opened afresh: a line written into it would be lost.
+WriteResult openToAppend(const QString &path, QFile &file, bool &created)
+{
+    for (int tries = 3;; --tries) {
+        const WriteResult opened = openOnce(path, file, created);
+        if (!opened.ok)
+            return opened;
+        lockForAppend(file);
+        if (tries == 1 || !removedSinceOpened(file))
+            return opened;
+        file.close();
+    }
+}
+
 // Removes the file that openToAppend() made, unless something else has
-// taken its name meanwhile.
+// taken its name meanwhile; then closes it. Removed before it is closed,
+// while it is still locked: another copy waiting to append to it then
+// finds it removed and makes the file afresh.
 bool removeMade(const QString &path, QFile &file)
 {
 #ifdef Q_OS_UNIX
@@ -221,8 +310,9 @@ bool removeMade(const QString &path, QFile &file)
     struct stat named {};
     const bool same = ::fstat(file.handle(), &opened) == 0 && ::lstat(name.constData(), &named) == 0
         && opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+    const bool removed = same && ::unlink(name.constData()) == 0;
     file.close();
-    return same && ::unlink(name.constData()) == 0;
+    return removed;
 #else
     file.close();
     return QFile::remove(path);
@@ -237,16 +327,18 @@ bool isInTheWay(const QString &path)
     return info.exists() && !info.isFile();
 }
 
-bool writeAll(QFileDevice &file, const QByteArray &content)
+bool writeAll(QFileDevice &file, const QByteArray &content, qint64 *written)
 {
-    qint64 written = 0;
-    while (written < content.size()) {
-        const qint64 n = file.write(content.constData() + written, content.size() - written);
+    qint64 done = 0;
+    while (done < content.size()) {
+        const qint64 n = file.write(content.constData() + done, content.size() - done);
         if (n <= 0)
-            return false;
-        written += n;
+            break;
+        done += n;
     }
-    return true;
+    if (written)
+        *written = done;
+    return done == content.size();
 }
 
 QString headerLine()
@@ -366,10 +458,11 @@ WriteResult appendToFile(const QString &path, const QByteArray &content)
     const WriteResult opened = openToAppend(path, file, created);
     if (!opened.ok)
         return opened;
-    const qint64 size = file.size();
+    const qint64 size = sizeOf(file); // locked: what the file held before this line
 
     clearSystemError();
-    if (writeAll(file, content)) {
+    qint64 written = 0;
+    if (writeAll(file, content, &written)) {
         if (beforeClose())
             beforeClose()(file.handle());
         file.close();
@@ -377,15 +470,27 @@ WriteResult appendToFile(const QString &path, const QByteArray &content)
             return WriteResult::written();
         // Closed: what was written can no longer be taken back.
         WriteResult failure = lastSystemFailure();
-        failure.partLeft = true;
+        failure.partLeft = PartLeft::AtTheEnd;
         return failure;
     }
 
-    // Through what was opened, whatever stands at the name by now.
+    // Through what was opened, whatever stands at the name by now; and only
+    // while the file ends with this append's part: a line that another
+    // program added after it meanwhile stays, and so does the part.
     WriteResult failure = lastSystemFailure();
     if (beforeCutBack())
         beforeCutBack()(file.handle());
-    failure.partLeft = !(created ? removeMade(path, file) : file.resize(size));
+    const qint64 now = sizeOf(file);
+    if (size < 0 || now < 0) {
+        failure.partLeft = written > 0 ? PartLeft::AtTheEnd : PartLeft::None;
+        return failure;
+    }
+    if (now != size + written) {
+        failure.partLeft = written > 0 ? PartLeft::BeforeOthers : PartLeft::None;
+        return failure;
+    }
+    if (!(created ? removeMade(path, file) : file.resize(size)))
+        failure.partLeft = PartLeft::AtTheEnd;
     return failure;
 }
 
@@ -394,6 +499,8 @@ void setBeforeOpenForTests(std::function<void()> hook) { beforeOpen() = std::mov
 void setBeforeCutBackForTests(std::function<void(int)> hook) { beforeCutBack() = std::move(hook); }
 
 void setBeforeCloseForTests(std::function<void(int)> hook) { beforeClose() = std::move(hook); }
+
+void setLockedOutForTests(std::function<void()> hook) { lockedOut() = std::move(hook); }
 
 void clearSystemError()
 {

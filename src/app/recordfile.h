@@ -89,22 +89,30 @@ QString displayPath(const QString &path);
 bool isInTheWay(const QString &path);
 
 // Writes everything, going on after a short write: the system's reason
-// for a failure only comes with the write that cannot go on.
-bool writeAll(QFileDevice &file, const QByteArray &content);
+// for a failure only comes with the write that cannot go on. `written`,
+// when given, gets how much was written, all of it or not.
+bool writeAll(QFileDevice &file, const QByteArray &content, qint64 *written = nullptr);
 
 // How a write went, and when it failed, why: a reason the program names
 // in both languages, or else the system's error code, shown as a number
 // (the system's own words would be English whatever the language).
+// What a failed append left of its line in the file.
+enum class PartLeft {
+    None,
+    AtTheEnd,     // it could not be taken back
+    BeforeOthers, // another program added to the file after it: left, so that that stays
+};
+
 struct WriteResult {
     bool ok = false;
     text::SaveProblem problem = text::SaveProblem::Other;
-    long systemCode = 0;   // with Other: the system's code, 0 when it gave none
-    bool partLeft = false; // an append whose written part could not be taken back
+    long systemCode = 0; // with Other: the system's code, 0 when it gave none
+    PartLeft partLeft = PartLeft::None;
 
-    static WriteResult written() { return {true, text::SaveProblem::Other, 0, false}; }
+    static WriteResult written() { return {true, text::SaveProblem::Other, 0, PartLeft::None}; }
     static WriteResult failed(text::SaveProblem problem, long systemCode = 0)
     {
-        return {false, problem, systemCode, false};
+        return {false, problem, systemCode, PartLeft::None};
     }
 };
 // Replaces the whole file, or creates it. The old content stays until the
@@ -114,7 +122,10 @@ struct WriteResult {
 WriteResult writeNewFile(const QString &path, const QByteArray &content);
 // Adds to the end of the file, creating it when missing. On any failure
 // the file is cut back to the size it had (or removed when this call
-// created it), so no half line stays behind. It never waits: whatever
+// created it), so no half line stays behind; but never while another
+// program's line follows the part written, which stays then. Other copies
+// of the program wait for each other's append (a moment at most), so that
+// none cuts into another's line. It never waits on the file: whatever
 // stands at the name when it is opened, not only when it was looked at,
 // must be a regular file.
 WriteResult appendToFile(const QString &path, const QByteArray &content);
@@ -126,6 +137,9 @@ void setBeforeOpenForTests(std::function<void()> hook);
 // before the file is closed; empty for none.
 void setBeforeCutBackForTests(std::function<void(int handle)> hook);
 void setBeforeCloseForTests(std::function<void(int handle)> hook);
+// Tests only: `hook` runs each time appendToFile() finds the file locked
+// by another append (from any thread); empty for none.
+void setLockedOutForTests(std::function<void()> hook);
 
 // The system's error code (errno; GetLastError() on Windows). It is
 // cleared before a call and read straight after the call fails, so that a

@@ -340,8 +340,10 @@ void RecordFileWindow::writeRecord(Write kind)
     if (!result.ok) {
         // English, as every message of this window.
         QString reason = records::failureReason(Lang::English, result);
-        if (result.partLeft)
+        if (result.partLeft == records::PartLeft::AtTheEnd)
             reason += QLatin1Char('\n') + qs(txt::kRecordPartLeft);
+        else if (result.partLeft == records::PartLeft::BeforeOthers)
+            reason += QLatin1Char('\n') + qs(txt::kRecordPartLeftBeforeOthers);
         message(this, txt::recordWriteFailedMessage(shown, reason));
         return; // the window stays open for another try
     }

@@ -45,6 +45,9 @@ QString recordWriteFailedMessage(const QString &path, const QString &reason)
 }
 
 const char *const kRecordPartLeft = "Part of a line was left at the end of the file: it could not be taken back.";
+const char *const kRecordPartLeftBeforeOthers =
+    "Part of a line was left in the file, before a line that another program added meanwhile: it was not taken "
+    "back, so that that line stays.";
 
 QString editorNotStartedMessage(const QString &path)
 {
