@@ -246,14 +246,21 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("stored");
         const QString lineSep(QChar(0x2028));
-        QTest::newRow("name, line feed") << "txtName" << "Ami\nnah" << "Aminah";
-        QTest::newRow("name, CR LF at the end") << "txtName" << "Aminah\r\n" << "Aminah";
-        QTest::newRow("name, tab and escape") << "txtName" << "Ami\tnah\x1b" << "Aminah";
+        // In a name, line breaks and tabs keep the words apart: one blank
+        // for each run of them between words, nothing at either end.
+        QTest::newRow("name, line feed and tab") << "txtName" << "Siti Nur\nAisyah binti\tAli"
+                                                 << "Siti Nur Aisyah binti Ali";
+        QTest::newRow("name, CR LF between and at the end") << "txtName" << "Siti\r\n\r\nNur\r\n" << "Siti Nur";
+        QTest::newRow("name, breaks at the start") << "txtName" << "\n\t Siti" << " Siti";
+        QTest::newRow("name, tab and escape") << "txtName" << "Ami\tnah\x1b" << "Ami nah";
+        QTest::newRow("name, escape within a word") << "txtName" << "Ami\x1bnah" << "Aminah";
         QTest::newRow("name, delete and C1") << "txtName" << QString("Ami\x7Fnah") + QChar(0x85)
                                              << "Aminah";
-        QTest::newRow("name, line separator") << "txtName" << "Ami" + lineSep + "nah" << "Aminah";
+        QTest::newRow("name, next line") << "txtName" << QString("Ami") + QChar(0x85) + "nah" << "Ami nah";
+        QTest::newRow("name, line separator") << "txtName" << "Ami" + lineSep + "nah" << "Ami nah";
         QTest::newRow("name, paragraph separator") << "txtName" << "Ami" + QString(QChar(0x2029)) + "nah"
-                                                   << "Aminah";
+                                                   << "Ami nah";
+        QTest::newRow("class, line separator") << "txtclass" << "4" + lineSep + "Sains" << "4Sains";
         QTest::newRow("name, blanks kept") << "txtName" << " Siti  Zo\u00EB " << " Siti  Zo\u00EB ";
         // Bidirectional controls would show a report's file name reversed;
         // joiners, which Arabic and Indic scripts need, stay.
@@ -459,11 +466,12 @@ private slots:
         name->paste();
         QCOMPARE(name->text(), kept);
 
-        // Stored as typed text is: without control and reversing characters.
+        // Stored as a typed name is: without control and reversing
+        // characters, a line break between words as a blank.
         fillAll();
         name->setText(kept);
         clickContinue();
-        QCOMPARE(session().user.UserName, kept.remove(QChar(0x202E)).remove('\n'));
+        QCOMPARE(session().user.UserName, kept.remove(QChar(0x202E)).replace('\n', ' '));
     }
 
     // A name the program puts in the box is not cut.

@@ -41,18 +41,38 @@ constexpr quint32 kWhite = 0xFFFFFF;
 
 QString qs(const char *text) { return QString::fromUtf8(text); }
 
-// A one-line text without the control characters and line breaks that a
-// paste can bring in (stored details go into a one-line record), nor the
+// Line breaks (of any kind) and tabs: where a paste puts them between
+// words, the words stay apart.
+bool breaksLine(QChar c)
+{
+    switch (c.unicode()) {
+    case '\t': case '\n': case '\v': case '\f': case '\r': case 0x0085: case 0x2028: case 0x2029:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A one-line text, as the stored details go into a one-line record:
+// without line breaks, tabs and other control characters, nor the
 // bidirectional controls that would show a report's file name reversed.
-QString singleLine(const QString &text)
+// In a name, line breaks and tabs between words become one blank (at
+// either end they go), so that a name pasted from a list keeps its words
+// apart.
+QString singleLine(const QString &text, bool isName)
 {
     QString clean;
     clean.reserve(text.size());
+    bool apart = false;
     for (QChar c : text) {
-        const QChar::Category cat = c.category();
-        if (cat != QChar::Other_Control && cat != QChar::Separator_Line
-            && cat != QChar::Separator_Paragraph && !records::isBidiControl(c))
+        if (breaksLine(c)) {
+            apart = isName;
+        } else if (c.category() != QChar::Other_Control && !records::isBidiControl(c)) {
+            if (apart && !clean.isEmpty())
+                clean += QLatin1Char(' ');
+            apart = false;
             clean += c;
+        }
     }
     return clean;
 }
@@ -415,12 +435,12 @@ void UserDetailsWindow::cmdC2_Click()
 void UserDetailsWindow::removeControlCharacters()
 {
     for (QLineEdit *box : {txtNRIC, txtName, txtclass}) {
-        const QString clean = singleLine(box->text());
+        const QString clean = singleLine(box->text(), box == txtName);
         if (clean != box->text())
             box->setText(clean);
     }
     for (QComboBox *list : {FOCC, MOCC, optForm, txtAge}) {
-        const QString clean = singleLine(list->currentText());
+        const QString clean = singleLine(list->currentText(), false);
         if (clean != list->currentText())
             list->setEditText(clean);
     }
