@@ -861,15 +861,20 @@ void TestRecords::baseNameBoxTakesWhatTheDiskHolds()
     typeLetter(box, letter, longest.size() / letter.size() + 3);
     QCOMPARE(box->text(), longest);
     // A paste keeps what fits of it, as typing does.
+    // (Called by the program, the box puts in what it keeps once the
+    // event loop runs.)
     box->clear();
     box->insert(longest + letter);
+    QCoreApplication::sendPostedEvents();
     QCOMPARE(box->text(), longest);
     box->clear();
     QApplication::clipboard()->setText(letter.repeated(300));
     box->paste();
+    QCoreApplication::sendPostedEvents();
     QCOMPARE(box->text(), longest);
     box->setCursorPosition(1);
     box->insert(letter.repeated(3)); // nothing of it fits
+    QCoreApplication::sendPostedEvents();
     QCOMPARE(box->text(), longest);
 
     press("Command1", longest);

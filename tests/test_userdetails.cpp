@@ -459,11 +459,15 @@ private slots:
             QTest::keySequence(name, QKeySequence::Paste);
         else // as a drop or an input method puts text in
             name->insert(pasted);
+        // Called by the program, not through the box's own events: the box
+        // puts in what it keeps once the event loop runs.
+        QCoreApplication::sendPostedEvents();
         QCOMPARE(name->text(), kept);
         QCOMPARE(name->cursorPosition(), cursorAfter);
 
         // Not one more of its letters fits: pasted again, it adds nothing.
         name->paste();
+        QCoreApplication::sendPostedEvents();
         QCOMPARE(name->text(), kept);
 
         // Stored as a typed name is: without control and reversing

@@ -9,7 +9,7 @@
 #include "ui/desktop.h"
 #include "ui/dialogs.h"
 #include "ui/designunits.h"
-#include "ui/fitvalidator.h"
+#include "ui/fitlineedit.h"
 
 #include <QFont>
 #include <QFrame>
@@ -210,13 +210,12 @@ RecordFileWindow::RecordFileWindow(QWidget *parent) : LoadOnTouch(parent)
                                 120, 6345, 5295, 255, sansSerifFont(9.75, true));
     setForeColor(instruction, kWhite);
 
-    Text1 = new QLineEdit(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    placeTw(Text1, 5280, 6340, 1575, 285);
     // Short enough that the record file can be made and, by New, replaced
     // again: typing stops at the last letter that fits, a paste keeps what
     // fits of it.
-    Text1->setValidator(new FitValidator(records::baseNameFits, Text1));
+    Text1 = new FitLineEdit(records::baseNameFits, this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    placeTw(Text1, 5280, 6340, 1575, 285);
 
     auto *browse = button(this, QStringLiteral("Command3"), qs(txt::kRecordBrowseCaption), 6960,
                           6360, 375, 255);

@@ -10,7 +10,7 @@
 #include "ui/dialogs.h"
 #include "ui/pictures.h"
 #include "ui/designunits.h"
-#include "ui/fitvalidator.h"
+#include "ui/fitlineedit.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -102,9 +102,9 @@ QLabel *fieldLabel(QWidget *parent, const char *name, int l, int t, int w, int h
     return label;
 }
 
-QLineEdit *textBox(QWidget *parent, const char *name, int l, int t, int w, int h)
+// `box` dressed and placed as the window's text boxes are.
+QLineEdit *textBox(QLineEdit *box, const char *name, int l, int t, int w, int h)
 {
-    auto *box = new QLineEdit(parent);
     box->setObjectName(qs(name));
     box->setFont(arialFont(9.75, true));
     setBackColor(box, kWhite);
@@ -220,15 +220,14 @@ UserDetailsWindow::UserDetailsWindow(QWidget *parent) : LoadOnTouch(parent)
     placeTw(panel, 2520, 120, 5295, 5655);
 
     fieldLabel(this, "Label5", 2640, 360, 975, 255);
-    txtNRIC = textBox(this, "txtNRIC", 2640, 600, 3615, 375);
+    txtNRIC = textBox(new QLineEdit(this), "txtNRIC", 2640, 600, 3615, 375);
     Command1 = button(this, "Command1", 6480, 600, 1215, 375);
     Command1->setEnabled(false);
 
     fieldLabel(this, "Label1", 2640, 1200, 3375, 255);
-    txtName = textBox(this, "txtName", 2640, 1440, 5055, 360);
     // The name must stay short enough for a report file name: typing stops
     // at the last letter that fits, a paste keeps what fits of it.
-    txtName->setValidator(new FitValidator(fitsReportFileName, txtName));
+    txtName = textBox(new FitLineEdit(fitsReportFileName, this), "txtName", 2640, 1440, 5055, 360);
     txtName->installEventFilter(this);
 
     fieldLabel(this, "Label2", 2640, 1920, 2535, 255);
@@ -243,7 +242,7 @@ UserDetailsWindow::UserDetailsWindow(QWidget *parent) : LoadOnTouch(parent)
     setBackColor(optForm, kWhite);
     setForeColor(optForm, kFieldText);
     fieldLabel(this, "Label3", 5280, 2640, 1695, 255);
-    txtclass = textBox(this, "txtclass", 5280, 2880, 1935, 375);
+    txtclass = textBox(new QLineEdit(this), "txtclass", 5280, 2880, 1935, 375);
 
     fieldLabel(this, "Label4", 2640, 3360, 1095, 255);
     txtAge = listBox(this, "txtAge", 2640, 3600, 1335, 330);
