@@ -1731,6 +1731,12 @@ void TestRecords::keySettingsFile_data()
     QTest::newRow("by hand, a blank inside the name") << "file" << "[Records]\nAccess Key=" + entry + '\n' << "";
     QTest::newRow("by hand, no name before the =") << "file" << "[Records]\n = " + entry + '\n' << "";
     QTest::newRow("by hand, nothing after the =") << "file" << QByteArray("[Records]\nAccessKey = \t\n") << "";
+    // Other names are not the entry: the key is not read from them.
+    QTest::newRow("by hand, the name in small letters") << "file" << "[Records]\naccesskey=" + entry + '\n' << "";
+    QTest::newRow("by hand, a longer name") << "file" << "[Records]\nAccessKeyOld=" + entry + '\n' << "";
+    QTest::newRow("by hand, both names") << "file" << withKey + "AccessKeyOld=" + entry + '\n' << "";
+    QTest::newRow("by hand, a line starting with = in another section")
+        << "file" << "[Window]\n=800\n" + withKey << "";
     QTest::newRow("valid key, 64 KiB") << "file" << padded(65536) << "Kunci9";
     QTest::newRow("valid key, a byte over 64 KiB") << "file" << padded(65537) << "";
     QTest::newRow("valid key, then a hole up to 300 MB") << "huge file" << withKey << "";
@@ -1774,13 +1780,16 @@ void TestRecords::keySettingsFile()
 
     QStringList opened;
     {
+        // The guards against a check that hangs: the watch lets a wait on
+        // a pipe go (and says it had to), and no check may read more than
+        // 64 KiB and a byte. How fast a check is (a good key costs two
+        // hashes of 20,000 rounds, far slower under sanitizers at load) is
+        // not this test's to say.
         const PipeWatch watch(path, std::chrono::seconds(20));
         // Every key twice: what the first reading refused, the second
         // refuses too.
         for (int round = 0; round < 2; ++round)
             for (const QString key : {"80763", "Kunci9"}) {
-                QElapsedTimer timer;
-                timer.start();
                 const qint64 readBefore = bytesReadSoFar();
                 if (accesskey::isAccessKey(key))
                     opened << key;
@@ -1789,7 +1798,6 @@ void TestRecords::keySettingsFile()
                 // reading /proc/self/io itself counts.
                 QVERIFY2(readBefore < 0 || read <= 65537 + 1024,
                          qPrintable(QString("a check read %1 bytes").arg(read)));
-                QVERIFY2(timer.elapsed() < 1000, qPrintable(QString("a check took %1 ms").arg(timer.elapsed())));
             }
         fake->scripts << typeKey("80763");
         tav::ui::dialogs().exec(AccessKeyDialog::form());
