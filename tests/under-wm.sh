@@ -9,8 +9,11 @@
 # that is. metacity starts as a GNOME session starts it, with no options:
 # with its own compositor and a frame window larger than the frame it
 # draws. The program itself waits for the window manager to be running.
-# Exits with the program's status, or 77 (a skip) when a tool is missing
-# (scripts/setup.sh installs them).
+# The X screen takes the first free display number from 99 up, or from
+# TAVRIN_X_DISPLAY up where that is set (a number, e.g. 420): on a machine
+# shared with others, a range of one's own.
+# Exits with the program's status, 2 when called wrongly, or 77 (a skip)
+# when a tool is missing (scripts/setup.sh installs them).
 set -euo pipefail
 
 if [ "${1-}" = --started ]; then
@@ -54,6 +57,16 @@ metacity) tools=(xvfb-run metacity) ;;
     exit 2
     ;;
 esac
+# xvfb-run -n N -a tries N and up; -a alone, 99 and up.
+display=()
+if [ -n "${TAVRIN_X_DISPLAY-}" ]; then
+    if ! [[ "$TAVRIN_X_DISPLAY" =~ ^(0|[1-9][0-9]*)$ ]]; then
+        echo "TAVRIN_X_DISPLAY must be a display number, such as 420, not \"$TAVRIN_X_DISPLAY\"" >&2
+        exit 2
+    fi
+    display=(-n "$TAVRIN_X_DISPLAY")
+fi
+display+=(-a)
 for tool in "${tools[@]}"; do
     if ! command -v "$tool" >/dev/null; then
         echo "$tool is missing: scripts/setup.sh installs it" >&2
@@ -66,9 +79,9 @@ trap 'rm -f "$TAVRIN_WM_STATUS"' EXIT
 screen=(-s "-screen 0 1366x768x24 -wr")
 if [ "$wm" = openbox ]; then
     command=$(printf '%q ' "$0" --started "$@")
-    xvfb-run -a "${screen[@]}" openbox --sm-disable --startup "$command"
+    xvfb-run "${display[@]}" "${screen[@]}" openbox --sm-disable --startup "$command"
 else
-    xvfb-run -a "${screen[@]}" "$0" --metacity-started "$@"
+    xvfb-run "${display[@]}" "${screen[@]}" "$0" --metacity-started "$@"
 fi
 status=$(cat "$TAVRIN_WM_STATUS")
 if [ -z "$status" ]; then
