@@ -17,6 +17,7 @@
 #include "app/recordfile.h"
 #include "fakedesktop.h"
 #include "fakeprinter.h"
+#include "platformnoise.h"
 #include "reportwindows.h"
 #include "ui/chart.h"
 
@@ -609,6 +610,10 @@ class TestRandomActions : public QObject {
 private slots:
     void initTestCase()
     {
+        // A long run raises windows thousands of times; the offscreen
+        // platform's warning for each would reach QtTest's cap on warnings,
+        // which then swallows the rest of the log, the run's summary too.
+        dropPlatformNoise();
         // Nothing the random user does may write outside a scratch folder.
         QVERIFY(home.isValid());
         qputenv("HOME", home.path().toLocal8Bit());
