@@ -22,6 +22,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <functional>
 
@@ -35,19 +36,26 @@ struct Runs {
     int calls = 1;
 };
 
+// The clock the runs are timed by, in nanoseconds.
+inline qint64 steadyNsecs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
 // Each run's time per call, in milliseconds. `between` runs untimed before
 // each run (to reopen what the step closes, say).
-inline QList<double> timeRuns(Runs plan, const std::function<void()> &call, const std::function<void()> &between = {})
+inline QList<double> timeRuns(Runs plan, const std::function<void()> &call, const std::function<void()> &between = {},
+                              const std::function<qint64()> &nowNsecs = steadyNsecs)
 {
     QList<double> msecs;
     for (int r = 0; r < plan.runs; ++r) {
         if (between)
             between();
-        QElapsedTimer timer;
-        timer.start();
+        const qint64 start = nowNsecs();
         for (int c = 0; c < plan.calls; ++c)
             call();
-        msecs << timer.nsecsElapsed() / 1e6 / plan.calls;
+        msecs << (nowNsecs() - start) / 1e6 / plan.calls;
     }
     return msecs;
 }
@@ -57,6 +65,27 @@ inline double median(QList<double> v)
     std::sort(v.begin(), v.end());
     const qsizetype n = v.size();
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// A goal of kReference marks a row that is there to be compared with (a
+// bare window against the program's), not a thing the program does.
+constexpr double kReference = 0;
+
+enum class Result { Ok, Missed, Reference };
+
+// What a row's runs come to: their median against the goal it must stay
+// below, with the fastest and the slowest run. `samples` is not empty.
+struct RowVerdict {
+    double median, fastest, slowest;
+    Result result;
+};
+
+inline RowVerdict judge(const QList<double> &samples, double goalBelow)
+{
+    const double mid = median(samples);
+    const auto [lo, hi] = std::minmax_element(samples.begin(), samples.end());
+    const Result result = goalBelow <= kReference ? Result::Reference : mid < goalBelow ? Result::Ok : Result::Missed;
+    return {mid, *lo, *hi, result};
 }
 
 // Notes every window painted while it lives, so that a step can wait for
@@ -100,21 +129,23 @@ enum class Unit { Msecs, Times };
 // The table: rows printed as they are measured, a verdict at the end.
 class Table {
 public:
+    // The bench's own table, on its standard output.
     static Table &instance()
     {
         static Table table;
         return table;
     }
+    explicit Table(std::FILE *out = stdout) : m_out(out) {}
 
     // The bench's name, how every table is read, and what a reader needs
     // to read this bench's rows.
     void begin(const char *title, const char *notes)
     {
-        std::printf("%s\n\n%s\n%s\n\n", title, kLegend, notes);
-        std::printf("%-*s  %-8s  %10s  %-19s  %-9s  %s\n", kWhatWidth, "what is timed", "runs", "median", "min - max",
-                    "goal", "result");
-        std::printf("%s\n", QByteArray(kWhatWidth + 67, '-').constData());
-        std::fflush(stdout);
+        std::fprintf(m_out, "%s\n\n%s\n%s\n\n", title, kLegend, notes);
+        std::fprintf(m_out, "%-*s  %-8s  %10s  %-19s  %-9s  %s\n", kWhatWidth, "what is timed", "runs", "median",
+                     "min - max", "goal", "result");
+        std::fprintf(m_out, "%s\n", QByteArray(kWhatWidth + 67, '-').constData());
+        std::fflush(m_out);
     }
 
     // Prints what is about to be timed, so that a bench that stops on its
@@ -127,16 +158,15 @@ public:
         // A label too long for its column gets a line of its own.
         const QByteArray label = what.toUtf8();
         if (what.size() > kWhatWidth)
-            std::printf("%s\n%-*s  ", label.constData(), kWhatWidth, "");
+            std::fprintf(m_out, "%s\n%-*s  ", label.constData(), kWhatWidth, "");
         else
-            std::printf("%-*s  ", kWhatWidth, label.constData());
-        std::fflush(stdout);
+            std::fprintf(m_out, "%-*s  ", kWhatWidth, label.constData());
+        std::fflush(m_out);
     }
 
-    // The row's figures against the goal its median must stay below. A
-    // goal of kReference marks a row that is there to be compared with
-    // (a bare window against the program's), not a thing the program does.
-    static constexpr double kReference = 0;
+    // The row's figures against the goal its median must stay below
+    // (kReference: none).
+    static constexpr double kReference = bench::kReference;
     void endRow(const QList<double> &samples, Runs plan, Unit unit, double goalBelow)
     {
         m_open = false;
@@ -144,23 +174,24 @@ public:
             brokenRow(QStringLiteral("no run finished"));
             return;
         }
-        const double mid = median(samples);
-        const auto [lo, hi] = std::minmax_element(samples.begin(), samples.end());
+        const RowVerdict verdict = judge(samples, goalBelow);
         const QByteArray runs = plan.calls > 1 ? QByteArray::number(samples.size()) + " x " + QByteArray::number(plan.calls)
                                                : QByteArray::number(samples.size());
-        const QByteArray range = number(*lo) + " - " + number(*hi) + suffix(unit);
+        const QByteArray range = number(verdict.fastest) + " - " + number(verdict.slowest) + suffix(unit);
         QByteArray goal = "-", result = "reference";
-        if (goalBelow > 0) {
+        if (verdict.result != Result::Reference) {
             ++m_goals;
             goal = "< " + QByteArray::number(goalBelow) + suffix(unit);
-            result = mid < goalBelow ? "ok" : "TOO SLOW";
-            if (mid >= goalBelow)
+            result = verdict.result == Result::Ok ? "ok" : "missed";
+            if (verdict.result == Result::Missed)
                 m_missed << QStringLiteral("%1: median %2, goal %3")
-                                .arg(m_what, QString::fromLatin1(number(mid) + suffix(unit)), QString::fromLatin1(goal));
+                                .arg(m_what, QString::fromLatin1(number(verdict.median) + suffix(unit)),
+                                     QString::fromLatin1(goal));
         }
-        std::printf("%-8s  %10s  %-19s  %-9s  %s\n", runs.constData(), (number(mid) + suffix(unit)).constData(),
-                    range.constData(), goal.constData(), result.constData());
-        std::fflush(stdout);
+        std::fprintf(m_out, "%-8s  %10s  %-19s  %-9s  %s\n", runs.constData(),
+                     (number(verdict.median) + suffix(unit)).constData(), range.constData(), goal.constData(),
+                     result.constData());
+        std::fflush(m_out);
         ++m_rows;
     }
 
@@ -174,8 +205,8 @@ public:
     void brokenRow(const QString &why)
     {
         m_open = false;
-        std::printf("NOT MEASURED: %s\n", why.toUtf8().constData());
-        std::fflush(stdout);
+        std::fprintf(m_out, "NOT MEASURED: %s\n", why.toUtf8().constData());
+        std::fflush(m_out);
         m_broken << QStringLiteral("%1: %2").arg(m_what, why);
     }
 
@@ -186,32 +217,32 @@ public:
         closeStoppedRow();
         if (failedChecks > m_stopped)
             m_broken << QStringLiteral("%1 failed check(s) outside any row").arg(failedChecks - m_stopped);
-        std::printf("\n");
+        std::fprintf(m_out, "\n");
         if (!harnessLines.isEmpty()) {
-            std::printf("Reported while measuring:\n");
+            std::fprintf(m_out, "Reported while measuring:\n");
             for (const QString &line : harnessLines)
-                std::printf("  %s\n", line.toUtf8().constData());
-            std::printf("\n");
+                std::fprintf(m_out, "  %s\n", line.toUtf8().constData());
+            std::fprintf(m_out, "\n");
         }
         if (!m_missed.isEmpty()) {
-            std::printf("TOO SLOW: %lld of the %d rows with a goal missed it by the median:\n", qlonglong(m_missed.size()),
-                        m_goals);
+            std::fprintf(m_out, "%lld of the %d rows with a goal missed it by the median:\n", qlonglong(m_missed.size()),
+                         m_goals);
             for (const QString &miss : m_missed)
-                std::printf("  %s\n", miss.toUtf8().constData());
+                std::fprintf(m_out, "  %s\n", miss.toUtf8().constData());
         } else if (m_goals > 0) {
-            std::printf("Every median within its goal (%d rows", m_goals);
+            std::fprintf(m_out, "Every median within its goal (%d rows", m_goals);
             if (m_rows > m_goals)
-                std::printf("; %d more are references", m_rows - m_goals);
-            std::printf(").\n");
+                std::fprintf(m_out, "; %d more are references", m_rows - m_goals);
+            std::fprintf(m_out, ").\n");
         }
         if (!m_broken.isEmpty()) {
-            std::printf("NOT MEASURED (%lld):\n", qlonglong(m_broken.size()));
+            std::fprintf(m_out, "NOT MEASURED (%lld):\n", qlonglong(m_broken.size()));
             for (const QString &broken : m_broken)
-                std::printf("  %s\n", broken.toUtf8().constData());
+                std::fprintf(m_out, "  %s\n", broken.toUtf8().constData());
         }
         const int status = !m_broken.isEmpty() ? 2 : !m_missed.isEmpty() ? 1 : 0;
-        std::printf("Exit status %d.\n", status);
-        std::fflush(stdout);
+        std::fprintf(m_out, "Exit status %d.\n", status);
+        std::fflush(m_out);
         return status;
     }
 
@@ -239,6 +270,7 @@ private:
         brokenRow(QStringLiteral("stopped on a failed check (shown below the table)"));
     }
 
+    std::FILE *m_out;
     QString m_what;
     bool m_open = false;
     int m_rows = 0, m_goals = 0, m_stopped = 0;
