@@ -1,0 +1,197 @@
+// scripts/setup.sh installs what is missing, as root directly or through
+// sudo, refuses with a message when it can do neither, and then builds.
+// A copy of it runs in a scratch tree among stand-ins for the system's
+// commands (id, sudo, dpkg-query, apt-get, cmake), which write down what
+// they are asked; nothing is installed or built.
+#include "runtool.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+
+namespace {
+
+QString setupScript() { return qEnvironmentVariable("TAVRIN_TEST_DATA") + QStringLiteral("/../scripts/setup.sh"); }
+
+// The stand-ins. Each writes one line to $STAND_IN_LOG; what it answers
+// comes from the STAND_IN_* variables the case sets. apt-get refuses as
+// the real one does when not run as root.
+const struct {
+    const char *name;
+    const char *script;
+} kStandIns[] = {
+    {"id", R"sh(
+[ "$1" = -u ] && echo "$STAND_IN_UID")sh"},
+    {"sudo", R"sh(
+STAND_IN_SUDO=1 STAND_IN_UID=0 exec "$@")sh"},
+    {"dpkg-query", R"sh(
+package="${*: -1}"
+case " $STAND_IN_MISSING " in *" $package "*)
+    echo "dpkg-query: no packages found matching $package" >&2
+    exit 1 ;;
+esac
+case " $STAND_IN_REMOVED " in *" $package "*)
+    printf 'deinstall ok config-files'
+    exit 0 ;;
+esac
+printf 'install ok installed')sh"},
+    {"apt-get", R"sh(
+echo "${STAND_IN_SUDO:+sudo }apt-get $*" >>"$STAND_IN_LOG"
+if [ "$STAND_IN_UID" != 0 ]; then
+    echo "E: Could not open lock file /var/lib/dpkg/lock-frontend - open (13: Permission denied)" >&2
+    exit 100
+fi
+[ "$1" != "$STAND_IN_APT_FAILS" ] || exit 100)sh"},
+    {"cmake", R"sh(
+echo "cmake $* (in $PWD)" >>"$STAND_IN_LOG")sh"},
+};
+
+// The system's own tools the script uses besides those; nothing else is
+// on its PATH, so that sudo is there only where a case puts it.
+const char *const kRealTools[] = {"bash", "dirname", "nproc", "grep", "cat"};
+
+// What apt-get was asked, one line a call, with the packages of an install
+// in a fixed order and of its options only -y, which keeps it from asking.
+QStringList normalised(const QStringList &log)
+{
+    QStringList lines;
+    for (const QString &line : log) {
+        QStringList words = line.split(QLatin1Char(' '));
+        const qsizetype install = words.indexOf(QStringLiteral("install"));
+        if (line.contains(QLatin1String("apt-get install"))) {
+            QStringList packages;
+            bool yes = false;
+            for (const QString &w : words.mid(install + 1)) {
+                if (w == QLatin1String("-y"))
+                    yes = true;
+                else if (!w.startsWith(QLatin1Char('-')))
+                    packages << w;
+            }
+            std::sort(packages.begin(), packages.end());
+            words = words.mid(0, install + 1);
+            if (yes)
+                words << QStringLiteral("-y");
+            words << packages;
+        }
+        lines << words.join(QLatin1Char(' '));
+    }
+    return lines;
+}
+
+} // namespace
+
+class TestSetupScript : public QObject {
+    Q_OBJECT
+
+private slots:
+    void installsWhatIsMissing_data()
+    {
+        QTest::addColumn<int>("uid");
+        QTest::addColumn<bool>("sudo"); // on the PATH
+        QTest::addColumn<QString>("missing"); // never installed
+        QTest::addColumn<QString>("removed"); // removed, its configuration files left
+        QTest::addColumn<QString>("aptFails"); // the apt-get command that fails
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QStringList>("asked"); // of apt-get, before the build
+        QTest::addColumn<bool>("built");
+
+        QTest::newRow("root, nothing missing") << 0 << false << "" << "" << "" << 0 << QStringList() << true;
+        QTest::newRow("root, two missing")
+            << 0 << false << "xvfb openbox" << "" << "" << 0
+            << QStringList{"apt-get update", "apt-get install -y openbox xvfb"} << true;
+        QTest::newRow("root, with sudo there too")
+            << 0 << true << "xvfb" << "" << "" << 0 << QStringList{"apt-get update", "apt-get install -y xvfb"} << true;
+        QTest::newRow("root, removed with its configuration left")
+            << 0 << false << "" << "metacity" << "" << 0
+            << QStringList{"apt-get update", "apt-get install -y metacity"} << true;
+        QTest::newRow("user with sudo, one missing")
+            << 1000 << true << "qt6-base-dev" << "" << "" << 0
+            << QStringList{"sudo apt-get update", "sudo apt-get install -y qt6-base-dev"} << true;
+        QTest::newRow("user with sudo, missing and removed")
+            << 1000 << true << "g++" << "xcompmgr" << "" << 0
+            << QStringList{"sudo apt-get update", "sudo apt-get install -y g++ xcompmgr"} << true;
+        QTest::newRow("user with sudo, nothing missing") << 1000 << true << "" << "" << "" << 0 << QStringList() << true;
+        QTest::newRow("user without sudo, two missing")
+            << 1000 << false << "xvfb openbox" << "" << "" << 1 << QStringList() << false;
+        QTest::newRow("user without sudo, nothing missing")
+            << 1000 << false << "" << "" << "" << 0 << QStringList() << true;
+        QTest::newRow("root, the package lists not updated")
+            << 0 << false << "xvfb" << "" << "update" << 100 << QStringList{"apt-get update"} << false;
+        QTest::newRow("user with sudo, the install failing")
+            << 1000 << true << "xvfb" << "" << "install" << 100
+            << QStringList{"sudo apt-get update", "sudo apt-get install -y xvfb"} << false;
+    }
+    void installsWhatIsMissing()
+    {
+        QFETCH(int, uid);
+        QFETCH(bool, sudo);
+        QFETCH(QString, missing);
+        QFETCH(QString, removed);
+        QFETCH(QString, aptFails);
+        QFETCH(int, status);
+        QFETCH(QStringList, asked);
+        QFETCH(bool, built);
+
+        QTemporaryDir scratch;
+        QVERIFY(scratch.isValid());
+        const QString tree = scratch.filePath(QStringLiteral("tree"));
+        const QString bin = scratch.filePath(QStringLiteral("bin"));
+        QVERIFY(QDir().mkpath(tree + QStringLiteral("/scripts")) && QDir().mkpath(bin));
+        const QString script = tree + QStringLiteral("/scripts/setup.sh");
+        QVERIFY(QFile::copy(setupScript(), script));
+        for (const auto &standIn : kStandIns) {
+            if (!sudo && qstrcmp(standIn.name, "sudo") == 0)
+                continue;
+            QFile file(QDir(bin).filePath(QString::fromLatin1(standIn.name)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray("#!/bin/bash") + standIn.script + '\n');
+            file.close();
+            QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        }
+        for (const char *tool : kRealTools) {
+            const QString real = QStandardPaths::findExecutable(QString::fromLatin1(tool));
+            QVERIFY2(!real.isEmpty(), tool);
+            QVERIFY(QFile::link(real, QDir(bin).filePath(QString::fromLatin1(tool))));
+        }
+
+        const QString log = scratch.filePath(QStringLiteral("asked.log"));
+        QProcessEnvironment env;
+        env.insert(QStringLiteral("PATH"), bin);
+        env.insert(QStringLiteral("HOME"), scratch.path());
+        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        env.insert(QStringLiteral("JOBS"), QStringLiteral("3"));
+        env.insert(QStringLiteral("STAND_IN_LOG"), log);
+        env.insert(QStringLiteral("STAND_IN_UID"), QString::number(uid));
+        env.insert(QStringLiteral("STAND_IN_MISSING"), missing);
+        env.insert(QStringLiteral("STAND_IN_REMOVED"), removed);
+        env.insert(QStringLiteral("STAND_IN_APT_FAILS"), aptFails);
+        const ToolRun run = runToolWith(script, {}, {}, env);
+        const QString said = QString::fromUtf8(run.out + run.err);
+        QVERIFY2(run.exitCode == status, qPrintable(QStringLiteral("status %1:\n%2").arg(run.exitCode).arg(said)));
+
+        QFile logFile(log);
+        const QStringList lines = logFile.open(QIODevice::ReadOnly)
+                                      ? QString::fromUtf8(logFile.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                                      : QStringList();
+        // The build under build/, at the top of the tree, after any install.
+        QStringList expected = asked;
+        if (built)
+            expected << QStringLiteral("cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo (in %1)").arg(tree)
+                     << QStringLiteral("cmake --build build --parallel 3 (in %1)").arg(tree);
+        QCOMPARE(normalised(lines), expected);
+
+        // Refused: the message names every missing package and the two ways on.
+        if (status == 1) {
+            for (const QString &package : missing.split(QLatin1Char(' ')))
+                QVERIFY2(run.err.contains(package.toUtf8()), qPrintable(said));
+            QVERIFY2(run.err.contains("as root") && run.err.contains("sudo"), qPrintable(said));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSetupScript)
+#include "test_setupscript.moc"
