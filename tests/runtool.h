@@ -17,14 +17,17 @@ struct ToolRun {
     QByteArray err;
 };
 
-// Runs a tool with `input` on its standard input. It starts as from a
-// shell, with the file-size signal at its default: the program's own
-// set-up, which a test runs in its own process, is not the tool's.
+// Runs a tool with `input` on its standard input, in `workingDir` (by
+// default the test's own). It starts as from a shell, with the file-size
+// signal at its default: the program's own set-up, which a test runs in
+// its own process, is not the tool's.
 inline ToolRun runToolWith(const QString &tool, const QStringList &args, const QByteArray &input = {},
-                           const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment())
+                           const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment(),
+                           const QString &workingDir = {})
 {
     QProcess p;
     p.setProcessEnvironment(env);
+    p.setWorkingDirectory(workingDir);
 #ifdef Q_OS_UNIX
     p.setChildProcessModifier(tav::restoreDefaultsForChild);
 #endif
