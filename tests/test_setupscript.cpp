@@ -19,7 +19,8 @@ QString setupScript() { return qEnvironmentVariable("TAVRIN_TEST_DATA") + QStrin
 
 // The stand-ins. Each writes one line to $STAND_IN_LOG; what it answers
 // comes from the STAND_IN_* variables the case sets. apt-get refuses as
-// the real one does when not run as root.
+// the real one does when not run as root, and says whether it was told to
+// ask nothing; sudo drops that from the environment, as the real one does.
 const struct {
     const char *name;
     const char *script;
@@ -27,7 +28,7 @@ const struct {
     {"id", R"sh(
 [ "$1" = -u ] && echo "$STAND_IN_UID")sh"},
     {"sudo", R"sh(
-STAND_IN_SUDO=1 STAND_IN_UID=0 exec "$@")sh"},
+exec env -u DEBIAN_FRONTEND STAND_IN_SUDO=1 STAND_IN_UID=0 "$@")sh"},
     {"dpkg-query", R"sh(
 package="${*: -1}"
 case " $STAND_IN_MISSING " in *" $package "*)
@@ -40,7 +41,7 @@ case " $STAND_IN_REMOVED " in *" $package "*)
 esac
 printf 'install ok installed')sh"},
     {"apt-get", R"sh(
-echo "${STAND_IN_SUDO:+sudo }apt-get $*" >>"$STAND_IN_LOG"
+echo "${STAND_IN_SUDO:+sudo }${DEBIAN_FRONTEND:+DEBIAN_FRONTEND=$DEBIAN_FRONTEND }apt-get $*" >>"$STAND_IN_LOG"
 if [ "$STAND_IN_UID" != 0 ]; then
     echo "E: Could not open lock file /var/lib/dpkg/lock-frontend - open (13: Permission denied)" >&2
     exit 100
@@ -52,7 +53,7 @@ echo "cmake $* (in $PWD)" >>"$STAND_IN_LOG")sh"},
 
 // The system's own tools the script uses besides those; nothing else is
 // on its PATH, so that sudo is there only where a case puts it.
-const char *const kRealTools[] = {"bash", "dirname", "nproc", "grep", "cat"};
+const char *const kRealTools[] = {"bash", "dirname", "nproc", "grep", "cat", "env"};
 
 // What apt-get was asked, one line a call, with the packages of an install
 // in a fixed order and of its options only -y, which keeps it from asking.
@@ -102,18 +103,18 @@ private slots:
         QTest::newRow("root, nothing missing") << 0 << false << "" << "" << "" << 0 << QStringList() << true;
         QTest::newRow("root, two missing")
             << 0 << false << "xvfb openbox" << "" << "" << 0
-            << QStringList{"apt-get update", "apt-get install -y openbox xvfb"} << true;
+            << QStringList{"apt-get update", "DEBIAN_FRONTEND=noninteractive apt-get install -y openbox xvfb"} << true;
         QTest::newRow("root, with sudo there too")
-            << 0 << true << "xvfb" << "" << "" << 0 << QStringList{"apt-get update", "apt-get install -y xvfb"} << true;
+            << 0 << true << "xvfb" << "" << "" << 0 << QStringList{"apt-get update", "DEBIAN_FRONTEND=noninteractive apt-get install -y xvfb"} << true;
         QTest::newRow("root, removed with its configuration left")
             << 0 << false << "" << "metacity" << "" << 0
-            << QStringList{"apt-get update", "apt-get install -y metacity"} << true;
+            << QStringList{"apt-get update", "DEBIAN_FRONTEND=noninteractive apt-get install -y metacity"} << true;
         QTest::newRow("user with sudo, one missing")
             << 1000 << true << "qt6-base-dev" << "" << "" << 0
-            << QStringList{"sudo apt-get update", "sudo apt-get install -y qt6-base-dev"} << true;
+            << QStringList{"sudo apt-get update", "sudo DEBIAN_FRONTEND=noninteractive apt-get install -y qt6-base-dev"} << true;
         QTest::newRow("user with sudo, missing and removed")
             << 1000 << true << "g++" << "xcompmgr" << "" << 0
-            << QStringList{"sudo apt-get update", "sudo apt-get install -y g++ xcompmgr"} << true;
+            << QStringList{"sudo apt-get update", "sudo DEBIAN_FRONTEND=noninteractive apt-get install -y g++ xcompmgr"} << true;
         QTest::newRow("user with sudo, nothing missing") << 1000 << true << "" << "" << "" << 0 << QStringList() << true;
         QTest::newRow("user without sudo, two missing")
             << 1000 << false << "xvfb openbox" << "" << "" << 1 << QStringList() << false;
@@ -123,7 +124,7 @@ private slots:
             << 0 << false << "xvfb" << "" << "update" << 100 << QStringList{"apt-get update"} << false;
         QTest::newRow("user with sudo, the install failing")
             << 1000 << true << "xvfb" << "" << "install" << 100
-            << QStringList{"sudo apt-get update", "sudo apt-get install -y xvfb"} << false;
+            << QStringList{"sudo apt-get update", "sudo DEBIAN_FRONTEND=noninteractive apt-get install -y xvfb"} << false;
     }
     void installsWhatIsMissing()
     {
