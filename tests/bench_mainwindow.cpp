@@ -213,10 +213,11 @@ private slots:
         timePreview<WorkValuesReportWindow>(QStringLiteral("Work Values report: preview opened and painted"),
                                             [this] { f.w().XpBs2_Click(); });
     }
-    // From the Save click to the image written and the window closed.
+    // From the Save click to its message: the image written, the window
+    // closed (as for the personality report below).
     void workValuesSave()
     {
-        timeSave<WorkValuesReportWindow>(QStringLiteral("Work Values report: Save, image written"),
+        timeSave<WorkValuesReportWindow>(QStringLiteral("Work Values report: Save, click to message"),
                                          &SessionState::WorkValuesReportPath, [this] { f.w().XpBs2_Click(); });
     }
     void workValuesPrintToPdf()
