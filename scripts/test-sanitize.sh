@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds the program and its tests with AddressSanitizer and
-# UndefinedBehaviorSanitizer under build-asan/ and runs every test
-# (offscreen). Any sanitizer report fails the test that caused it.
+# UndefinedBehaviorSanitizer under build-asan/ and runs every test where
+# scripts/test.sh runs it: offscreen, but for the runs on an invisible X
+# screen under a window manager (tests/under-wm.sh). Any sanitizer report
+# fails the test that caused it.
 # Needs what scripts/setup.sh installs; CC/CXX pick the compiler
 # (for example CXX=clang++ with BUILD_DIR=build-asan-clang, which needs
 # the Debian packages clang and libclang-rt-14-dev). JOBS sets how many
