@@ -10,12 +10,14 @@
 
 #include <QClipboard>
 #include <QMenu>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTextLayout>
+#include <QWindow>
 #include <QtTest>
 
 #include <algorithm>
@@ -44,6 +46,27 @@ bool textFitsTheBox(QMessageBox &box)
         && text->verticalScrollBar()->maximum() == 0 && text->horizontalScrollBar()->maximum() == 0
         && text->document()->size().width() <= text->viewport()->width();
 }
+
+// The widest a message box asked the window system to make it while its
+// window was shown (not what the window system reported back).
+class WidestAskedWhileShown : public QObject {
+public:
+    WidestAskedWhileShown() { qApp->installEventFilter(this); }
+    int width() const { return m_width; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const auto *box = qobject_cast<QMessageBox *>(watched);
+        if (box && event->type() == QEvent::Resize && !event->spontaneous() && box->windowHandle()
+            && box->windowHandle()->isVisible())
+            m_width = std::max(m_width, static_cast<QResizeEvent *>(event)->size().width());
+        return false;
+    }
+
+private:
+    int m_width = 0;
+};
 
 QString lines(int count)
 {
@@ -287,7 +310,8 @@ private slots:
     // each side room for the window's icon or up to three buttons: four
     // squares a title line high (openbox needs 55 pixels a side for its
     // 14-pixel line). Even the box of a word or two is that wide; never
-    // wider than half the screen, however long the title.
+    // wider than half the screen, however long the title, nor asking the
+    // window system for more at any moment while it shows.
     void boxLeavesRoomForItsTitle_data()
     {
         QTest::addColumn<QString>("text");
@@ -317,6 +341,7 @@ private slots:
         QRect frame;
         int width = 0;
         QString shownTitle;
+        const WidestAskedWhileShown widest;
         const bool seen = readModalMessageBox(
             [&] { ui::SystemDialogs().message(&over, text, title, icon); },
             [&](QMessageBox &box) {
@@ -337,6 +362,8 @@ private slots:
         QVERIFY2(width >= std::min(needed, half),
                  qPrintable(QStringLiteral("%1 wide, the title needs %2").arg(width).arg(needed)));
         QVERIFY2(width <= half, qPrintable(QStringLiteral("%1 wide, more than half the screen").arg(width)));
+        const QString widestShown = QStringLiteral("made %1 wide while it showed").arg(widest.width());
+        QVERIFY2(widest.width() <= half, qPrintable(widestShown));
         QVERIFY(screen.contains(frame));
     }
 };

@@ -224,14 +224,20 @@ protected:
     // font or style.
     bool event(QEvent *event) override
     {
-        const bool handled = QMessageBox::event(event);
+        // Qt sizes the box again at each layout request, widened for a long
+        // title up to most of the screen, and the box narrowed itself right
+        // after: while it showed, the window system was asked for the wider
+        // size each time. Layout requests are the box's alone; Qt's sizing
+        // as it shows comes before the window is on the screen.
+        const bool handled =
+            event->type() == QEvent::LayoutRequest ? QDialog::event(event) : QMessageBox::event(event);
         switch (event->type()) {
         case QEvent::Show:
         case QEvent::LayoutRequest:
         case QEvent::FontChange:
         case QEvent::ApplicationFontChange:
         case QEvent::StyleChange:
-            keepLaidOutWidth();
+            keepLaidOutSize();
             break;
         default:
             break;
@@ -240,15 +246,17 @@ protected:
     }
 
 private:
-    void keepLaidOutWidth()
+    // Fixes the box at the size its layout asks.
+    void keepLaidOutSize()
     {
         QLayout *grid = layout();
         if (!grid)
             return;
-        const int laidOut = grid->totalMinimumSize().width();
-        if (width() > laidOut)
-            setFixedSize(laidOut, grid->hasHeightForWidth() ? grid->totalHeightForWidth(laidOut)
-                                                             : grid->totalMinimumSize().height());
+        const int wide = grid->totalMinimumSize().width();
+        const QSize laidOut(wide, grid->hasHeightForWidth() ? grid->totalHeightForWidth(wide)
+                                                           : grid->totalMinimumSize().height());
+        if (minimumSize() != laidOut || maximumSize() != laidOut)
+            setFixedSize(laidOut);
     }
 };
 
