@@ -1,10 +1,13 @@
 // The real message box: its text is the message itself, selectable and
 // copyable as it is, wrapped within the box; texts far longer than a screen
 // keep the box on the screen, its OK button within reach, and the text's
-// beginning and end (where a failure's reason stands) readable.
+// beginning and end (where a failure's reason stands) readable. Each box is
+// read as the user sees it, once shown and, on a desktop, framed by the
+// window manager (tests/CMakeLists.txt runs it under openbox too).
 #include "modalmessagebox.h"
 #include "pixels.h"
 #include "app/startup.h"
+#include "controls/x11frames.h"
 #include "ui/designunits.h"
 #include "ui/dialogs.h"
 
@@ -21,7 +24,9 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
+#include <optional>
 
 using namespace tav;
 
@@ -45,6 +50,37 @@ bool textFitsTheBox(QMessageBox &box)
     return text && text->isVisible() && box.rect().contains(QRect(text->mapTo(&box, QPoint()), text->size()))
         && text->verticalScrollBar()->maximum() == 0 && text->horizontalScrollBar()->maximum() == 0
         && text->document()->size().width() <= text->viewport()->width();
+}
+
+// The box is on the screen as the user sees it: exposed, at the size it
+// asks for, and on X11 framed by the window manager, Qt knowing the frame
+// where the X server has it. Until then Qt may still be hearing of sizes
+// the box had before it showed, and of a frame not yet drawn.
+bool settled(QMessageBox &box)
+{
+    const QWindow *window = box.windowHandle();
+    if (!window || !window->isExposed() || box.size() != box.minimumSize() || box.size() != box.maximumSize())
+        return false;
+    if (!controls::x11::onX11())
+        return true;
+    const std::optional<controls::x11::Frame> frame = controls::x11::frameOf(box.winId());
+    return frame && frame->viewable && frame->id != box.winId() && frame->geometry == window->frameGeometry();
+}
+
+// Runs `show`, which brings up a real message box, and lets `read` look at
+// the box once it has settled; then clicks its OK. False when no box came
+// up or it never settled.
+bool readSettledMessageBox(const std::function<void()> &show, const std::function<void(QMessageBox &)> &read)
+{
+    bool hasSettled = false;
+    const bool seen = readModalMessageBox(show, [&](QMessageBox &box) {
+        hasSettled = QTest::qWaitForWindowExposed(&box, 10000) && QTest::qWaitFor([&] { return settled(box); }, 10000);
+        if (!hasSettled)
+            qWarning() << "the box never settled:" << box.geometry() << "asking for" << box.maximumSize() << "frame"
+                       << (box.windowHandle() ? box.windowHandle()->frameGeometry() : QRect());
+        read(box);
+    });
+    return seen && hasSettled;
 }
 
 // The widest a message box asked the window system to make it while its
@@ -111,10 +147,10 @@ private slots:
         QRect frame, okButton;
         bool textFits = false;
         QString shown, inView;
-        const bool seen = readModalMessageBox(
+        const bool seen = readSettledMessageBox(
             [&] { ui::SystemDialogs().message(nullptr, text, QString(), ui::MsgIcon::Exclamation); },
             [&](QMessageBox &box) {
-                frame = box.frameGeometry();
+                frame = box.windowHandle()->frameGeometry(); // the widget's own may miss the frame
                 QAbstractButton *ok = box.button(QMessageBox::Ok);
                 okButton = QRect(ok->mapToGlobal(QPoint()), ok->size());
                 textFits = textFitsTheBox(box);
@@ -154,7 +190,7 @@ private slots:
         QFETCH(QString, text);
         QString boxText, selectAllCopy, menuCopy, boxCopy, clickCopy, mouseCopy;
         bool textFits = false;
-        const bool seen = readModalMessageBox(
+        const bool seen = readSettledMessageBox(
             [&] { ui::SystemDialogs().message(nullptr, text, QString(), ui::MsgIcon::Information); },
             [&](QMessageBox &box) {
                 boxText = box.text();
@@ -222,7 +258,7 @@ private slots:
         QFETCH(bool, wraps);
         int lineCount = 0, boxWidth = 0;
         bool textFits = false;
-        const bool seen = readModalMessageBox(
+        const bool seen = readSettledMessageBox(
             [&] { ui::SystemDialogs().message(nullptr, text, QString(), ui::MsgIcon::Information); },
             [&](QMessageBox &box) {
                 boxWidth = box.width();
@@ -250,7 +286,7 @@ private slots:
         QFETCH(QString, text);
         QImage picture;
         QRect view;
-        const bool seen = readModalMessageBox(
+        const bool seen = readSettledMessageBox(
             [&] { ui::SystemDialogs().message(nullptr, text, QString(), ui::MsgIcon::Information); },
             [&](QMessageBox &box) {
                 picture = box.grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -282,7 +318,7 @@ private slots:
         const int from = int(kSavedPath.indexOf(part));
         const int to = from + int(part.size());
         QString copied;
-        const bool seen = readModalMessageBox(
+        const bool seen = readSettledMessageBox(
             [&] { ui::SystemDialogs().message(nullptr, kSavedPath, QString(), ui::MsgIcon::Information); },
             [&](QMessageBox &box) {
                 QTextEdit *view = messageText(box);
@@ -342,10 +378,10 @@ private slots:
         int width = 0;
         QString shownTitle;
         const WidestAskedWhileShown widest;
-        const bool seen = readModalMessageBox(
+        const bool seen = readSettledMessageBox(
             [&] { ui::SystemDialogs().message(&over, text, title, icon); },
             [&](QMessageBox &box) {
-                frame = box.frameGeometry();
+                frame = box.windowHandle()->frameGeometry();
                 width = box.width();
                 shownTitle = box.windowTitle();
             });
