@@ -221,6 +221,8 @@ void FitLineEdit::closeUndoStep()
 
 bool FitLineEdit::event(QEvent *event)
 {
+    if (event->type() == QEvent::DeferredDelete) // the box is gone after it
+        return QLineEdit::event(event);
     const bool handled = QLineEdit::event(event);
     putInKeptPart();
     return handled;
