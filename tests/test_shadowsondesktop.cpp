@@ -20,16 +20,19 @@
 #include <QMargins>
 #include <QProcess>
 #include <QScreen>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
 #include <QtGui/qguiapplication_platform.h>
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -151,35 +154,131 @@ Connection connectAsAnotherProgram()
     return {xcb_connect(qgetenv("DISPLAY").constData(), nullptr), &xcb_disconnect};
 }
 
-// Hears every restacking among the top-level windows, as another program
-// may.
+// Hears every change among the top-level windows, as another program may,
+// and follows the stacking order from it step by step: what stood where at
+// each moment, however short, that neither a look at the screen nor a
+// question to the X server afterwards would catch.
 class StackingWatch {
 public:
-    StackingWatch()
+    // Watches in particular which windows ever stand over `kept` (none for
+    // XCB_WINDOW_NONE) while both are on the screen.
+    explicit StackingWatch(xcb_window_t kept = XCB_WINDOW_NONE) : m_kept(kept)
     {
         xcb_connection_t *c = m_connection.get();
         if (xcb_connection_has_error(c))
             return;
         const quint32 mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-        xcb_change_window_attributes(c, xcb_setup_roots_iterator(xcb_get_setup(c)).data->root, XCB_CW_EVENT_MASK,
-                                     &mask);
-        std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr)); // in force
+        xcb_change_window_attributes(c, rootWindow(), XCB_CW_EVENT_MASK, &mask);
+        // The order as it stands, read while the server serves no one else:
+        // whatever was told before is in it already.
+        m_since = xcb_grab_server(c).sequence;
+        if (const auto tree = owned(xcb_query_tree_reply(c, xcb_query_tree(c, rootWindow()), nullptr))) {
+            const xcb_window_t *children = xcb_query_tree_children(tree.get());
+            m_order = QList<xcb_window_t>(children, children + xcb_query_tree_children_length(tree.get()));
+            QList<xcb_get_window_attributes_cookie_t> asked;
+            for (xcb_window_t w : std::as_const(m_order))
+                asked << xcb_get_window_attributes(c, w);
+            for (qsizetype i = 0; i < asked.size(); ++i)
+                if (const auto a = owned(xcb_get_window_attributes_reply(c, asked[i], nullptr));
+                    a && a->map_state == XCB_MAP_STATE_VIEWABLE)
+                    m_shown.insert(m_order[i]);
+        }
+        xcb_ungrab_server(c);
+        xcb_flush(c);
+        noteOverKept();
     }
     // How often any of the windows was restacked or moved since last asked.
     int changesOf(const QList<xcb_window_t> &windows)
     {
-        int changes = 0;
-        while (xcb_generic_event_t *event = xcb_poll_for_event(m_connection.get())) {
-            if ((event->response_type & 0x7F) == XCB_CONFIGURE_NOTIFY
-                && windows.contains(reinterpret_cast<xcb_configure_notify_event_t *>(event)->window))
-                ++changes;
-            std::free(event);
-        }
-        return changes;
+        hear();
+        const auto changes = std::count_if(m_configured.cbegin(), m_configured.cend(),
+                                           [&](xcb_window_t w) { return windows.contains(w); });
+        m_configured.clear();
+        return int(changes);
+    }
+    // Whether `kept` is on the screen, as far as the watch has heard.
+    bool keptShown()
+    {
+        hear();
+        return m_kept != XCB_WINDOW_NONE && m_shown.contains(m_kept);
+    }
+    // Whether the window stood over `kept` on the screen at any moment.
+    bool everOverKept(xcb_window_t window)
+    {
+        hear();
+        return m_overKept.contains(window);
     }
 
 private:
+    void hear()
+    {
+        while (xcb_generic_event_t *event = xcb_poll_for_event(m_connection.get())) {
+            // Told of before the order was read, or sent by a client rather
+            // than by the server: nothing to follow.
+            if (event->full_sequence >= m_since && !(event->response_type & 0x80) && follow(event))
+                noteOverKept();
+            std::free(event);
+        }
+    }
+    // The change an event tells of, made to the order; false for none.
+    bool follow(const xcb_generic_event_t *event)
+    {
+        switch (event->response_type) {
+        case XCB_CREATE_NOTIFY: // a new window stands on top
+            m_order.append(reinterpret_cast<const xcb_create_notify_event_t *>(event)->window);
+            return true;
+        case XCB_DESTROY_NOTIFY:
+            leaves(reinterpret_cast<const xcb_destroy_notify_event_t *>(event)->window);
+            return true;
+        case XCB_REPARENT_NOTIFY: { // onto the root on top, or away from it
+            const auto *e = reinterpret_cast<const xcb_reparent_notify_event_t *>(event);
+            leaves(e->window);
+            if (e->parent == rootWindow())
+                m_order.append(e->window);
+            return true;
+        }
+        case XCB_MAP_NOTIFY:
+            m_shown.insert(reinterpret_cast<const xcb_map_notify_event_t *>(event)->window);
+            return true;
+        case XCB_UNMAP_NOTIFY:
+            m_shown.remove(reinterpret_cast<const xcb_unmap_notify_event_t *>(event)->window);
+            return true;
+        case XCB_CONFIGURE_NOTIFY: { // right above its sibling, or lowest
+            const auto *e = reinterpret_cast<const xcb_configure_notify_event_t *>(event);
+            m_configured << e->window;
+            m_order.removeOne(e->window);
+            m_order.insert(e->above_sibling == XCB_WINDOW_NONE ? 0 : m_order.indexOf(e->above_sibling) + 1, e->window);
+            return true;
+        }
+        case XCB_CIRCULATE_NOTIFY: {
+            const auto *e = reinterpret_cast<const xcb_circulate_notify_event_t *>(event);
+            m_order.removeOne(e->window);
+            m_order.insert(e->place == XCB_PLACE_ON_TOP ? m_order.size() : 0, e->window);
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+    void leaves(xcb_window_t window)
+    {
+        m_order.removeOne(window);
+        m_shown.remove(window);
+    }
+    void noteOverKept()
+    {
+        if (!m_shown.contains(m_kept))
+            return;
+        for (qsizetype i = m_order.indexOf(m_kept) + 1; i < m_order.size(); ++i)
+            if (m_shown.contains(m_order[i]))
+                m_overKept.insert(m_order[i]);
+    }
     Connection m_connection = connectAsAnotherProgram();
+    xcb_window_t m_kept;
+    unsigned int m_since = 0; // the first request whose events the order does not hold yet
+    QList<xcb_window_t> m_order; // the root's children, lowest first
+    QSet<xcb_window_t> m_shown, m_overKept;
+    QList<xcb_window_t> m_configured; // since last asked
 };
 
 // Waits for the windows to be left alone in the stacking order: no
@@ -643,7 +742,7 @@ void TestShadowsOnDesktop::shadowLiesAlongTheFrame()
 
     // A window kept above the others (another program's, say) over the
     // bottom right of every dialog, its shadow's corner among it: the
-    // shadow stands under it, as the dialog does.
+    // shadow stands under it, as the dialog does, at every moment.
     QWidget cover;
     QRect covering;
     if (covered) {
@@ -653,16 +752,23 @@ void TestShadowsOnDesktop::shadowLiesAlongTheFrame()
         QTRY_VERIFY_WITH_TIMEOUT((covering = serverFrame(&cover)).isValid(), 5000);
     }
     const QImage before = settledScreen();
+    StackingWatch stacking(covered ? topLevelOf(xcb_window_t(cover.winId())) : xcb_window_t(XCB_WINDOW_NONE));
+    QVERIFY2(!covered || stacking.keptShown(), "the window kept on top is not among the windows on the screen");
     QWidget *button = tav::ui::child<QWidget>(m_main.get(), opener);
     for (int showing = 1; showing <= kShowings; ++showing) {
         QString fault;
+        ShadowWindows shadow;
         QTimer::singleShot(0, this, [&] {
             fault = watchShowing(window, before, covering);
-            if (QWidget *dialog = shownWindow(window))
+            if (QWidget *dialog = shownWindow(window)) {
+                shadow = shadowWindowsOf(dialog);
                 QMetaObject::invokeMethod(tav::ui::child<QWidget>(dialog, closer), "click");
+            }
         });
         QVERIFY(QMetaObject::invokeMethod(button, "click")); // returns once the dialog has closed
         QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("showing %1: %2").arg(showing).arg(fault)));
+        QVERIFY2(!stacking.everOverKept(shadow.right) && !stacking.everOverKept(shadow.bottom),
+                 qPrintable(QStringLiteral("showing %1: the shadow stood over the window kept on top").arg(showing)));
         // Gone with its window: the screen is as it was.
         QImage after;
         QTRY_VERIFY2_WITH_TIMEOUT((after = screenNow()) == before,

@@ -72,11 +72,14 @@ class DropShadow::ShadowWindow : public QWidget {
 public:
     // On X11 the window manager is kept out (Qt::BypassWindowManagerHint):
     // it would stack the shadow where it likes and place it late, and the
-    // shadow is stacked over its window's frame by the program itself.
+    // shadow is stacked over its window's frame by the program itself. Nor
+    // is it a tool window there: Qt raises a tool window to the top of the
+    // screen as it shows it, over windows kept above all others, and it
+    // would show there until stacked over its frame again.
     explicit ShadowWindow(QWidget *owner)
-        : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowTransparentForInput
-                             | Qt::WindowDoesNotAcceptFocus | Qt::NoDropShadowWindowHint
-                             | (x11::onX11() ? Qt::BypassWindowManagerHint : Qt::WindowFlags()))
+        : QWidget(owner, (x11::onX11() ? Qt::Window | Qt::BypassWindowManagerHint : Qt::Tool)
+                             | Qt::FramelessWindowHint | Qt::WindowTransparentForInput
+                             | Qt::WindowDoesNotAcceptFocus | Qt::NoDropShadowWindowHint)
     {
         setAttribute(Qt::WA_TranslucentBackground);
         setAttribute(Qt::WA_ShowWithoutActivating);
@@ -346,12 +349,9 @@ void DropShadow::reposition(bool show, bool hide)
             showShadows(true, false);
         return;
     }
+    // Stacked before it shows: it comes onto the screen where it belongs.
     stackOverFrame(now.id);
-    if (!m_visible) {
-        // A window is raised to the top as it is shown: stacked again.
-        showShadows(true, false);
-        stackOverFrame(now.id);
-    }
+    showShadows(true, false);
 }
 
 void DropShadow::stackOverFrame(quint32 frame)
