@@ -30,6 +30,7 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -346,9 +347,23 @@ Strips stripsOf(const QRect &f, const QRect &cover)
             QRegion(f.x() + kDepth, f.y() + f.height(), f.width() - kDepth, kDepth).subtracted(cover)};
 }
 
+// The root window as the compositing manager has drawn it, read straight
+// from the X server: a look is taken many times a second, and a grab
+// through QScreen copies the whole screen three times more on its way.
 QImage screenNow()
 {
-    return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+    xcb_connection_t *c = connection();
+    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    const int w = screen->width_in_pixels, h = screen->height_in_pixels;
+    xcb_get_image_reply_t *reply = xcb_get_image_reply(
+        c, xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, screen->root, 0, 0, quint16(w), quint16(h), ~0u), nullptr);
+    // 24 bits a pixel stored in 32 are QImage's RGB32; anything else is no
+    // screen this test knows how to read.
+    if (!reply || reply->depth != 24 || xcb_get_image_data_length(reply) != w * h * 4) {
+        std::free(reply);
+        return {};
+    }
+    return QImage(xcb_get_image_data(reply), w, h, w * 4, QImage::Format_RGB32, std::free, reply);
 }
 
 double meanGrey(const QImage &image, const QRegion &area)
@@ -385,14 +400,25 @@ QString darkerElsewhere(const QImage &now, const QImage &before, const QRect &fr
                         bool shadowed = true)
 {
     const Strips s = stripsOf(frame, cover);
-    for (int y = 0; y < now.height(); ++y)
-        for (int x = 0; x < now.width(); ++x) {
-            const QPoint p(x, y);
-            if ((frame.contains(p) && !cover.contains(p)) || (shadowed && s.contains(p)))
+    QRegion checked = QRegion(now.rect()).subtracted(QRegion(frame).subtracted(cover));
+    if (shadowed)
+        checked = checked.subtracted(s.right).subtracted(s.bottom);
+    // Row by row, each row's parts left to right (a region's rectangles
+    // come in bands from the top, each band's from the left); most rows
+    // are as they were.
+    for (int y = 0; y < now.height(); ++y) {
+        const auto *n = reinterpret_cast<const QRgb *>(now.constScanLine(y));
+        const auto *b = reinterpret_cast<const QRgb *>(before.constScanLine(y));
+        if (std::memcmp(n, b, now.bytesPerLine()) == 0)
+            continue;
+        for (const QRect &part : checked) {
+            if (y < part.top() || y > part.bottom())
                 continue;
-            if (qGray(now.pixel(p)) < qGray(before.pixel(p)))
-                return QStringLiteral("darker at (%1, %2), the frame at %3").arg(x).arg(y).arg(placeOf(frame));
+            for (int x = part.left(); x <= part.right(); ++x)
+                if (n[x] != b[x] && qGray(n[x]) < qGray(b[x]))
+                    return QStringLiteral("darker at (%1, %2), the frame at %3").arg(x).arg(y).arg(placeOf(frame));
         }
+    }
     return {};
 }
 
@@ -413,10 +439,14 @@ bool seen(const QImage &now, const QImage &before, const QRect &frame, const QRe
 QRect changedArea(const QImage &a, const QImage &b)
 {
     QRect changed;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y))
-                changed |= QRect(x, y, 1, 1);
+    for (int y = 0; y < a.height(); ++y) {
+        const auto *p = reinterpret_cast<const QRgb *>(a.constScanLine(y));
+        const auto *q = reinterpret_cast<const QRgb *>(b.constScanLine(y));
+        if (std::memcmp(p, q, a.bytesPerLine()) != 0)
+            for (int x = 0; x < a.width(); ++x)
+                if (p[x] != q[x])
+                    changed |= QRect(x, y, 1, 1);
+    }
     return changed;
 }
 
