@@ -165,6 +165,7 @@ public:
     // XCB_WINDOW_NONE) while both are on the screen.
     explicit StackingWatch(xcb_window_t kept = XCB_WINDOW_NONE) : m_kept(kept)
     {
+        m_clock.start();
         xcb_connection_t *c = m_connection.get();
         if (xcb_connection_has_error(c))
             return;
@@ -209,6 +210,12 @@ public:
         hear();
         return m_overKept.contains(window);
     }
+    // How long ago the top-level windows last changed (as heard).
+    qint64 msSinceChange()
+    {
+        hear();
+        return m_clock.elapsed() - m_changedAt;
+    }
 
 private:
     void hear()
@@ -216,8 +223,10 @@ private:
         while (xcb_generic_event_t *event = xcb_poll_for_event(m_connection.get())) {
             // Told of before the order was read, or sent by a client rather
             // than by the server: nothing to follow.
-            if (event->full_sequence >= m_since && !(event->response_type & 0x80) && follow(event))
+            if (event->full_sequence >= m_since && !(event->response_type & 0x80) && follow(event)) {
+                m_changedAt = m_clock.elapsed();
                 noteOverKept();
+            }
             std::free(event);
         }
     }
@@ -280,6 +289,8 @@ private:
     QList<xcb_window_t> m_order; // the root's children, lowest first
     QSet<xcb_window_t> m_shown, m_overKept;
     QList<xcb_window_t> m_configured; // since last asked
+    QElapsedTimer m_clock;
+    qint64 m_changedAt = 0;
 };
 
 // Waits for the windows to be left alone in the stacking order: no
@@ -481,8 +492,11 @@ public:
         return wasSeen();
     }
     qint64 sinceSeen() const { return m_clock.elapsed() - m_seenAt; }
+    // How long the compositing manager took to bring the window onto the
+    // screen, or has taken so far.
+    qint64 lagMs() const { return mapped() ? (wasSeen() ? m_seenAt : m_clock.elapsed()) - m_mappedAt : 0; }
     // How long after the window was seen its shadow may take to show.
-    qint64 shadowAllowedMs() const { return kShadowWithinMs + (m_seenAt - m_mappedAt); }
+    qint64 shadowAllowedMs() const { return kShadowWithinMs + lagMs(); }
 
 private:
     QElapsedTimer m_clock;
@@ -494,13 +508,18 @@ private:
 // the dialog was seen, as Arrival allows. The window manager may restack
 // the dialog at any time after (openbox raises it together with the main
 // window it belongs to), leaving the shadow under the main window until
-// the program hears of it: it must be back as soon.
-QString watchShowing(const QString &name, const QImage &before, const QRect &cover)
+// the program hears of it: it must be back as soon. A look that finds the
+// screen darker where no shadow may be is taken again while the screen
+// may not show yet what the X server has: no longer than Arrival allows
+// after the top-level windows last changed. Darkness that stays fails.
+QString watchShowing(const QString &name, const QImage &before, const QRect &cover, StackingWatch &stacking)
 {
     QElapsedTimer clock;
     clock.start();
     Arrival arrival;
     qint64 goneAt = -1; // when a look last found the shadow gone again
+    qint64 darkAt = -1; // when a look first found the screen darker elsewhere
+    QString darkness;
     bool shadowed = false;
     int laterLooks = 0;
     while (clock.elapsed() < 20000) {
@@ -511,13 +530,25 @@ QString watchShowing(const QString &name, const QImage &before, const QRect &cov
         if (!arrival.mapped() && placed(xcb_window_t(dialog->winId())).viewable)
             arrival.markMapped();
         const QImage now = screenNow();
+        const qint64 settledFor = stacking.msSinceChange(); // asked after the look: if anything, too short
         const QRect frame = serverFrame(dialog);
-        if (const QString fault = darkerElsewhere(now, before, frame, cover); !fault.isEmpty())
-            return fault;
-        if (!arrival.wasSeen()) {
-            arrival.look(now, before, frame, cover);
+        arrival.look(now, before, frame, cover);
+        if (const QString dark = darkerElsewhere(now, before, frame, cover); !dark.isEmpty()) {
+            if (darkAt < 0)
+                darkAt = clock.elapsed();
+            const qint64 darkFor = clock.elapsed() - darkAt;
+            darkness = QStringLiteral("%1, for %2 ms and %3 ms after the windows last changed (%4 ms allowed)")
+                           .arg(dark)
+                           .arg(darkFor)
+                           .arg(settledFor)
+                           .arg(arrival.shadowAllowedMs());
+            if (std::max(darkFor, settledFor) > arrival.shadowAllowedMs())
+                return darkness;
             continue;
         }
+        darkAt = -1;
+        if (!arrival.wasSeen())
+            continue;
         const bool dark = stripsDarker(now, before, frame, cover);
         if (!shadowed) {
             shadowed = dark;
@@ -540,22 +571,25 @@ QString watchShowing(const QString &name, const QImage &before, const QRect &cov
         if (++laterLooks == kLaterLooks)
             return {};
     }
+    if (darkAt >= 0)
+        return darkness;
     return arrival.wasSeen() ? QStringLiteral("no verdict in 20 s") : QStringLiteral("the window never showed");
 }
 
-// The screen once it has stopped changing: the same in five looks running.
-QImage settledScreen()
+// Whether the screen shows each window as it draws itself, the later ones
+// over the earlier: the compositing manager has caught up with them.
+bool shownAsDrawn(const QImage &screen, const QList<QWidget *> &windows)
 {
-    QElapsedTimer clock;
-    clock.start();
-    QImage last = screenNow();
-    for (int same = 0; same < 5 && clock.elapsed() < 10000;) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QImage now = screenNow();
-        same = now == last ? same + 1 : 0;
-        last = std::move(now);
+    QRegion over; // what later windows hide
+    for (auto w = windows.crbegin(); w != windows.crend(); ++w) {
+        const QRect at((*w)->mapToGlobal(QPoint(0, 0)), (*w)->size());
+        const QImage drawn = (*w)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        for (const QRect &part : QRegion(at).subtracted(over))
+            if (screen.copy(part) != drawn.copy(part.translated(-at.topLeft())))
+                return false;
+        over += at;
     }
-    return last;
+    return true;
 }
 
 // The main window as the screen shows it is what it draws: its clock has
@@ -564,10 +598,30 @@ QImage settledScreen()
 // itself, however long the machine takes.
 bool shownAsDrawn(QWidget *main)
 {
-    if (tav::ui::child<QLabel>(main, QStringLiteral("Label64"))->text().isEmpty())
-        return false;
-    const QImage drawn = main->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    return screenNow().copy(QRect(main->mapToGlobal(QPoint(0, 0)), main->size())) == drawn;
+    return !tav::ui::child<QLabel>(main, QStringLiteral("Label64"))->text().isEmpty()
+           && shownAsDrawn(screenNow(), {main});
+}
+
+// The screen to compare with: it shows the windows as they draw
+// themselves (the later ones over the earlier) and has stopped changing,
+// the same in five looks running. A screen that merely stood still could
+// be one the compositing manager has not brought up to date yet, with a
+// window just shown missing or one just gone still there. Null if it
+// never settled.
+QImage settledScreen(const QList<QWidget *> &windows)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QImage last = screenNow();
+    for (int same = 0; same < 5;) {
+        if (clock.elapsed() > 30000)
+            return {};
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QImage now = screenNow();
+        same = now == last && shownAsDrawn(now, windows) ? same + 1 : 0;
+        last = std::move(now);
+    }
+    return last;
 }
 
 // Waits until `fault` tells nothing, for at most `withinMs`; then it
@@ -775,13 +829,16 @@ void TestShadowsOnDesktop::shadowLiesAlongTheFrame()
     // shadow stands under it, as the dialog does, at every moment.
     QWidget cover;
     QRect covering;
+    QList<QWidget *> drawn{m_main.get()};
     if (covered) {
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         QVERIFY(showKeptOnTop(cover, QRect(screen.center() + QPoint(40, 20), screen.bottomRight() - QPoint(20, 20)),
                               QColor(0x60, 0xA0, 0x60)));
         QTRY_VERIFY_WITH_TIMEOUT((covering = serverFrame(&cover)).isValid(), 5000);
+        drawn << &cover;
     }
-    const QImage before = settledScreen();
+    const QImage before = settledScreen(drawn);
+    QVERIFY2(!before.isNull(), "the screen never settled showing the windows as they draw themselves");
     StackingWatch stacking(covered ? topLevelOf(xcb_window_t(cover.winId())) : xcb_window_t(XCB_WINDOW_NONE));
     QVERIFY2(!covered || stacking.keptShown(), "the window kept on top is not among the windows on the screen");
     QWidget *button = tav::ui::child<QWidget>(m_main.get(), opener);
@@ -789,7 +846,7 @@ void TestShadowsOnDesktop::shadowLiesAlongTheFrame()
         QString fault;
         ShadowWindows shadow;
         QTimer::singleShot(0, this, [&] {
-            fault = watchShowing(window, before, covering);
+            fault = watchShowing(window, before, covering, stacking);
             if (QWidget *dialog = shownWindow(window)) {
                 shadow = shadowWindowsOf(dialog);
                 QMetaObject::invokeMethod(tav::ui::child<QWidget>(dialog, closer), "click");
@@ -926,7 +983,8 @@ void TestShadowsOnDesktop::noDarkBarWhenCompositingStops()
 {
     if (qEnvironmentVariableIntValue("TAVRIN_COMPOSITOR_PID") <= 0)
         QSKIP("needs the compositing manager's process (tests/under-wm.sh openbox --compositing)");
-    const QImage before = settledScreen();
+    const QImage before = settledScreen({m_main.get()});
+    QVERIFY2(!before.isNull(), "the screen never settled showing the main window as it draws itself");
     const QString fault = duringShowing([&](QWidget *dialog) -> QString {
         Arrival arrival;
         arrival.markMapped(); // the X server has it on the screen when duringShowing hands it over
