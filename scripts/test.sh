@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the program and its tests and runs every test: offscreen, but for
-# the three drop-shadow runs on an invisible X screen under a window
-# manager (tests/under-wm.sh). The benchmarks are left out.
+# the drop shadow's and the message box's runs on an invisible X screen
+# under a window manager (tests/under-wm.sh). The benchmarks are left out.
 # JOBS sets how many compiler jobs and tests run at once (default: every
 # core).
 set -euo pipefail
