@@ -8,17 +8,17 @@
 //     QT_QPA_PLATFORM=offscreen:configfile=tests/offscreen-1366x768.json build/tests/tour_windows FOLDER [NAME]
 //
 // Pictures go to FOLDER, which is required, as LANG-NN-name.png; NAME is
-// the user's name (default "Nur Aisyah binti Abdullah"), so that a long one
-// can be looked at everywhere it shows. The records and reports the session
-// writes go to FOLDER/home, which stands in for the home folder and is
-// emptied at the start of each run (a FOLDER/home the tour did not make is
-// left alone, and the run stops): the messages that name it are then the
-// same from run to run, and the real home folder is never touched. A step
-// that does not do what the walk expects (a picture not written, a message
-// box that does not come up, a report that does not open or save) is
-// printed as FAILED and the run ends with status 1; a missing FOLDER ends
-// it with status 2. CTest runs it once as well, with a long name (see
-// tests/CMakeLists.txt).
+// the user's name, a woman's (default "Nur Aisyah binti Abdullah"), so that
+// a long one can be looked at everywhere it shows. The records and reports
+// the session writes go to FOLDER/home, which stands in for the home
+// folder and is emptied at the start of each run (a FOLDER/home the tour
+// did not make is left alone, and the run stops): the messages that name it
+// are then the same from run to run, and the real home folder is never
+// touched. A step that does not do what the walk expects (a picture not
+// written, a message box that does not come up, a report that does not
+// open or save) is printed as FAILED and the run ends with status 1; a
+// missing FOLDER ends it with status 2. CTest runs it once as well, with a
+// long name (see tests/CMakeLists.txt).
 
 #include "app/recordfile.h"
 #include "app/recordfilewindow.h"
@@ -44,12 +44,14 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -135,6 +137,23 @@ public:
     }
 };
 
+// The tour's person is a woman, as her name says ("binti", daughter of):
+// the details window filled in as a user does, then Continue.
+std::function<void(QDialog &)> enterHerDetails(const QString &name)
+{
+    return [name](QDialog &d) {
+        need<QLineEdit>(&d, QStringLiteral("txtNRIC"))->setText(QStringLiteral("900101-14-5566"));
+        need<QLineEdit>(&d, QStringLiteral("txtName"))->setText(name);
+        for (const char *list : {"FOCC", "MOCC", "optForm"})
+            need<QComboBox>(&d, QString::fromLatin1(list))->setCurrentIndex(1);
+        need<QLineEdit>(&d, QStringLiteral("txtclass"))->setText(QStringLiteral("4 Sains"));
+        need<QComboBox>(&d, QStringLiteral("txtAge"))->setEditText(QStringLiteral(" 15"));
+        need<QAbstractButton>(&d, QStringLiteral("optFemale"))->click();
+        need<QAbstractButton>(&d, QStringLiteral("OptMelayu"))->click();
+        QMetaObject::invokeMethod(need(&d, QStringLiteral("cmdC2")), "click");
+    };
+}
+
 // Pictures every visible top-level window other than the main window,
 // such as the modeless report windows.
 void shotOtherWindows()
@@ -165,7 +184,7 @@ void tour(const QString &language)
 
     // No user yet: the details window, filled in as a user does, then
     // Continue, which greets the user.
-    dialogs.scripts = {enterDetails(g_name)};
+    dialogs.scripts = {enterHerDetails(g_name)};
     w.GS_Click();
     shot(&w, QStringLiteral("welcome"));
     w.GS_Click();
@@ -269,7 +288,7 @@ int usage(const char *program)
                  "usage: %s FOLDER [NAME]\n"
                  "  FOLDER  where the pictures go (made if missing); the records and reports\n"
                  "          the session writes go to FOLDER/home, emptied at the start\n"
-                 "  NAME    the user's name (default \"Nur Aisyah binti Abdullah\")\n",
+                 "  NAME    the user's name, a woman's (default \"Nur Aisyah binti Abdullah\")\n",
                  program);
     return 2;
 }
