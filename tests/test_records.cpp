@@ -358,6 +358,8 @@ private slots:
     void lineLeftThroughTheOpenFileIsTold();
     void anotherWritersLineIsNeverCutAway_data();
     void anotherWritersLineIsNeverCutAway();
+    void lineAddedBeforeTheLockStaysInAFileTheAppendMade_data();
+    void lineAddedBeforeTheLockStaysInAFileTheAppendMade();
 #ifdef Q_OS_UNIX
     void programOutlivesTheFileSizeLimit_data();
     void programOutlivesTheFileSizeLimit();
@@ -458,6 +460,7 @@ void TestRecords::cleanup()
     records::setBeforeCutBackForTests({});
     records::setBeforeCloseForTests({});
     records::setLockedOutForTests({});
+    records::setBeforeLockForTests({});
     desktop.reset();
     fake = nullptr;
     f.stop();
@@ -1154,6 +1157,57 @@ void TestRecords::anotherWritersLineIsNeverCutAway()
                                                "program added meanwhile: it was not taken back, so that that line "
                                                "stays.");
     }
+    QVERIFY(RecordFileWindow::isLoaded());
+#else
+    QSKIP("needs a file size limit");
+#endif
+}
+
+// The failed Append makes the file, but before it takes the lock another
+// writer adds a line to it: another copy of the program, which takes the
+// lock first and is told its line was appended, or another program, which
+// takes none. The file made holds more than the failed part, so it stays:
+// only the part is cut away, and the other line stays whole.
+void TestRecords::lineAddedBeforeTheLockStaysInAFileTheAppendMade_data()
+{
+    QTest::addColumn<bool>("copyOfTheProgram"); // otherwise another program
+    QTest::newRow("another copy") << true;
+    QTest::newRow("another program") << false;
+}
+
+void TestRecords::lineAddedBeforeTheLockStaysInAFileTheAppendMade()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(bool, copyOfTheProgram);
+    answerAndScore();
+    const QString path = fileIn("class4a.txt");
+    const QByteArray other = "\"Other\",\"2\"\r\n"; // fits where the failed part would go
+    std::optional<records::WriteResult> copyResult;
+    const std::thread::id ours = std::this_thread::get_id();
+    records::setBeforeLockForTests([&](int) {
+        if (std::this_thread::get_id() != ours)
+            return; // the copy's own append
+        QVERIFY(QFile::exists(path)); // made by this append, not yet locked
+        if (copyOfTheProgram) {
+            // Its whole append, lock and all, before this one locks.
+            std::thread([&] { copyResult = records::appendToFile(path, other); }).join();
+            return;
+        }
+        FileSizeLimit none(RLIM_INFINITY); // another program's own limit
+        const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_APPEND);
+        QCOMPARE(::write(fd, other.constData(), size_t(other.size())), ssize_t(other.size()));
+        ::close(fd);
+    });
+    {
+        FileSizeLimit full(40); // room for the other line and part of the record line
+        press("Command2", "class4a");
+    }
+    if (copyOfTheProgram) {
+        QVERIFY(copyResult);
+        QVERIFY(copyResult->ok);
+    }
+    QCOMPARE(contentOf(path), other);
+    QCOMPARE(fake->lastMessage(), writeFailed("class4a.txt", kPastTheSizeLimit));
     QVERIFY(RecordFileWindow::isLoaded());
 #else
     QSKIP("needs a file size limit");

@@ -153,7 +153,8 @@ int lengthOnDisk(const QString &fileName)
 
 // Tests only: what happens between looking at a name and opening it,
 // between a failed write and its cut-back, between a whole write and the
-// file's closing, and when an append finds the file locked by another.
+// file's closing, between opening the file to append and locking it, and
+// when an append finds the file locked by another.
 std::function<void()> &beforeOpen()
 {
     static std::function<void()> hook;
@@ -165,6 +166,11 @@ std::function<void(int)> &beforeCutBack()
     return hook;
 }
 std::function<void(int)> &beforeClose()
+{
+    static std::function<void(int)> hook;
+    return hook;
+}
+std::function<void(int)> &beforeLock()
 {
     static std::function<void(int)> hook;
     return hook;
@@ -291,6 +297,8 @@ WriteResult openToAppend(const QString &path, QFile &file, bool &created)
         const WriteResult opened = openOnce(path, file, created);
         if (!opened.ok)
             return opened;
+        if (beforeLock())
+            beforeLock()(file.handle());
         lockForAppend(file);
         if (tries == 1 || !removedSinceOpened(file))
             return opened;
@@ -489,7 +497,11 @@ WriteResult appendToFile(const QString &path, const QByteArray &content)
         failure.partLeft = written > 0 ? PartLeft::BeforeOthers : PartLeft::None;
         return failure;
     }
-    if (!(created ? removeMade(path, file) : file.resize(size)))
+    // The file this call made goes only while it holds nothing but this
+    // part: another copy, or another program, may have added to it before
+    // this append took the lock, and that line stays.
+    const bool onlyThisPart = created && size == 0;
+    if (!(onlyThisPart ? removeMade(path, file) : file.resize(size)))
         failure.partLeft = PartLeft::AtTheEnd;
     return failure;
 }
@@ -499,6 +511,8 @@ void setBeforeOpenForTests(std::function<void()> hook) { beforeOpen() = std::mov
 void setBeforeCutBackForTests(std::function<void(int)> hook) { beforeCutBack() = std::move(hook); }
 
 void setBeforeCloseForTests(std::function<void(int)> hook) { beforeClose() = std::move(hook); }
+
+void setBeforeLockForTests(std::function<void(int)> hook) { beforeLock() = std::move(hook); }
 
 void setLockedOutForTests(std::function<void()> hook) { lockedOut() = std::move(hook); }
 

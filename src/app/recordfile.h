@@ -121,8 +121,9 @@ struct WriteResult {
 // refuse a name held by anything but a regular file (folder, named pipe).
 WriteResult writeNewFile(const QString &path, const QByteArray &content);
 // Adds to the end of the file, creating it when missing. On any failure
-// the file is cut back to the size it had (or removed when this call
-// created it), so no half line stays behind; but never while another
+// the file is cut back to the size it had when this append took it (or
+// removed, when this call created it and it holds nothing but the part
+// written), so no half line stays behind; but never while another
 // program's line follows the part written, which stays then. Other copies
 // of the program wait for each other's append (a moment at most), so that
 // none cuts into another's line. It never waits on the file: whatever
@@ -137,6 +138,9 @@ void setBeforeOpenForTests(std::function<void()> hook);
 // before the file is closed; empty for none.
 void setBeforeCutBackForTests(std::function<void(int handle)> hook);
 void setBeforeCloseForTests(std::function<void(int handle)> hook);
+// Tests only: `hook` runs in appendToFile() with the open file's handle,
+// once the file is opened and before it is locked; empty for none.
+void setBeforeLockForTests(std::function<void(int handle)> hook);
 // Tests only: `hook` runs each time appendToFile() finds the file locked
 // by another append (from any thread); empty for none.
 void setLockedOutForTests(std::function<void()> hook);
