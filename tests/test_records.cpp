@@ -72,13 +72,16 @@ qint64 bytesReadSoFar()
 
 void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
-// Notes, for every message, whether the record window was still there.
+// Notes, for every message, whether the record window was still there,
+// and whether the pointer was still busy.
 class WatchingDialogs : public FakeDialogs {
 public:
     QList<bool> recordWindowLoaded;
+    QList<bool> busyPointer;
     void message(QWidget *parent, const QString &text, const QString &title, MsgIcon icon) override
     {
         recordWindowLoaded << RecordFileWindow::isLoaded();
+        busyPointer << (QGuiApplication::overrideCursor() != nullptr);
         FakeDialogs::message(parent, text, title, icon);
     }
 };
@@ -360,6 +363,9 @@ private slots:
     void anotherWritersLineIsNeverCutAway();
     void lineAddedBeforeTheLockStaysInAFileTheAppendMade_data();
     void lineAddedBeforeTheLockStaysInAFileTheAppendMade();
+    void appendNeverWritesWhileAnotherCopyHoldsTheFile();
+    void busyPointerOnlyWhileWriting_data();
+    void busyPointerOnlyWhileWriting();
 #ifdef Q_OS_UNIX
     void programOutlivesTheFileSizeLimit_data();
     void programOutlivesTheFileSizeLimit();
@@ -461,6 +467,7 @@ void TestRecords::cleanup()
     records::setBeforeCloseForTests({});
     records::setLockedOutForTests({});
     records::setBeforeLockForTests({});
+    records::setLockWaitForTests(-1);
     desktop.reset();
     fake = nullptr;
     f.stop();
@@ -1209,6 +1216,112 @@ void TestRecords::lineAddedBeforeTheLockStaysInAFileTheAppendMade()
     QCOMPARE(contentOf(path), other);
     QCOMPARE(fake->lastMessage(), writeFailed("class4a.txt", kPastTheSizeLimit));
     QVERIFY(RecordFileWindow::isLoaded());
+#else
+    QSKIP("needs a file size limit");
+#endif
+}
+
+// Another copy of the program holds the file longer than an Append waits
+// for it: its own append failed part way, and it stalls before its
+// cut-back (a network disk that stopped answering). The Append pressed
+// meanwhile waits under the busy pointer, then writes nothing and says the
+// file is in use by another program. The holder's cut-back then leaves the
+// file as it was before both.
+void TestRecords::appendNeverWritesWhileAnotherCopyHoldsTheFile()
+{
+#ifdef Q_OS_UNIX
+    answerAndScore();
+    const QString path = fileIn("class4a.txt");
+    const QByteArray old = expectedHeader() + "\"Old\",\"1\",\"F\",\"C\",\"E\",\"G\"\r\n";
+    putFile(path, old);
+    const QByteArray held = expectedRecord(); // longer than the room it gets
+    const int room = 40;
+
+    const std::thread::id ours = std::this_thread::get_id();
+    std::atomic<bool> holding = false;
+    std::atomic<bool> letGo = false;
+    records::setBeforeCutBackForTests([&](int) {
+        if (std::this_thread::get_id() == ours)
+            return; // the Append's own failure, not the holder's
+        holding = true;
+        const QDeadlineTimer deadline(60000);
+        while (!letGo && !deadline.hasExpired())
+            std::this_thread::yield();
+    });
+    QList<bool> busyWhileWaiting;
+    records::setLockedOutForTests([&] {
+        const QCursor *pointer = QGuiApplication::overrideCursor();
+        busyWhileWaiting << (pointer && pointer->shape() == Qt::WaitCursor);
+    });
+    records::setLockWaitForTests(200); // the program's own wait, shortened
+
+    records::WriteResult holderResult;
+    std::thread holder;
+    const auto release = qScopeGuard([&] {
+        letGo = true;
+        if (holder.joinable())
+            holder.join();
+    });
+    {
+        FileSizeLimit full(rlim_t(old.size()) + room); // the holder's, lifted before the Append
+        holder = std::thread([&] { holderResult = records::appendToFile(path, held); });
+        QTRY_VERIFY_WITH_TIMEOUT(holding, 60000);
+    }
+    press("Command2", "class4a");
+    QVERIFY(!busyWhileWaiting.isEmpty());
+    QVERIFY(!busyWhileWaiting.contains(false));
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+    QCOMPARE(fake->lastMessage(), writeFailed("class4a.txt", "The file is in use by another program."));
+    QCOMPARE(fake->busyPointer, QList<bool>{false});
+    QVERIFY(RecordFileWindow::isLoaded());
+    QCOMPARE(contentOf(path), old + held.left(room)); // the holder's part, nothing of the Append
+
+    letGo = true;
+    holder.join();
+    QVERIFY(!holderResult.ok);
+    QCOMPARE(holderResult.problem, text::SaveProblem::TooLarge);
+    QCOMPARE(holderResult.partLeft, records::PartLeft::None);
+    QCOMPARE(contentOf(path), old);
+#else
+    QSKIP("needs a file size limit");
+#endif
+}
+
+// The pointer is busy while a record is written (an Append may wait for
+// another copy of the program), and normal again by the time the message
+// shows, whether the write went well or not.
+void TestRecords::busyPointerOnlyWhileWriting_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("fails");
+    QTest::newRow("New written") << "Command1" << false;
+    QTest::newRow("New failed") << "Command1" << true;
+    QTest::newRow("Append written") << "Command2" << false;
+    QTest::newRow("Append failed") << "Command2" << true;
+}
+
+void TestRecords::busyPointerOnlyWhileWriting()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(QString, button);
+    QFETCH(bool, fails);
+    answerAndScore();
+    std::optional<Qt::CursorShape> pointer;
+    records::setBeforeOpenForTests([&] {
+        const QCursor *c = QGuiApplication::overrideCursor();
+        pointer = c ? c->shape() : Qt::ArrowCursor;
+    });
+    {
+        std::optional<FileSizeLimit> full;
+        if (fails)
+            full.emplace(40);
+        press(qPrintable(button), "class4a");
+    }
+    QVERIFY(pointer);
+    QCOMPARE(*pointer, Qt::WaitCursor);
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+    QCOMPARE(fake->busyPointer, QList<bool>{false});
+    QCOMPARE(RecordFileWindow::isLoaded(), fails);
 #else
     QSKIP("needs a file size limit");
 #endif

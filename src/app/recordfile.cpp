@@ -182,37 +182,54 @@ std::function<void()> &lockedOut()
 }
 
 // How long an append waits for another copy of the program to finish its
-// own: one line takes a moment, so a longer wait means something else holds
-// the file, and the append goes on without it.
-constexpr int kAppendLockWait = 2000; // ms
+// own. One line takes a moment, a few seconds on a slow network disk; ten
+// seconds under the busy pointer is about as long as a counsellor waits
+// before taking the program for hung. A copy holding the file longer is
+// stuck (a network disk that stopped answering, a machine put to sleep
+// mid-append): a line written regardless could be glued to its part of a
+// line, or taken away by its cut-back, so the append is refused with
+// nothing written, and can be tried again later.
+constexpr int kAppendLockWait = 10000; // ms
+
+int &lockWaitOverride()
+{
+    static int ms = -1;
+    return ms;
+}
+
+enum class Lock {
+    Held,
+    NoLocks, // the disk has none: the append goes on without
+    InUse,   // another copy held it for the whole wait
+};
 
 // Takes the file for this append alone among the copies of the program
 // (two counsellors writing to one shared record file), so that a failed
 // append cuts back its own part and nothing of another copy's. Closing the
-// file lets it go. Where the file cannot be locked (a disk without locks,
-// something else holding it past the wait), the append goes on: the
-// cut-back checks for itself that the file holds nothing after its part.
-void lockForAppend(QFile &file)
+// file lets it go. Only where the disk cannot lock at all does the append
+// go on without: the cut-back then checks for itself that the file holds
+// nothing after its part.
+Lock lockForAppend(QFile &file)
 {
-    const QDeadlineTimer deadline(kAppendLockWait);
+    const QDeadlineTimer deadline(lockWaitOverride() >= 0 ? lockWaitOverride() : kAppendLockWait);
     for (;;) {
 #ifdef Q_OS_WIN
         OVERLAPPED whole{};
         const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(file.handle()));
         if (LockFileEx(handle, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD, MAXDWORD, &whole))
-            return;
+            return Lock::Held;
         if (GetLastError() != ERROR_LOCK_VIOLATION)
-            return;
+            return Lock::NoLocks;
 #else
         if (::flock(file.handle(), LOCK_EX | LOCK_NB) == 0)
-            return;
+            return Lock::Held;
         if (errno != EWOULDBLOCK && errno != EINTR)
-            return;
+            return Lock::NoLocks;
 #endif
         if (lockedOut())
             lockedOut()();
         if (deadline.hasExpired())
-            return;
+            return Lock::InUse;
         QThread::msleep(10);
     }
 }
@@ -290,7 +307,9 @@ WriteResult openOnce(const QString &path, QFile &file, bool &created)
 }
 
 // openOnce(), then the lock. A file removed while this append waited for
-// it is opened afresh: a line written into it would be lost.
+// it is opened afresh: a line written into it would be lost. While another
+// copy holds the file past the wait, nothing is written: the file is left
+// as it is, even one this call made, since that copy may be adding to it.
 WriteResult openToAppend(const QString &path, QFile &file, bool &created)
 {
     for (int tries = 3;; --tries) {
@@ -299,7 +318,10 @@ WriteResult openToAppend(const QString &path, QFile &file, bool &created)
             return opened;
         if (beforeLock())
             beforeLock()(file.handle());
-        lockForAppend(file);
+        if (lockForAppend(file) == Lock::InUse) {
+            file.close();
+            return WriteResult::failed(SaveProblem::InUse);
+        }
         if (tries == 1 || !removedSinceOpened(file))
             return opened;
         file.close();
@@ -515,6 +537,8 @@ void setBeforeCloseForTests(std::function<void(int)> hook) { beforeClose() = std
 void setBeforeLockForTests(std::function<void(int)> hook) { beforeLock() = std::move(hook); }
 
 void setLockedOutForTests(std::function<void()> hook) { lockedOut() = std::move(hook); }
+
+void setLockWaitForTests(int ms) { lockWaitOverride() = ms; }
 
 void clearSystemError()
 {

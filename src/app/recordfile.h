@@ -124,11 +124,13 @@ WriteResult writeNewFile(const QString &path, const QByteArray &content);
 // the file is cut back to the size it had when this append took it (or
 // removed, when this call created it and it holds nothing but the part
 // written), so no half line stays behind; but never while another
-// program's line follows the part written, which stays then. Other copies
-// of the program wait for each other's append (a moment at most), so that
-// none cuts into another's line. It never waits on the file: whatever
-// stands at the name when it is opened, not only when it was looked at,
-// must be a regular file.
+// program's line follows the part written, which stays then. Copies of the
+// program take turns through a lock on the file, so that none cuts into
+// another's line: one never writes while another holds the lock, and gives
+// up after a wait (about ten seconds) with nothing written (InUse). Only
+// where the disk has no locks does an append go on without one. It never
+// waits on the file: whatever stands at the name when it is opened, not
+// only when it was looked at, must be a regular file.
 WriteResult appendToFile(const QString &path, const QByteArray &content);
 // Tests only: `hook` runs in writeNewFile() and appendToFile() between
 // looking at the name and opening it; empty for none.
@@ -144,6 +146,9 @@ void setBeforeLockForTests(std::function<void(int handle)> hook);
 // Tests only: `hook` runs each time appendToFile() finds the file locked
 // by another append (from any thread); empty for none.
 void setLockedOutForTests(std::function<void()> hook);
+// Tests only: how long appendToFile() waits for another append's lock, in
+// milliseconds; negative for the program's own wait.
+void setLockWaitForTests(int ms);
 
 // The system's error code (errno; GetLastError() on Windows). It is
 // cleared before a call and read straight after the call fails, so that a

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 
 using namespace tav;
 using namespace tav::ui;
@@ -334,8 +335,15 @@ void RecordFileWindow::writeRecord(Write kind)
     if (create)
         bytes = records::fileLine(records::headerLine());
     bytes += records::fileLine(records::recordLine(currentRecord()));
-    const records::WriteResult result =
-        create ? records::writeNewFile(path, bytes) : records::appendToFile(path, bytes);
+    const records::WriteResult result = [&] {
+        // The busy pointer while an Append may wait for another copy of the
+        // program, and back before any message. Qt hands it to X11 at once
+        // (the cursor change is flushed to the server), so it shows before
+        // the wait holds up the event loop.
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        const auto restore = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
+        return create ? records::writeNewFile(path, bytes) : records::appendToFile(path, bytes);
+    }();
     if (!result.ok) {
         // English, as every message of this window.
         QString reason = records::failureReason(Lang::English, result);
