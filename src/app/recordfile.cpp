@@ -329,12 +329,13 @@ WriteResult openToAppend(const QString &path, QFile &file, bool &created)
 }
 
 // Removes the file that openToAppend() made, unless something else has
-// taken its name meanwhile; then closes it. Removed before it is closed,
-// while it is still locked: another copy waiting to append to it then
-// finds it removed and makes the file afresh.
+// taken its name meanwhile, and closes it; true once nothing of this
+// append's part is left.
 bool removeMade(const QString &path, QFile &file)
 {
 #ifdef Q_OS_UNIX
+    // Removed before it is closed, while it is still locked: another copy
+    // waiting to append to it then finds it removed and makes it afresh.
     const QByteArray name = QFile::encodeName(path);
     struct stat opened {};
     struct stat named {};
@@ -344,8 +345,25 @@ bool removeMade(const QString &path, QFile &file)
     file.close();
     return removed;
 #else
+    // An open file cannot be removed here. So it is cut back to empty while
+    // still locked, then closed, and removed only if still empty, through a
+    // handle that shares it with no one: while another copy has it open (it
+    // waits to append, or appends), that handle cannot be had and the empty
+    // file stays for that copy's line.
+    if (!file.resize(0))
+        return false;
     file.close();
-    return QFile::remove(path);
+    const HANDLE alone = CreateFileW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(path).utf16()),
+                                     DELETE | FILE_READ_ATTRIBUTES, 0, nullptr, OPEN_EXISTING,
+                                     FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (alone != INVALID_HANDLE_VALUE) {
+        LARGE_INTEGER size{};
+        FILE_DISPOSITION_INFO removeOnClose{TRUE};
+        if (GetFileSizeEx(alone, &size) && size.QuadPart == 0)
+            SetFileInformationByHandle(alone, FileDispositionInfo, &removeOnClose, sizeof removeOnClose);
+        CloseHandle(alone);
+    }
+    return true; // emptied: an empty file left behind holds nothing of this append
 #endif
 }
 
@@ -488,7 +506,17 @@ WriteResult appendToFile(const QString &path, const QByteArray &content)
     const WriteResult opened = openToAppend(path, file, created);
     if (!opened.ok)
         return opened;
+    clearSystemError();
     const qint64 size = sizeOf(file); // locked: what the file held before this line
+    // At that end: Windows writes where the file pointer stands, which the
+    // open put at the end as it was then, so a line another copy added while
+    // this one waited for the lock would be written over. (Elsewhere the file
+    // is opened to append: every write lands at the end whatever the pointer.)
+    if (size < 0 || !file.seek(size)) {
+        const WriteResult failure = lastSystemFailure();
+        file.close();
+        return failure;
+    }
 
     clearSystemError();
     qint64 written = 0;
@@ -511,7 +539,7 @@ WriteResult appendToFile(const QString &path, const QByteArray &content)
     if (beforeCutBack())
         beforeCutBack()(file.handle());
     const qint64 now = sizeOf(file);
-    if (size < 0 || now < 0) {
+    if (now < 0) {
         failure.partLeft = written > 0 ? PartLeft::AtTheEnd : PartLeft::None;
         return failure;
     }
