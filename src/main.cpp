@@ -20,7 +20,9 @@ int main(int argc, char *argv[])
         window->move(screen.center() - window->rect().center());
         window->show();
     });
+    // Refused (the screen is too small): whatever started the program
+    // must see that it did not run.
     if (!started)
-        return 0;
+        return 1;
     return app.exec();
 }

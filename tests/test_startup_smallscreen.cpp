@@ -5,10 +5,14 @@
 #include "ui/dialogs.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QScreen>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTimer>
 #include <QtTest>
 
@@ -129,6 +133,72 @@ private slots:
         QVERIFY(!started);
         QVERIFY(!mainWindowShown);
         QVERIFY(!SystemMessageDialog::isLoaded());
+    }
+
+    // The program as built, seen as whatever started it sees it: refused,
+    // it waits for OK and then ends with a failing status, never as a run
+    // that went well. Its screen is a VNC one (1023 x 768), through which
+    // the test presses Enter as a user at that screen would.
+    void refusalEndsTheProgramAsFailed()
+    {
+        QTcpServer probe; // a port free now, for the program's screen
+        QVERIFY(probe.listen(QHostAddress::LocalHost));
+        const quint16 port = probe.serverPort();
+        probe.close();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("vnc:size=1023x768:port=%1").arg(port));
+        QProcess program;
+        program.setProcessEnvironment(env);
+        program.start(QStringLiteral(TAVRIN_PROGRAM), QStringList());
+        QVERIFY(program.waitForStarted());
+        // How it ended, stopping it first if need be: only for a failure.
+        auto ended = [&] {
+            if (program.state() != QProcess::NotRunning)
+                program.kill();
+            program.waitForFinished();
+            return QStringLiteral("the program ended with status %1 (%2):\n%3")
+                .arg(program.exitCode())
+                .arg(program.exitStatus() == QProcess::NormalExit ? "by itself" : "killed or crashed")
+                .arg(QString::fromLocal8Bit(program.readAllStandardError()));
+        };
+
+        // Far beyond the second it takes: only a program that hangs is stopped.
+        const QDeadlineTimer deadline(120000);
+        QTcpSocket viewer;
+        while (viewer.state() != QAbstractSocket::ConnectedState && program.state() == QProcess::Running
+               && !deadline.hasExpired()) {
+            viewer.abort();
+            viewer.connectToHost(QHostAddress::LocalHost, port);
+            if (!viewer.waitForConnected(1000))
+                program.waitForFinished(50);
+        }
+        if (viewer.state() != QAbstractSocket::ConnectedState)
+            QFAIL(qPrintable(ended()));
+        // The viewer's side of the handshake: the server's protocol version
+        // back, then, with no password asked, a shared session.
+        auto receive = [&](qint64 bytes) {
+            while (viewer.bytesAvailable() < bytes && viewer.state() == QAbstractSocket::ConnectedState
+                   && !deadline.hasExpired())
+                viewer.waitForReadyRead(100);
+            return viewer.read(bytes);
+        };
+        const QByteArray version = receive(12);
+        if (!version.startsWith("RFB "))
+            QFAIL(qPrintable(ended()));
+        viewer.write(version);
+        QCOMPARE(receive(4), QByteArray("\0\0\0\1", 4));
+        viewer.write(QByteArray(1, '\1'));
+        // Enter, pressed and let go, until the program ends: until the box
+        // shows, the key reaches no window.
+        const char enter[] = {4, 1, 0, 0, 0, 0, char(0xff), 0x0d, 4, 0, 0, 0, 0, 0, char(0xff), 0x0d};
+        while (program.state() == QProcess::Running && !deadline.hasExpired()) {
+            viewer.write(enter, sizeof enter);
+            viewer.waitForBytesWritten(1000);
+            program.waitForFinished(100);
+        }
+        if (program.state() != QProcess::NotRunning || program.exitStatus() != QProcess::NormalExit
+            || program.exitCode() != 1)
+            QFAIL(qPrintable(QStringLiteral("not refused with status 1: ") + ended()));
     }
 };
 

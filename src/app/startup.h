@@ -26,8 +26,8 @@ void fillScreenTooSmall(SystemMessageDialog &dialog);
 
 // The program's start: on a screen below the minimum it explains so in the
 // system-message dialog (modal) and returns false, and the caller ends the
-// program without a main window. Otherwise it sets the language code to
-// English, calls showMainWindow and returns true.
+// program without a main window, with a failing status. Otherwise it sets
+// the language code to English, calls showMainWindow and returns true.
 bool Main(const std::function<void()> &showMainWindow);
 
 } // namespace tav
