@@ -9,16 +9,16 @@
 //
 // Pictures go to FOLDER, which is required, as LANG-NN-name.png; NAME is
 // the user's name, a woman's (default "Nur Aisyah binti Abdullah"), so that
-// a long one can be looked at everywhere it shows. The records and reports
-// the session writes go to FOLDER/home, which stands in for the home
-// folder and is emptied at the start of each run (a FOLDER/home the tour
-// did not make is left alone, and the run stops): the messages that name it
-// are then the same from run to run, and the real home folder is never
-// touched. A step that does not do what the walk expects (a picture not
-// written, a message box that does not come up, a report that does not
-// open or save) is printed as FAILED and the run ends with status 1; a
-// missing FOLDER ends it with status 2. CTest runs it once as well, with a
-// long name (see tests/CMakeLists.txt).
+// a long one can be looked at everywhere it shows. The report pictures the
+// session saves go to FOLDER/home (it writes no record file), which stands
+// in for the home folder and is emptied at the start of each run (a
+// FOLDER/home the tour did not make is left alone, and the run stops): the
+// messages that name it are then the same from run to run, and the real
+// home folder is never touched. A step that does not do what the walk
+// expects (a picture not written, a message box that does not come up, a
+// report that does not open or save) is printed as FAILED and the run ends
+// with status 1; a missing FOLDER ends it with status 2. CTest runs it once
+// as well, with a long name (see tests/CMakeLists.txt).
 
 #include "app/recordfile.h"
 #include "app/recordfilewindow.h"
@@ -286,8 +286,8 @@ int usage(const char *program)
 {
     std::fprintf(stderr,
                  "usage: %s FOLDER [NAME]\n"
-                 "  FOLDER  where the pictures go (made if missing); the records and reports\n"
-                 "          the session writes go to FOLDER/home, emptied at the start\n"
+                 "  FOLDER  where the pictures go (made if missing); the report pictures\n"
+                 "          the session saves go to FOLDER/home, emptied at the start\n"
                  "  NAME    the user's name, a woman's (default \"Nur Aisyah binti Abdullah\")\n",
                  program);
     return 2;
