@@ -12,10 +12,12 @@ jobs="${JOBS:-$(nproc)}"
 # metacity, a window manager with its own compositor, for the drop
 # shadow's tests on Xvfb; libxcb1-dev, libxcb-xfixes0-dev, libx11-dev: how
 # the shadow reads the window manager's frames and hears a compositing
-# manager start or stop.
+# manager start or stop; libicu-dev: where a letter ends, which the name
+# boxes ask ICU's character break iterator.
 packages=(cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev libgl-dev
           fonts-liberation xvfb xauth poppler-utils openssl xdg-utils bsdutils
-          openbox xcompmgr metacity libxcb1-dev libxcb-xfixes0-dev libx11-dev)
+          openbox xcompmgr metacity libxcb1-dev libxcb-xfixes0-dev libx11-dev
+          libicu-dev)
 
 missing=()
 for p in "${packages[@]}"; do

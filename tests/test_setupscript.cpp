@@ -116,6 +116,10 @@ private slots:
             << 1000 << true << "g++" << "xcompmgr" << "" << 0
             << QStringList{"sudo apt-get update", "sudo DEBIAN_FRONTEND=noninteractive apt-get install -y g++ xcompmgr"} << true;
         QTest::newRow("user with sudo, nothing missing") << 1000 << true << "" << "" << "" << 0 << QStringList() << true;
+        // The name boxes find where letters end through ICU.
+        QTest::newRow("user with sudo, ICU missing")
+            << 1000 << true << "libicu-dev" << "" << "" << 0
+            << QStringList{"sudo apt-get update", "sudo DEBIAN_FRONTEND=noninteractive apt-get install -y libicu-dev"} << true;
         QTest::newRow("user without sudo, two missing")
             << 1000 << false << "xvfb openbox" << "" << "" << 1 << QStringList() << false;
         QTest::newRow("user without sudo, nothing missing")
