@@ -40,7 +40,17 @@ using namespace tav::ui;
 
 namespace {
 
-void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+// What the event loop delivers between two of a user's actions: the posted
+// events (each child widget shown asks for its repaint so), then the
+// deferred deletes. Left queued, they would pile up step after step, and
+// every post and every widget deleted scans the whole queue: a long run
+// slowed down fourfold. Timers stay out, so that a seed always makes the
+// same run.
+void settle()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 // Pieces of typed or pasted text: ordinary, hostile and the access key.
 const char *const kTextPieces[] = {
@@ -670,7 +680,7 @@ private slots:
                 left << w;
         for (const QPointer<QWidget> &w : left)
             delete w.data();
-        flushDeletes();
+        settle();
     }
 
     void answersStayConsistent()
@@ -705,7 +715,7 @@ private slots:
                     ++tried[k];
             if (log.size() > 12)
                 log.removeFirst();
-            flushDeletes();
+            settle();
             dialogs.messages.clear();
             dialogs.scripts.clear();
             dialogs.planned.clear();
