@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Builds the program and starts it. Without a display it runs under Xvfb,
-# where nobody can see it, and says how to see it instead. JOBS sets how
-# many compiler jobs run at once (default: every core).
+# Builds the program, and only the program (scripts/test.sh builds the
+# tests), and starts it. Without a display it runs under Xvfb, where nobody
+# can see it, and says how to see it instead. JOBS sets how many compiler
+# jobs run at once (default: every core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
+scripts/setup.sh tavrin
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
     cat >&2 <<'TEXT'
 No display: TAVRIN now runs on an invisible screen (Xvfb), where nobody can

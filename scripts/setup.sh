@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing need, if it is missing
-# (Debian 12), then configures and builds the project under build/.
+# (Debian 12), then configures the project under build/ and builds the
+# targets named, or everything, every test with it, when none is:
+#   scripts/setup.sh [TARGET...]
 # JOBS sets how many compiler jobs run at once (default: every core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -44,5 +46,7 @@ TEXT
     $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
+targets=()
+[ $# -eq 0 ] || targets=(--target "$@")
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}"
-cmake --build build --parallel "$jobs"
+cmake --build build --parallel "$jobs" "${targets[@]}"

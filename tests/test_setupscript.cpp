@@ -1,8 +1,9 @@
 // scripts/setup.sh installs what is missing, as root directly or through
-// sudo, refuses with a message when it can do neither, and then builds.
-// A copy of it runs in a scratch tree among stand-ins for the system's
-// commands (id, sudo, dpkg-query, apt-get, cmake), which write down what
-// they are asked; nothing is installed or built.
+// sudo, refuses with a message when it can do neither, and then builds;
+// run.sh and test.sh, which call it, build what each needs. Copies of them
+// run in a scratch tree among stand-ins for the system's commands (id,
+// sudo, dpkg-query, apt-get, cmake, ctest, xvfb-run) and for the program,
+// which write down what they are asked; nothing is installed, built or run.
 #include "runtool.h"
 
 #include <QDir>
@@ -12,10 +13,11 @@
 #include <QTest>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
-QString setupScript() { return qEnvironmentVariable("TAVRIN_TEST_DATA") + QStringLiteral("/../scripts/setup.sh"); }
+QString scriptsFolder() { return qEnvironmentVariable("TAVRIN_TEST_DATA") + QStringLiteral("/../scripts"); }
 
 // The stand-ins. Each writes one line to $STAND_IN_LOG; what it answers
 // comes from the STAND_IN_* variables the case sets. apt-get refuses as
@@ -49,9 +51,28 @@ fi
 [ "$1" != "$STAND_IN_APT_FAILS" ] || exit 100)sh"},
     {"cmake", R"sh(
 echo "cmake $* (in $PWD)" >>"$STAND_IN_LOG")sh"},
+    {"ctest", R"sh(
+echo "ctest $* (in $PWD)" >>"$STAND_IN_LOG")sh"},
+    {"xvfb-run", R"sh(
+echo "xvfb-run $* (in $PWD)" >>"$STAND_IN_LOG")sh"},
 };
 
-// The system's own tools the script uses besides those; nothing else is
+// The program as built, where run.sh starts it.
+const char kProgramPath[] = "build/src/tavrin";
+const char kProgramStandIn[] = R"sh(
+echo "build/src/tavrin $* (in $PWD)" >>"$STAND_IN_LOG")sh";
+
+bool makeScript(const QString &path, const char *body)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(QByteArray("#!/bin/bash") + body + '\n');
+    file.close();
+    return file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// The system's own tools the scripts use besides those; nothing else is
 // on its PATH, so that sudo is there only where a case puts it.
 const char *const kRealTools[] = {"bash", "dirname", "nproc", "grep", "cat", "env"};
 
@@ -88,6 +109,54 @@ QStringList normalised(const QStringList &log)
 class TestSetupScript : public QObject {
     Q_OBJECT
 
+    // The scratch tree with the scripts in scripts/, the stand-ins in a
+    // folder of their own that is the whole PATH (sudo among them only
+    // where asked), and an environment with what every case sets.
+    std::unique_ptr<QTemporaryDir> m_scratch;
+    QString m_tree;
+    QString m_log;
+    QProcessEnvironment m_env;
+
+    void makeTree(bool sudo)
+    {
+        m_scratch = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_scratch->isValid());
+        m_tree = m_scratch->filePath(QStringLiteral("tree"));
+        const QString bin = m_scratch->filePath(QStringLiteral("bin"));
+        QVERIFY(QDir().mkpath(m_tree + QStringLiteral("/scripts")) && QDir().mkpath(bin));
+        for (const char *script : {"setup.sh", "run.sh", "test.sh"}) {
+            const QString name = QStringLiteral("/scripts/") + QLatin1String(script);
+            QVERIFY(QFile::copy(scriptsFolder() + QLatin1Char('/') + QLatin1String(script), m_tree + name));
+        }
+        for (const auto &standIn : kStandIns) {
+            if (!sudo && qstrcmp(standIn.name, "sudo") == 0)
+                continue;
+            QVERIFY(makeScript(QDir(bin).filePath(QString::fromLatin1(standIn.name)), standIn.script));
+        }
+        for (const char *tool : kRealTools) {
+            const QString real = QStandardPaths::findExecutable(QString::fromLatin1(tool));
+            QVERIFY2(!real.isEmpty(), tool);
+            QVERIFY(QFile::link(real, QDir(bin).filePath(QString::fromLatin1(tool))));
+        }
+
+        m_log = m_scratch->filePath(QStringLiteral("asked.log"));
+        m_env = QProcessEnvironment();
+        m_env.insert(QStringLiteral("PATH"), bin);
+        m_env.insert(QStringLiteral("HOME"), m_scratch->path());
+        m_env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        m_env.insert(QStringLiteral("JOBS"), QStringLiteral("3"));
+        m_env.insert(QStringLiteral("STAND_IN_LOG"), m_log);
+    }
+
+    // What the stand-ins were asked, a line each.
+    QStringList asked() const
+    {
+        QFile logFile(m_log);
+        return logFile.open(QIODevice::ReadOnly)
+                   ? QString::fromUtf8(logFile.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                   : QStringList();
+    }
+
 private slots:
     void installsWhatIsMissing_data()
     {
@@ -97,7 +166,7 @@ private slots:
         QTest::addColumn<QString>("removed"); // removed, its configuration files left
         QTest::addColumn<QString>("aptFails"); // the apt-get command that fails
         QTest::addColumn<int>("status");
-        QTest::addColumn<QStringList>("asked"); // of apt-get, before the build
+        QTest::addColumn<QStringList>("askedOfApt"); // before the build
         QTest::addColumn<bool>("built");
 
         QTest::newRow("root, nothing missing") << 0 << false << "" << "" << "" << 0 << QStringList() << true;
@@ -138,56 +207,27 @@ private slots:
         QFETCH(QString, removed);
         QFETCH(QString, aptFails);
         QFETCH(int, status);
-        QFETCH(QStringList, asked);
+        QFETCH(QStringList, askedOfApt);
         QFETCH(bool, built);
 
-        QTemporaryDir scratch;
-        QVERIFY(scratch.isValid());
-        const QString tree = scratch.filePath(QStringLiteral("tree"));
-        const QString bin = scratch.filePath(QStringLiteral("bin"));
-        QVERIFY(QDir().mkpath(tree + QStringLiteral("/scripts")) && QDir().mkpath(bin));
-        const QString script = tree + QStringLiteral("/scripts/setup.sh");
-        QVERIFY(QFile::copy(setupScript(), script));
-        for (const auto &standIn : kStandIns) {
-            if (!sudo && qstrcmp(standIn.name, "sudo") == 0)
-                continue;
-            QFile file(QDir(bin).filePath(QString::fromLatin1(standIn.name)));
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(QByteArray("#!/bin/bash") + standIn.script + '\n');
-            file.close();
-            QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-        }
-        for (const char *tool : kRealTools) {
-            const QString real = QStandardPaths::findExecutable(QString::fromLatin1(tool));
-            QVERIFY2(!real.isEmpty(), tool);
-            QVERIFY(QFile::link(real, QDir(bin).filePath(QString::fromLatin1(tool))));
-        }
-
-        const QString log = scratch.filePath(QStringLiteral("asked.log"));
-        QProcessEnvironment env;
-        env.insert(QStringLiteral("PATH"), bin);
-        env.insert(QStringLiteral("HOME"), scratch.path());
-        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-        env.insert(QStringLiteral("JOBS"), QStringLiteral("3"));
-        env.insert(QStringLiteral("STAND_IN_LOG"), log);
+        makeTree(sudo);
+        if (QTest::currentTestFailed())
+            return;
+        QProcessEnvironment env = m_env;
         env.insert(QStringLiteral("STAND_IN_UID"), QString::number(uid));
         env.insert(QStringLiteral("STAND_IN_MISSING"), missing);
         env.insert(QStringLiteral("STAND_IN_REMOVED"), removed);
         env.insert(QStringLiteral("STAND_IN_APT_FAILS"), aptFails);
-        const ToolRun run = runToolWith(script, {}, {}, env);
+        const ToolRun run = runToolWith(m_tree + QStringLiteral("/scripts/setup.sh"), {}, {}, env);
         const QString said = QString::fromUtf8(run.out + run.err);
         QVERIFY2(run.exitCode == status, qPrintable(QStringLiteral("status %1:\n%2").arg(run.exitCode).arg(said)));
 
-        QFile logFile(log);
-        const QStringList lines = logFile.open(QIODevice::ReadOnly)
-                                      ? QString::fromUtf8(logFile.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)
-                                      : QStringList();
         // The build under build/, at the top of the tree, after any install.
-        QStringList expected = asked;
+        QStringList expected = askedOfApt;
         if (built)
-            expected << QStringLiteral("cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo (in %1)").arg(tree)
-                     << QStringLiteral("cmake --build build --parallel 3 (in %1)").arg(tree);
-        QCOMPARE(normalised(lines), expected);
+            expected << QStringLiteral("cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo (in %1)").arg(m_tree)
+                     << QStringLiteral("cmake --build build --parallel 3 (in %1)").arg(m_tree);
+        QCOMPARE(normalised(asked()), expected);
 
         // Refused: the message names every missing package and the two ways on.
         if (status == 1) {
@@ -195,6 +235,58 @@ private slots:
                 QVERIFY2(run.err.contains(package.toUtf8()), qPrintable(said));
             QVERIFY2(run.err.contains("as root") && run.err.contains("sudo"), qPrintable(said));
         }
+    }
+
+    // What each script builds once nothing is missing, and what it starts
+    // then: run.sh builds the program alone, not the hundreds of tests that
+    // would keep its window waiting, and starts it, on an invisible screen
+    // where there is no display; test.sh builds everything and runs the
+    // suite in build/.
+    void eachScriptBuildsWhatItNeeds_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("display"); // DISPLAY; empty: none
+        QTest::addColumn<QString>("built");   // cmake --build's options after the jobs
+        QTest::addColumn<QString>("then");    // started after the build (%1: the tree); empty: nothing
+
+        QTest::newRow("setup.sh") << "setup.sh" << QStringList() << "" << "" << "";
+        QTest::newRow("run.sh on a display")
+            << "run.sh" << QStringList{"-x", "y z"} << ":5" << " --target tavrin" << "build/src/tavrin -x y z (in %1)";
+        QTest::newRow("run.sh without a display")
+            << "run.sh" << QStringList() << "" << " --target tavrin"
+            << "xvfb-run -a -s -screen 0 1366x768x24 build/src/tavrin (in %1)";
+        QTest::newRow("test.sh") << "test.sh" << QStringList() << "" << ""
+                                 << "ctest --output-on-failure --parallel 3 -E ^bench_ (in %1/build)";
+    }
+    void eachScriptBuildsWhatItNeeds()
+    {
+        QFETCH(QString, script);
+        QFETCH(QStringList, args);
+        QFETCH(QString, display);
+        QFETCH(QString, built);
+        QFETCH(QString, then);
+
+        makeTree(true);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(QDir().mkpath(m_tree + QStringLiteral("/build/src")));
+        QVERIFY(makeScript(m_tree + QLatin1Char('/') + QLatin1String(kProgramPath), kProgramStandIn));
+        QProcessEnvironment env = m_env;
+        env.insert(QStringLiteral("STAND_IN_UID"), QStringLiteral("1000"));
+        if (!display.isEmpty())
+            env.insert(QStringLiteral("DISPLAY"), display);
+        const ToolRun run = runToolWith(m_tree + QStringLiteral("/scripts/") + script, args, {}, env);
+        QVERIFY2(run.exitCode == 0, qPrintable(QStringLiteral("status %1:\n%2")
+                                                   .arg(run.exitCode)
+                                                   .arg(QString::fromUtf8(run.out + run.err))));
+
+        QStringList expected{
+            QStringLiteral("cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo (in %1)").arg(m_tree),
+            QStringLiteral("cmake --build build --parallel 3%1 (in %2)").arg(built, m_tree)};
+        if (!then.isEmpty())
+            expected << then.arg(m_tree);
+        QCOMPARE(asked(), expected);
     }
 };
 
