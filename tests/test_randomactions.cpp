@@ -9,7 +9,7 @@
 // and a report saved in that step is named for the person it shows. A run
 // of the default length saves, prints and writes the record file at least
 // once. Set TAVRIN_RANDOM_SEED and TAVRIN_RANDOM_STEPS for a longer run
-// with another seed.
+// with another seed; every 1,000 steps it says how far it has come.
 #include "answersets.h"
 #include "mainwindowfixture.h"
 
@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHash>
 #include <QLineEdit>
@@ -701,7 +702,12 @@ private slots:
                      {{"record "}, "record writes"}};
         int tried[std::size(kinds)] = {};
         const bool trace = qEnvironmentVariableIsSet("TAVRIN_RANDOM_TRACE");
+        QElapsedTimer clock;
+        clock.start();
         for (int i = 0; i < steps; ++i) {
+            // A long run says how far it has come, for whoever waits on it.
+            if (i > 0 && i % 1000 == 0)
+                qInfo("seed %u: %d of %d steps, %lld s", seed, i, steps, clock.elapsed() / 1000);
             f.clock.at = f.clock.at.addSecs(60);
             log << driver.step();
             if (trace) {
