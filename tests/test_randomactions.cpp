@@ -6,10 +6,12 @@
 // totals and the checked answer buttons must agree, an open report shows
 // the person of the session, after a step that scored it shows the totals
 // (and the Work Values report the low-answer counts) that the answers give,
-// and a report saved in that step is named for the person it shows. A run
-// of the default length saves, prints and writes the record file at least
-// once. Set TAVRIN_RANDOM_SEED and TAVRIN_RANDOM_STEPS for a longer run
-// with another seed; every 1,000 steps it says how far it has come.
+// and a report saved in that step is named for the person it shows. Report
+// pictures the session no longer remembers are removed as a counsellor
+// clears them out, so that a long run needs little room. A run of the
+// default length saves, prints and writes the record file at least once.
+// Set TAVRIN_RANDOM_SEED and TAVRIN_RANDOM_STEPS for a longer run with
+// another seed; every 1,000 steps it says how far it has come.
 #include "answersets.h"
 #include "mainwindowfixture.h"
 
@@ -579,6 +581,19 @@ class TestRandomActions : public QObject {
         return QString();
     }
 
+    // A counsellor clears out old report pictures: the run removes each one
+    // the session no longer remembers, once it has been checked, so that a
+    // long run keeps two pictures on disk, not thousands.
+    static void removeForgottenPictures()
+    {
+        for (ReportKind kind : kReportKinds) {
+            const QString kept = QFileInfo(savedReportPath(kind)).absoluteFilePath();
+            for (const QFileInfo &file : QDir(reports::reportFolder(kind)).entryInfoList(QDir::Files))
+                if (file.absoluteFilePath() != kept)
+                    QFile::remove(file.absoluteFilePath());
+        }
+    }
+
     // Empty when at most one answer button per statement is checked and the
     // window's scoring (run as every page change runs it) gives the answered
     // count and totals that the checked buttons give; otherwise what differs.
@@ -738,6 +753,7 @@ private slots:
                                      .arg(seed)
                                      .arg(i)
                                      .arg(fault, log.join("\n  "))));
+            removeForgottenPictures();
         }
         QStringList triedWords;
         for (int k = 0; k < int(std::size(kinds)); ++k)
