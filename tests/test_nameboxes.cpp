@@ -1,8 +1,12 @@
 // The two name boxes, the user's name in the details window and the record
-// file's name in the record window: whatever is typed, pasted, selected or
-// undone, a name stays short enough for its file names. A paste too long
-// keeps its beginning, as much as fits, never half a letter, and Ctrl+Z or
-// the menu's Undo takes it back whole, earlier typing staying undoable.
+// file's name in the record window: whatever is typed, pasted, dropped,
+// composed, selected or undone, a name stays short enough for its file
+// names. Text too long that comes in whole (a paste by the keys, the menu
+// or a middle click, a drop, an input method's commit) keeps its
+// beginning, as much as fits, never half a letter, and Ctrl+Z or the
+// menu's Undo takes it back whole, earlier typing staying undoable.
+//
+// Where a letter ends is asked of ICU here, apart from the program.
 #include "app/recordfilewindow.h"
 #include "app/session.h"
 #include "app/userdetailswindow.h"
@@ -10,18 +14,22 @@
 #include "fakedialogs.h"
 #include "filelimits.h"
 #include "ui/designunits.h"
+#include "util/letters.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRandomGenerator>
-#include <QTextBoundaryFinder>
 #include <QtTest>
+
+#include <unicode/brkiter.h>
+#include <unicode/unistr.h>
 
 #include <memory>
 
@@ -47,28 +55,23 @@ QLineEdit *nameBox(const QString &box)
     return child<QLineEdit>(&RecordFileWindow::form(), box);
 }
 
-bool isMark(char32_t c)
+// ICU's ends of letters (extended grapheme clusters), 0 and the length
+// included.
+QList<qsizetype> icuLetterEnds(const QString &text)
 {
-    const QChar::Category category = QChar::category(c);
-    return category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining
-        || category == QChar::Mark_Enclosing;
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<icu::BreakIterator> letters(
+        icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+    if (U_FAILURE(status))
+        qFatal("ICU has no character break iterator: %s", u_errorName(status));
+    letters->setText(icu::UnicodeString(reinterpret_cast<const char16_t *>(text.utf16()), int32_t(text.size())));
+    QList<qsizetype> ends;
+    for (int32_t at = letters->first(); at != icu::BreakIterator::DONE; at = letters->next())
+        ends << at;
+    return ends;
 }
 
-// Whether the first `cut` units of `text` are whole letters: not half a
-// surrogate pair, not a letter without the marks that follow it, not a
-// joiner waiting for what it joins, and between Unicode's letters.
-bool wholeLetters(const QString &text, qsizetype cut)
-{
-    if (cut == 0 || cut == text.size())
-        return true;
-    if (text.at(cut - 1).isHighSurrogate() && text.at(cut).isLowSurrogate())
-        return false;
-    if (text.at(cut - 1) == QChar(0x200D) || isMark(QStringView(text).mid(cut).toUcs4().constFirst()))
-        return false;
-    QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, text);
-    letters.setPosition(cut);
-    return letters.isAtBoundary();
-}
+bool wholeLetters(const QString &text, qsizetype cut) { return icuLetterEnds(text).contains(cut); }
 
 bool hasLoneSurrogate(const QString &text)
 {
@@ -81,8 +84,28 @@ bool hasLoneSurrogate(const QString &text)
     return false;
 }
 
-// How a text comes into a box.
-enum class Route { CtrlV, Menu, Call, Drop };
+// How text comes into a box: the user's ways, each measured as it comes
+// in, and the program's own insert(), which takes a text whole or not at
+// all.
+enum class Route { CtrlV, ShiftInsert, Menu, Drop, MiddleClick, InputMethod, Call };
+
+struct RouteName {
+    const char *name;
+    Route route;
+};
+const RouteName kUserRoutes[] = {{"Ctrl+V", Route::CtrlV},
+                                 {"Shift+Insert", Route::ShiftInsert},
+                                 {"menu", Route::Menu},
+                                 {"drop", Route::Drop},
+                                 {"middle click", Route::MiddleClick},
+                                 {"input method", Route::InputMethod}};
+
+// A middle click pastes only where the system keeps a selection apart from
+// the clipboard (X11): not offscreen.
+bool available(Route route)
+{
+    return route != Route::MiddleClick || QGuiApplication::clipboard()->supportsSelection();
+}
 
 // Opens the box's own menu, as a right click does, and chooses the entry
 // whose caption starts with `caption`; false when it is greyed.
@@ -106,78 +129,119 @@ bool chooseInMenu(QLineEdit *box, const QString &caption)
     return enabled;
 }
 
+void commitInto(QLineEdit *box, const QString &text)
+{
+    QInputMethodEvent commit;
+    commit.setCommitString(text);
+    QApplication::sendEvent(box, &commit);
+}
+
+// A drop and a middle click put the text where the pointer is: here after
+// what the box holds, as End shows it. (Where a letter is on screen is
+// known once the box has been drawn, as the user saw it.)
+bool atTheEnd(Route route) { return route == Route::Drop || route == Route::MiddleClick; }
+
 void pasteInto(QLineEdit *box, const QString &text, Route route)
 {
+    const QPoint end(box->width() - 3, box->height() / 2);
     switch (route) {
     case Route::CtrlV:
         QApplication::clipboard()->setText(text);
-        QTest::keySequence(box, QKeySequence::Paste);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        break;
+    case Route::ShiftInsert:
+        QApplication::clipboard()->setText(text);
+        QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
         break;
     case Route::Menu:
         QApplication::clipboard()->setText(text);
         chooseInMenu(box, QStringLiteral("&Paste"));
         break;
-    case Route::Call: // the program's own call: done once its event loop runs
+    case Route::Call:
         box->insert(text);
-        QCoreApplication::sendPostedEvents();
         break;
-    case Route::Drop: { // at the far end of the box, after what it holds
+    case Route::Drop: {
+        QTest::keyClick(box, Qt::Key_End);
+        box->repaint();
         QMimeData data;
         data.setText(text);
-        const QPointF at(box->width() - 2, box->height() / 2);
-        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QDragEnterEvent enter(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(box, &enter);
-        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QDropEvent drop(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(box, &drop);
         break;
     }
+    case Route::MiddleClick:
+        QTest::keyClick(box, Qt::Key_End);
+        box->repaint();
+        QApplication::clipboard()->setText(text, QClipboard::Selection);
+        QTest::mouseClick(box, Qt::MiddleButton, Qt::NoModifier, end);
+        break;
+    case Route::InputMethod:
+        commitInto(box, text);
+        break;
     }
 }
 
 void typeInto(QLineEdit *box, const QString &letters)
 {
-    QTextBoundaryFinder each(QTextBoundaryFinder::Grapheme, letters);
-    for (qsizetype from = 0, to = each.toNextBoundary(); to > 0; from = to, to = each.toNextBoundary())
-        typeLetter(box, letters.mid(from, to - from), 1);
+    const QList<qsizetype> ends = icuLetterEnds(letters);
+    for (qsizetype i = 1; i < ends.size(); ++i)
+        typeLetter(box, letters.mid(ends[i - 1], ends[i] - ends[i - 1]), 1);
 }
 
-// A paste too long, checked as a user would see it: the box holds what it
-// held with the beginning of the paste in place of what was selected (or
-// at the cursor), whole letters only, as much as fits and no more; the
-// cursor stands after it. A paste of which not one letter fits leaves the
-// box as it was. Returns how much of the paste was kept.
-qsizetype checkPaste(const QString &box, const QString &before, qsizetype start, qsizetype end,
-                     const QString &pasted, const QLineEdit *edit)
+// Where a paste by `route` goes: in place of the selection, or at the
+// cursor; after what the box holds for a drop or a middle click.
+std::pair<qsizetype, qsizetype> spanFor(const QLineEdit *edit, Route route)
 {
+    if (atTheEnd(route))
+        return {edit->text().size(), edit->text().size()};
+    const qsizetype start = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+    return {start, edit->hasSelectedText() ? start + edit->selectionLength() : start};
+}
+
+// A paste, checked as a user would see it: the box holds what it held
+// with the beginning of the paste in place of what was selected (or at the
+// cursor), whole letters only, as much as fits and no more; the cursor
+// stands after it. A paste of which not one letter fits leaves the box as
+// it was. The program's own insert() keeps all or nothing. Returns how
+// much of the paste was kept.
+qsizetype checkPaste(const QString &box, const QString &before, std::pair<qsizetype, qsizetype> span,
+                     const QString &pasted, const QLineEdit *edit, Route route = Route::CtrlV)
+{
+    const auto [start, end] = span;
     const QString after = edit->text();
     const auto with = [&](qsizetype cut) { return before.left(start) + pasted.left(cut) + before.mid(end); };
+    const QByteArray where = QStringLiteral("box %1, putting %2 units into \"%3\" at %4-%5")
+                                 .arg(box).arg(pasted.size()).arg(before).arg(start).arg(end)
+                                 .toUtf8();
     qsizetype kept = -1;
     for (qsizetype cut = pasted.size(); cut >= 0 && kept < 0; --cut)
         if (with(cut) == after)
             kept = cut;
-    if (kept <= 0) {
-        [&] { QCOMPARE(after, before); }();
+    if (kept < 0 && after == before)
         kept = 0;
-    }
-    const QByteArray where = QStringLiteral("box %1, pasting %2 units into \"%3\" at %4-%5")
-                                 .arg(box).arg(pasted.size()).arg(before).arg(start).arg(end)
-                                 .toUtf8();
     [&] {
+        QVERIFY2(kept >= 0, (where + ": neither what it held nor with a beginning of the paste").constData());
         QVERIFY2(fits(box, after) || after == before, where.constData());
         QVERIFY2(wholeLetters(pasted, kept), where.constData());
-        if (kept > 0)
+        // (A box that stayed as it was may also read as holding the very
+        // units its selection held, pasted back.)
+        if (after != before)
             QVERIFY2(edit->cursorPosition() == start + kept, where.constData());
+        if (route == Route::Call) {
+            QVERIFY2(kept == pasted.size() || !fits(box, with(pasted.size())), where.constData());
+            return;
+        }
         // The next letter of the paste would not fit.
-        qsizetype next = kept + 1;
-        while (next < pasted.size() && !wholeLetters(pasted, next))
-            ++next;
-        if (kept < pasted.size())
-            QVERIFY2(!fits(box, with(next)),
-                     (where + " kept " + QByteArray::number(kept) + ", " + QByteArray::number(next) + " fits: "
-                      + pasted.mid(kept, next - kept).toUtf8() + " / " + pasted.toUtf8().toPercentEncoding())
-                         .constData());
+        const QList<qsizetype> ends = icuLetterEnds(pasted);
+        const auto next = std::upper_bound(ends.cbegin(), ends.cend(), kept);
+        if (next != ends.cend())
+            QVERIFY2(!fits(box, with(*next)), (where + " kept " + QByteArray::number(kept) + ", "
+                                               + QByteArray::number(*next) + " fits")
+                                                  .constData());
     }();
-    return kept;
+    return after == before ? 0 : kept;
 }
 
 } // namespace
@@ -187,12 +251,33 @@ class TestNameBoxes : public QObject {
     std::unique_ptr<FakeDialogs> dialogs;
     std::unique_ptr<FakeDesktop> desktop;
 
-    QLineEdit *shownBox(const QString &box)
+    // The box shown; active and focused as a user's is, or shown behind
+    // another window that has the focus.
+    QLineEdit *shownBox(const QString &box, bool active = true)
     {
         QLineEdit *edit = nameBox(box);
-        edit->window()->show();
+        QWidget *window = edit->window();
+        window->show();
+        if (active) {
+            window->activateWindow();
+            if (!QTest::qWaitForWindowActive(window))
+                qWarning("the window did not become active");
+        }
         edit->setFocus();
         return edit;
+    }
+
+    static void addBoxRows(bool withActivity)
+    {
+        for (const char *box : {"txtName", "Text1"})
+            for (const bool active : {true, false}) {
+                if (!withActivity && !active)
+                    continue;
+                for (const auto &[name, route] : kUserRoutes)
+                    if (available(route))
+                        QTest::addRow("%s, %s%s", box, name, withActivity ? (active ? ", active" : ", inactive") : "")
+                            << QString::fromLatin1(box) << route << active;
+            }
     }
 
 private slots:
@@ -211,30 +296,66 @@ private slots:
         dialogs.reset();
     }
 
+    void lettersEndWhereUnicodeSays_data();
+    void lettersEndWhereUnicodeSays();
     void cutPasteIsUndoneWhole_data();
     void cutPasteIsUndoneWhole();
+    void cutPasteIntoAnEmptiedBoxIsUndoneAlone_data();
+    void cutPasteIntoAnEmptiedBoxIsUndoneAlone();
+    void commitOfAnInputMethodIsCutToFit_data();
+    void commitOfAnInputMethodIsCutToFit();
+    void programsOwnInsertTakesAllOrNothing_data();
+    void programsOwnInsertTakesAllOrNothing();
     void letterThatDoesNotFitLeavesTheBoxAsItWas_data();
     void letterThatDoesNotFitLeavesTheBoxAsItWas();
     void nameTooLongFromTheProgramStaysLimited_data();
     void nameTooLongFromTheProgramStaysLimited();
+    void undoAndRedoKeepTheLimitOfAProgramsName_data();
+    void undoAndRedoKeepTheLimitOfAProgramsName();
     void pasteStartsWhereTheSelectionDid();
     void emojiAfterIndicLettersIsNeverCut_data();
     void emojiAfterIndicLettersIsNeverCut();
+    void cursorMovesByWholeLetters_data();
+    void cursorMovesByWholeLetters();
+    void redoPutsTheCursorAfterWhatItBringsBack_data();
+    void redoPutsTheCursorAfterWhatItBringsBack();
     void redoOfAPasteOverALeftwardSelection_data();
     void redoOfAPasteOverALeftwardSelection();
     void randomEditsKeepTheNameWhole_data();
     void randomEditsKeepTheNameWhole();
 };
 
+void TestNameBoxes::lettersEndWhereUnicodeSays_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QList<qsizetype>>("ends");
+    using Ends = QList<qsizetype>;
+    QTest::newRow("flags") << QStringLiteral("\U0001F600\U0001F1F2\U0001F1FE\U0001F1F2\U0001F1FE\U0001F1F2\U0001F1FE")
+                           << Ends{0, 2, 6, 10, 14};
+    QTest::newRow("Indic letters, then emoji with skin tones")
+        << QStringLiteral("\u0930\u093E\u092E \U0001F44D\U0001F3FD\U0001F44D\U0001F3FD") << Ends{0, 2, 3, 4, 8, 12};
+    QTest::newRow("a tag flag") << QStringLiteral("\U0001F3F4\U000E0067\U000E0062\U000E0073\U000E0063\U000E0074\U000E007F")
+                                << Ends{0, 14};
+    QTest::newRow("a joined emoji") << QStringLiteral("\U0001F469\u200D\U0001F4BB") << Ends{0, 5};
+    QTest::newRow("an Indic conjunct") << QStringLiteral("\u0915\u094D\u0937\u093F") << Ends{0, 4};
+    QTest::newRow("CR LF") << QStringLiteral("a\r\nb") << Ends{0, 1, 3, 4};
+    QTest::newRow("nothing") << QString() << Ends{0};
+}
+
+// The program's letters are Unicode's, as ICU 72 finds them.
+void TestNameBoxes::lettersEndWhereUnicodeSays()
+{
+    QFETCH(QString, text);
+    QFETCH(QList<qsizetype>, ends);
+    QCOMPARE(letterEnds(text), ends);
+}
+
 void TestNameBoxes::cutPasteIsUndoneWhole_data()
 {
     QTest::addColumn<QString>("box");
     QTest::addColumn<Route>("route");
-    const std::pair<const char *, Route> routes[] = {
-        {"Ctrl+V", Route::CtrlV}, {"menu", Route::Menu}, {"call", Route::Call}, {"drop", Route::Drop}};
-    for (const char *box : {"txtName", "Text1"})
-        for (const auto &[name, route] : routes)
-            QTest::addRow("%s, %s", box, name) << QString::fromLatin1(box) << route;
+    QTest::addColumn<bool>("active");
+    addBoxRows(true);
 }
 
 // Typed "Siti Nur", then a paste far too long: Ctrl+Z takes the whole
@@ -244,7 +365,8 @@ void TestNameBoxes::cutPasteIsUndoneWhole()
 {
     QFETCH(QString, box);
     QFETCH(Route, route);
-    QLineEdit *edit = shownBox(box);
+    QFETCH(bool, active);
+    QLineEdit *edit = shownBox(box, active);
     typeInto(edit, QStringLiteral("Siti"));
     QTest::keyClick(edit, Qt::Key_Left); // a separate step from here
     QTest::keyClick(edit, Qt::Key_End);
@@ -252,7 +374,7 @@ void TestNameBoxes::cutPasteIsUndoneWhole()
     const QString pasted = QStringLiteral("Aisyah\u00E9").repeated(300);
     pasteInto(edit, pasted, route);
     const QString cut = edit->text();
-    const qsizetype kept = checkPaste(box, QStringLiteral("Siti Nur "), 9, 9, pasted, edit);
+    const qsizetype kept = checkPaste(box, QStringLiteral("Siti Nur "), {9, 9}, pasted, edit);
     QVERIFY(kept > 0);
 
     QTest::keySequence(edit, QKeySequence::Undo);
@@ -269,6 +391,122 @@ void TestNameBoxes::cutPasteIsUndoneWhole()
     QCOMPARE(edit->text(), QStringLiteral("Siti"));
 }
 
+void TestNameBoxes::cutPasteIntoAnEmptiedBoxIsUndoneAlone_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<Route>("route");
+    QTest::addColumn<bool>("active");
+    addBoxRows(true);
+}
+
+// "Siti" typed, all of it selected and deleted, then a paste too long into
+// the empty box: Ctrl+Z gives the empty box back, not "Siti"; Redo the cut
+// paste; Ctrl+Z twice more, "Siti".
+void TestNameBoxes::cutPasteIntoAnEmptiedBoxIsUndoneAlone()
+{
+    QFETCH(QString, box);
+    QFETCH(Route, route);
+    QFETCH(bool, active);
+    QLineEdit *edit = shownBox(box, active);
+    typeInto(edit, QStringLiteral("Siti"));
+    QTest::keySequence(edit, QKeySequence::SelectAll);
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QCOMPARE(edit->text(), QString());
+    const QString pasted = QStringLiteral("Aisyah ").repeated(300);
+    pasteInto(edit, pasted, route);
+    const QString cut = edit->text();
+    QVERIFY(checkPaste(box, QString(), {0, 0}, pasted, edit) > 0);
+
+    QTest::keySequence(edit, QKeySequence::Undo);
+    QCOMPARE(edit->text(), QString());
+    QTest::keySequence(edit, QKeySequence::Redo);
+    QCOMPARE(edit->text(), cut);
+    QTest::keySequence(edit, QKeySequence::Undo);
+    QTest::keySequence(edit, QKeySequence::Undo);
+    QCOMPARE(edit->text(), QStringLiteral("Siti"));
+}
+
+void TestNameBoxes::commitOfAnInputMethodIsCutToFit_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<bool>("active");
+    QTest::addColumn<int>("room"); // letters short of full
+    QTest::addColumn<QString>("commit");
+    QTest::addColumn<QString>("kept");
+    for (const char *box : {"txtName", "Text1"})
+        for (const bool active : {true, false}) {
+            const char *state = active ? "active" : "inactive";
+            QTest::addRow("%s, %s, full, a dead key's letter", box, state) << box << active << 0 << "\u00E9" << "";
+            QTest::addRow("%s, %s, full, three letters", box, state) << box << active << 0 << "bbb" << "";
+            QTest::addRow("%s, %s, one short, three letters", box, state) << box << active << 1 << "bbb" << "b";
+            QTest::addRow("%s, %s, one short, a two-byte letter", box, state)
+                << box << active << 1 << "\u00E9" << (kNamesInUtf16 ? "\u00E9" : "");
+            QTest::addRow("%s, %s, two short, a letter and its mark", box, state)
+                << box << active << 2 << "e\u0301" << (kNamesInUtf16 ? "e\u0301" : "");
+        }
+}
+
+// An input method's commit (a dead key's letter, a word picked from a
+// list) into a box full to the last unit or a letter short of it: what
+// does not fit stays out, and the name fits; three commits one after
+// another add no more.
+void TestNameBoxes::commitOfAnInputMethodIsCutToFit()
+{
+    QFETCH(QString, box);
+    QFETCH(bool, active);
+    QFETCH(int, room);
+    QFETCH(QString, commit);
+    QFETCH(QString, kept);
+    QLineEdit *edit = shownBox(box, active);
+    const QString before(longestName(box) - room, QLatin1Char('a'));
+    pasteInto(edit, before, Route::CtrlV);
+    QCOMPARE(edit->text(), before);
+    for (int i = 0; i < 3; ++i)
+        commitInto(edit, commit);
+    QCOMPARE(edit->text(), before + kept);
+    QVERIFY(fits(box, edit->text()));
+    // Composing goes on as ever: a commit that fits is taken whole.
+    QTest::keyClick(edit, Qt::Key_Home);
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(edit, Qt::Key_Delete);
+    commitInto(edit, QStringLiteral("ab"));
+    QCOMPARE(edit->text(), QStringLiteral("ab") + (before + kept).mid(4));
+}
+
+void TestNameBoxes::programsOwnInsertTakesAllOrNothing_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::newRow("txtName") << "txtName";
+    QTest::newRow("Text1") << "Text1";
+}
+
+// The program's own insert() and paste() are no user's paste: a text too
+// long is refused whole, one that fits is taken, and the limit holds.
+void TestNameBoxes::programsOwnInsertTakesAllOrNothing()
+{
+    QFETCH(QString, box);
+    QLineEdit *edit = shownBox(box);
+    typeInto(edit, QStringLiteral("Siti"));
+    QTest::keyClick(edit, Qt::Key_Left); // a separate step from here
+    QTest::keyClick(edit, Qt::Key_End);
+    typeInto(edit, QStringLiteral(" "));
+    edit->insert(QString(longestName(box), QLatin1Char('x')));
+    QCOMPARE(edit->text(), QStringLiteral("Siti "));
+    QApplication::clipboard()->setText(QString(longestName(box), QLatin1Char('y')));
+    edit->paste();
+    QCOMPARE(edit->text(), QStringLiteral("Siti "));
+    // What was refused left no step behind.
+    QTest::keySequence(edit, QKeySequence::Undo);
+    QCOMPARE(edit->text(), QStringLiteral("Siti"));
+    QTest::keySequence(edit, QKeySequence::Redo);
+    edit->insert(QStringLiteral("Aminah"));
+    QCOMPARE(edit->text(), QStringLiteral("Siti Aminah"));
+    edit->insert(QString(longestName(box) - 11, QLatin1Char('z')));
+    QCOMPARE(edit->text(), QStringLiteral("Siti Aminah") + QString(longestName(box) - 11, QLatin1Char('z')));
+    edit->insert(QStringLiteral("z"));
+    QCOMPARE(edit->text().size(), longestName(box));
+}
+
 void TestNameBoxes::letterThatDoesNotFitLeavesTheBoxAsItWas_data()
 {
     QTest::addColumn<QString>("box");
@@ -281,8 +519,8 @@ void TestNameBoxes::letterThatDoesNotFitLeavesTheBoxAsItWas_data()
 
 // A box full to the last unit: a selected letter "a" replaced by a letter
 // of two bytes or more (two units outside the BMP) does not fit, whether
-// typed or pasted; the box stays as it was, its selection and its history
-// too.
+// typed, pasted or composed; the box stays as it was, its selection and
+// its history too.
 void TestNameBoxes::letterThatDoesNotFitLeavesTheBoxAsItWas()
 {
     QFETCH(QString, box);
@@ -292,7 +530,8 @@ void TestNameBoxes::letterThatDoesNotFitLeavesTheBoxAsItWas()
     typeInto(edit, full.left(5));
     pasteInto(edit, full.mid(5), Route::CtrlV);
     QCOMPARE(edit->text(), full);
-    for (const Route route : {Route::CtrlV, Route::Menu, Route::Call}) {
+    for (const Route route :
+         {Route::CtrlV, Route::ShiftInsert, Route::Menu, Route::InputMethod, Route::Call}) {
         edit->setSelection(10, 1);
         typeLetter(edit, letter, 1);
         QCOMPARE(edit->text(), full);
@@ -300,6 +539,7 @@ void TestNameBoxes::letterThatDoesNotFitLeavesTheBoxAsItWas()
         pasteInto(edit, letter, route);
         QCOMPARE(edit->text(), full);
         QCOMPARE(edit->selectionStart(), 10);
+        QCOMPARE(edit->selectedText(), QStringLiteral("a"));
     }
     QTest::keySequence(edit, QKeySequence::Undo);
     QCOMPARE(edit->text(), full.left(5));
@@ -334,10 +574,13 @@ void TestNameBoxes::nameTooLongFromTheProgramStaysLimited()
 
     edit->setCursorPosition(3);
     typeInto(edit, QStringLiteral("ab"));
-    for (const Route route : {Route::CtrlV, Route::Menu, Route::Call})
+    for (const Route route : {Route::CtrlV, Route::Menu, Route::InputMethod, Route::Call}) {
+        edit->setCursorPosition(3);
         pasteInto(edit, QString(5000, QLatin1Char('x')), route);
+    }
     QCOMPARE(edit->text(), tooLong);
 
+    edit->setCursorPosition(3);
     QTest::keyClick(edit, Qt::Key_Backspace);
     QTest::keyClick(edit, Qt::Key_Delete);
     QCOMPARE(edit->text(), tooLong.left(longestName(box) + beyond - 2));
@@ -345,6 +588,90 @@ void TestNameBoxes::nameTooLongFromTheProgramStaysLimited()
         QTest::keyClick(edit, Qt::Key_Delete);
     typeInto(edit, QStringLiteral("abcdefgh")); // room for two
     QCOMPARE(edit->text(), QStringLiteral("kkab") + QString(longestName(box) - 4, QLatin1Char('k')));
+}
+
+void TestNameBoxes::undoAndRedoKeepTheLimitOfAProgramsName_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<bool>("active");
+    for (const char *box : {"txtName", "Text1"})
+        for (const bool active : {true, false})
+            QTest::addRow("%s, %s", box, active ? "active" : "inactive") << QString::fromLatin1(box) << active;
+}
+
+// A name of varied letters too long, put in by the program; the last
+// letter deleted, then the first, apart; Undo brings back one, then the
+// other, and Redo takes one out again. After each the box takes nothing
+// more: neither typing nor a paste of 5,000 letters, by any way. Deleting
+// a selected part is let be, and the box then takes letters again up to
+// its limit, no further.
+void TestNameBoxes::undoAndRedoKeepTheLimitOfAProgramsName()
+{
+    QFETCH(QString, box);
+    QFETCH(bool, active);
+    QLineEdit *edit = shownBox(box, active);
+    const QString words = QStringLiteral("Siti Nurhaliza binti Tarudin Wan Azizah Muhammad Fadzil Hakim ");
+    const QString tooLong = words.repeated(5).left(longestName(box) + 9);
+    if (box == QLatin1String("Text1")) { // as "..." picks a file
+        desktop->chosenFile = QDir::homePath() + QLatin1Char('/') + tooLong + QStringLiteral(".txt");
+        child<QPushButton>(edit->window(), "Command3")->click();
+    } else {
+        edit->setText(tooLong);
+    }
+    QCOMPARE(edit->text(), tooLong);
+    // Typing, and a paste of 5,000 letters by every way, at the start, in
+    // the middle and at the end: none adds a thing.
+    const auto takesNothingMore = [&](const char *when) {
+        const QString held = edit->text();
+        for (const int at : {0, 5, int(held.size())}) {
+            edit->setCursorPosition(at);
+            typeInto(edit, QStringLiteral("x\u00E9Z"));
+            QVERIFY2(edit->text() == held, when);
+            for (const auto &[name, route] : kUserRoutes) {
+                if (!available(route))
+                    continue;
+                edit->setCursorPosition(at);
+                pasteInto(edit, QStringLiteral("Aisyah ").repeated(715).left(5000), route);
+                QVERIFY2(edit->text() == held, (QByteArray(when) + ", " + name).constData());
+            }
+        }
+    };
+    QTest::keyClick(edit, Qt::Key_End);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClick(edit, Qt::Key_Home);
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QCOMPARE(edit->text(), tooLong.mid(1, tooLong.size() - 2));
+    QTest::keySequence(edit, QKeySequence::Undo);
+    QCOMPARE(edit->text(), tooLong.left(tooLong.size() - 1));
+    takesNothingMore("after one Undo");
+    QTest::keySequence(edit, QKeySequence::Undo);
+    QCOMPARE(edit->text(), tooLong);
+    takesNothingMore("after two");
+
+    QTest::keyClick(edit, Qt::Key_End);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClick(edit, Qt::Key_Home);
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keySequence(edit, QKeySequence::Undo);
+    QTest::keySequence(edit, QKeySequence::Undo);
+    QTest::keySequence(edit, QKeySequence::Redo);
+    QCOMPARE(edit->text(), tooLong.left(tooLong.size() - 1));
+    takesNothingMore("after a Redo");
+    QTest::keySequence(edit, QKeySequence::Undo); // the name whole again
+    QCOMPARE(edit->text(), tooLong);
+
+    // A part selected and deleted: the name fits, with room for three.
+    edit->setSelection(20, 12);
+    QTest::keyClick(edit, Qt::Key_Delete);
+    const QString fitting = tooLong.left(20) + tooLong.mid(32);
+    QCOMPARE(edit->text(), fitting);
+    edit->setCursorPosition(20);
+    typeInto(edit, QStringLiteral("abcdefgh"));
+    QCOMPARE(edit->text(), tooLong.left(20) + QStringLiteral("abc") + tooLong.mid(32));
+    QTest::keySequence(edit, QKeySequence::Undo);
+    QTest::keySequence(edit, QKeySequence::Redo);
+    pasteInto(edit, QString(5000, QLatin1Char('y')), Route::CtrlV);
+    QCOMPARE(edit->text(), tooLong.left(20) + QStringLiteral("abc") + tooLong.mid(32));
 }
 
 // The paste goes where the selection stood, even when it begins with the
@@ -360,7 +687,7 @@ void TestNameBoxes::pasteStartsWhereTheSelectionDid()
     const QString pasted = QStringLiteral("\U0001F469\u200D\U0001F4BB") + QString(300, QLatin1Char('x'));
     pasteInto(edit, pasted, Route::CtrlV);
     // 236 + 11 bytes of the programmer emoji would not fit: nothing of it.
-    const qsizetype kept = checkPaste(QStringLiteral("Text1"), before, 236, 238, pasted, edit);
+    const qsizetype kept = checkPaste(QStringLiteral("Text1"), before, {236, 238}, pasted, edit);
     QCOMPARE(kept, kNamesInUtf16 ? 5 + 3 : 0);
 }
 
@@ -369,29 +696,142 @@ void TestNameBoxes::emojiAfterIndicLettersIsNeverCut_data()
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("pasted");
     const QString ram = QStringLiteral("\u0930\u093E\u092E ");
-    for (const char *box : {"txtName", "Text1"}) {
-        QTest::addRow("%s, emoji", box) << box << (ram + QStringLiteral("\U0001F600\U0001F600")).repeated(40);
-        QTest::addRow("%s, emoji and marks", box)
-            << box << (ram + QStringLiteral("\U0001F44D\U0001F3FD\u0915\u094D\u0937")).repeated(40);
-    }
+    const std::pair<const char *, QString> letters[] = {
+        {"emoji", QStringLiteral("\U0001F600\U0001F600")},
+        {"emoji and marks", QStringLiteral("\U0001F44D\U0001F3FD\u0915\u094D\u0937")},
+        {"flags", QStringLiteral("\U0001F600\U0001F1F2\U0001F1FE\U0001F1F2\U0001F1FE")},
+        {"skin tones", QStringLiteral("\U0001F44D\U0001F3FD\U0001F44D\U0001F3FF")},
+        {"tag flags", QStringLiteral("\U0001F3F4\U000E0067\U000E0062\U000E0073\U000E0063\U000E0074\U000E007F")},
+        {"families", QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466")},
+        {"a mark after an emoji", QStringLiteral("\U0001F600\u0301\u0915\u093F")},
+        {"CR LF", QStringLiteral("\U0001F600\r\n")},
+    };
+    for (const char *box : {"txtName", "Text1"})
+        for (const auto &[name, text] : letters)
+            QTest::addRow("%s, %s", box, name) << box << (ram + text).repeated(40);
 }
 
-// Text mixing Indic letters and letters outside the BMP, where Qt's own
-// boundaries are not to be trusted: at every length of the name before
-// it, a paste keeps whole letters only.
+// Text mixing Indic letters and letters of several units, where Qt's own
+// letters are not to be trusted: with the box holding 16 letters short of
+// full up to full, a paste keeps whole letters only, by every way.
 void TestNameBoxes::emojiAfterIndicLettersIsNeverCut()
 {
     QFETCH(QString, box);
     QFETCH(QString, pasted);
     QLineEdit *edit = shownBox(box);
-    for (int lead = 0; lead < 16; ++lead) {
-        edit->clear();
-        const QString before(lead, QLatin1Char('a'));
-        typeInto(edit, before);
-        pasteInto(edit, pasted, Route::CtrlV);
-        checkPaste(box, before, lead, lead, pasted, edit);
-        QVERIFY2(!hasLoneSurrogate(edit->text()), qPrintable(QString::number(lead)));
+    for (const auto &[name, route] : kUserRoutes) {
+        if (!available(route))
+            continue;
+        for (int room = 16; room >= 0; --room) {
+            const QString before(longestName(box) - room, QLatin1Char('a'));
+            edit->setText(before);
+            pasteInto(edit, pasted, route);
+            const QByteArray where = QByteArray(name) + ", room " + QByteArray::number(room);
+            checkPaste(box, before, {before.size(), before.size()}, pasted, edit, route);
+            QVERIFY2(!QTest::currentTestFailed(), where.constData());
+            QVERIFY2(!hasLoneSurrogate(edit->text()), where.constData());
+        }
     }
+}
+
+void TestNameBoxes::cursorMovesByWholeLetters_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("text");
+    for (const char *box : {"txtName", "Text1"}) {
+        QTest::addRow("%s, emoji after Indic letters", box) << box << QStringLiteral("\u0930\u093E\u092E \U0001F600\U0001F600x");
+        QTest::addRow("%s, flags and tones", box)
+            << box << QStringLiteral("\u0930\u093E\u092E \U0001F1F2\U0001F1FE\U0001F44D\U0001F3FDx");
+    }
+}
+
+// Left from the end and Shift+Left from the end stop at each letter's
+// end, all the way to the start, and Right back; so does a click. Delete
+// before a letter takes it out whole.
+void TestNameBoxes::cursorMovesByWholeLetters()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, text);
+    QLineEdit *edit = shownBox(box);
+    const QList<qsizetype> ends = icuLetterEnds(text);
+    edit->setText(text);
+    for (const Qt::KeyboardModifier mark : {Qt::NoModifier, Qt::ShiftModifier}) {
+        QTest::keyClick(edit, Qt::Key_End);
+        QList<qsizetype> visited{edit->cursorPosition()};
+        while (edit->cursorPosition() > 0 && visited.size() <= text.size()) {
+            QTest::keyClick(edit, Qt::Key_Left, mark);
+            visited.prepend(edit->cursorPosition());
+            if (mark == Qt::ShiftModifier)
+                QCOMPARE(edit->selectionStart(), edit->cursorPosition());
+        }
+        QCOMPARE(visited, ends);
+        if (mark == Qt::ShiftModifier)
+            QCOMPARE(edit->selectedText(), text);
+        visited = {edit->cursorPosition()};
+        while (edit->cursorPosition() < text.size() && visited.size() <= text.size()) {
+            QTest::keyClick(edit, Qt::Key_Right, mark);
+            visited.append(edit->cursorPosition());
+        }
+        QCOMPARE(visited, ends);
+    }
+    // A click anywhere on the text puts the cursor between letters too.
+    edit->setText(text);
+    edit->repaint();
+    for (int x = 0; x < edit->width(); ++x) {
+        QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, QPoint(x, edit->height() / 2));
+        QVERIFY2(ends.contains(edit->cursorPosition()), qPrintable(QString::number(x)));
+    }
+    for (qsizetype i = 1; i < ends.size(); ++i) {
+        edit->setText(text);
+        edit->setCursorPosition(int(ends[i - 1]));
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QCOMPARE(edit->text(), text.left(ends[i - 1]) + text.mid(ends[i]));
+    }
+}
+
+void TestNameBoxes::redoPutsTheCursorAfterWhatItBringsBack_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<bool>("backspace"); // the step after the paste; else a letter typed
+    QTest::addColumn<QString>("rest");   // what follows the cursor
+    const QString clef = QStringLiteral("\U0001D11E\U0001D11E");
+    for (const char *box : {"txtName", "Text1"}) {
+        QTest::addRow("%s, a letter typed after, at the end", box) << box << QStringLiteral("Nur") << false << "";
+        QTest::addRow("%s, a letter typed after, within", box) << box << QStringLiteral("Nur") << false << " Ali";
+        QTest::addRow("%s, a letter taken out after, within", box) << box << QStringLiteral("Nur") << true << " Ali";
+        QTest::addRow("%s, a letter outside the BMP taken out after", box) << box << clef << true << "";
+    }
+}
+
+// "Siti", a paste, then a letter typed or taken out; both undone, and the
+// paste redone: the cursor stands right after the paste (not past the end
+// of the name, not inside a letter, not a unit off), and the next letter
+// typed goes there. (Qt puts it where the step after the paste began.)
+void TestNameBoxes::redoPutsTheCursorAfterWhatItBringsBack()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, pasted);
+    QFETCH(bool, backspace);
+    QFETCH(QString, rest);
+    QLineEdit *edit = shownBox(box);
+    typeInto(edit, QStringLiteral("Siti") + rest);
+    edit->setCursorPosition(4);
+    pasteInto(edit, pasted, Route::CtrlV);
+    if (backspace)
+        QTest::keyClick(edit, Qt::Key_Backspace);
+    else
+        typeInto(edit, QStringLiteral("x"));
+    QTest::keySequence(edit, QKeySequence::Undo);
+    QTest::keySequence(edit, QKeySequence::Undo);
+    QCOMPARE(edit->text(), QStringLiteral("Siti") + rest);
+    QTest::keySequence(edit, QKeySequence::Redo);
+    const QString pastedBack = QStringLiteral("Siti") + pasted;
+    QCOMPARE(edit->text(), pastedBack + rest);
+    QCOMPARE(edit->cursorPosition(), pastedBack.size());
+    QVERIFY(!edit->hasSelectedText());
+    typeInto(edit, QStringLiteral("a"));
+    QCOMPARE(edit->text(), pastedBack + QStringLiteral("a") + rest);
 }
 
 void TestNameBoxes::redoOfAPasteOverALeftwardSelection_data()
@@ -431,11 +871,12 @@ void TestNameBoxes::randomEditsKeepTheNameWhole_data()
             QTest::addRow("%s, seed %u", box, seed) << QString::fromLatin1(box) << seed;
 }
 
-// Seeded random typing, pasting (by Ctrl+V, the menu or the program's own
-// call), selecting with the keys, deleting, undoing and redoing. After
-// every step the name fits; after every paste, it is what the box held
-// with a beginning of the paste, whole letters, as much as fits; Undo
-// right after a paste that kept something takes all of it back.
+// Seeded random typing, pasting (by every way a user has, and the
+// program's own call), input methods' commits, selecting with the keys,
+// deleting, undoing and redoing. After every step the name fits; after
+// every paste, it is what the box held with a beginning of the paste,
+// whole letters, as much as fits; Undo right after a paste that kept
+// something takes all of it back.
 void TestNameBoxes::randomEditsKeepTheNameWhole()
 {
     QFETCH(QString, box);
@@ -452,7 +893,11 @@ void TestNameBoxes::randomEditsKeepTheNameWhole()
         QStringLiteral("\u0930\u093E"), QStringLiteral("\u0915\u094D\u0937"),
         QStringLiteral("\U0001F44D\U0001F3FD"), QStringLiteral("\U0001F1F2\U0001F1FE"),
         QStringLiteral("\U0001D11E"), QStringLiteral("\u0E01\u0E34"),
+        QStringLiteral("\U0001F3F4\U000E0067\U000E0062\U000E0073\U000E0063\U000E0074\U000E007F"),
+        QStringLiteral("\r\n"),       QStringLiteral("\u0301"),
     };
+    QStringList typed = letters; // a key brings no line break
+    typed.removeAll(QStringLiteral("\r\n"));
     const auto someText = [&](int most) {
         QString text;
         const int count = int(random.bounded(most)) + 1;
@@ -460,42 +905,48 @@ void TestNameBoxes::randomEditsKeepTheNameWhole()
             text += letters.at(random.bounded(letters.size()));
         return text;
     };
-    const Route routes[] = {Route::CtrlV, Route::Menu, Route::Call};
+    QList<Route> routes{Route::Call};
+    for (const auto &[name, route] : kUserRoutes)
+        if (available(route))
+            routes << route;
     const Qt::Key moves[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Home, Qt::Key_End};
 
     QLineEdit *edit = shownBox(box);
     for (int step = 0; step < steps; ++step) {
         const QString before = edit->text();
-        const qsizetype start = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
-        const qsizetype end = edit->hasSelectedText() ? start + edit->selectionLength() : start;
         const QByteArray where = QStringLiteral("step %1").arg(step).toUtf8();
         const int action = int(random.bounded(8));
         switch (action) {
         case 0:
         case 1: { // a paste, of a few letters or far too many
             const QString pasted = someText(random.bounded(4) == 0 ? 400 : 30);
-            const Route route = routes[random.bounded(3)];
+            const Route route = routes.at(random.bounded(routes.size()));
+            if (atTheEnd(route))
+                QTest::keyClick(edit, Qt::Key_End);
+            const auto span = spanFor(edit, route);
+            const QString shown = edit->text();
             pasteInto(edit, pasted, route);
-            const qsizetype kept = checkPaste(box, before, start, end, pasted, edit);
+            const qsizetype kept = checkPaste(box, shown, span, pasted, edit, route);
             if (QTest::currentTestFailed())
                 QFAIL(where.constData());
-            // (The program's own insert() of a text that fits whole is no
-            // paste: Qt's Undo takes it back with the typing before it.)
-            if (kept > 0 && route != Route::Call && random.bounded(3) == 0) {
+            // (The program's own insert() is no paste: Qt's Undo takes it
+            // back with the typing before it.)
+            if (kept > 0 && route != Route::Call && route != Route::InputMethod && random.bounded(3) == 0) {
                 QTest::keySequence(edit, QKeySequence::Undo);
-                QVERIFY2(edit->text() == before, where.constData());
+                QVERIFY2(edit->text() == shown, where.constData());
                 QTest::keySequence(edit, QKeySequence::Redo);
-                QVERIFY2(edit->text() == before.left(start) + pasted.left(kept) + before.mid(end), where.constData());
+                QVERIFY2(edit->text() == shown.left(span.first) + pasted.left(kept) + shown.mid(span.second),
+                         where.constData());
             }
             break;
         }
         case 2:
-        case 3: { // a key, or an input method, bringing a letter: as a paste of it
-            const QString letter = letters.at(random.bounded(letters.size()));
+        case 3: { // a key bringing a letter: taken whole or not at all
+            const QString letter = typed.at(random.bounded(typed.size()));
+            const auto span = spanFor(edit, Route::CtrlV);
             typeLetter(edit, letter, 1);
-            checkPaste(box, before, start, end, letter, edit);
-            if (QTest::currentTestFailed())
-                QFAIL(where.constData());
+            const QString whole = before.left(span.first) + letter + before.mid(span.second);
+            QVERIFY2(edit->text() == (fits(box, whole) ? whole : before), where.constData());
             break;
         }
         case 4: // the cursor moved, or a selection made, with the keys

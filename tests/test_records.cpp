@@ -870,22 +870,22 @@ void TestRecords::baseNameBoxTakesWhatTheDiskHolds()
     auto *box = child<QLineEdit>(&RecordFileWindow::form(), "Text1");
     typeLetter(box, letter, longest.size() / letter.size() + 3);
     QCOMPARE(box->text(), longest);
-    // A paste keeps what fits of it, as typing does.
-    // (Called by the program, the box puts in what it keeps once the
-    // event loop runs.)
+    // A paste keeps what fits of it, as typing does; the program's own
+    // insert() of a name too long takes nothing.
     box->clear();
-    box->insert(longest + letter);
-    QCoreApplication::sendPostedEvents();
+    QApplication::clipboard()->setText(longest + letter);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(box->text(), longest);
     box->clear();
     QApplication::clipboard()->setText(letter.repeated(300));
-    box->paste();
-    QCoreApplication::sendPostedEvents();
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(box->text(), longest);
     box->setCursorPosition(1);
-    box->insert(letter.repeated(3)); // nothing of it fits
-    QCoreApplication::sendPostedEvents();
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier); // nothing of it fits
     QCOMPARE(box->text(), longest);
+    box->clear();
+    box->insert(longest + letter);
+    QCOMPARE(box->text(), QString());
 
     press("Command1", longest);
     press("Command1", longest);

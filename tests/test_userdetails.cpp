@@ -16,6 +16,7 @@
 #include <QScopeGuard>
 #include <QFrame>
 #include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -251,6 +252,7 @@ private slots:
         QTest::newRow("name, line feed and tab") << "txtName" << "Siti Nur\nAisyah binti\tAli"
                                                  << "Siti Nur Aisyah binti Ali";
         QTest::newRow("name, CR LF between and at the end") << "txtName" << "Siti\r\n\r\nNur\r\n" << "Siti Nur";
+        QTest::newRow("name, a lone CR between words") << "txtName" << "Siti\rNur\rAisyah" << "Siti Nur Aisyah";
         QTest::newRow("name, breaks at the start") << "txtName" << "\n\t Siti" << " Siti";
         QTest::newRow("name, tab and escape") << "txtName" << "Ami\tnah\x1b" << "Ami nah";
         QTest::newRow("name, escape within a word") << "txtName" << "Ami\x1bnah" << "Aminah";
@@ -433,7 +435,7 @@ private slots:
              "\u202ESiti\n" + b(kNamesInUtf16 ? 225 : 223), kNamesInUtf16 ? 231 : 229},
         };
         for (const auto &row : rows)
-            for (const char *route : {"paste", "Ctrl+V", "insert"})
+            for (const char *route : {"Ctrl+V", "Shift+Insert", "input method"})
                 QTest::addRow("%s, %s", row.name, route) << row.before << row.cursor << row.selected << row.pasted
                                                          << row.kept << row.cursorAfter;
     }
@@ -453,21 +455,20 @@ private slots:
         if (selected == 0)
             name->setCursorPosition(cursor);
         QApplication::clipboard()->setText(pasted);
-        if (route == "paste")
-            name->paste();
-        else if (route == "Ctrl+V")
-            QTest::keySequence(name, QKeySequence::Paste);
-        else // as a drop or an input method puts text in
-            name->insert(pasted);
-        // Called by the program, not through the box's own events: the box
-        // puts in what it keeps once the event loop runs.
-        QCoreApplication::sendPostedEvents();
+        if (route == "Ctrl+V") {
+            QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
+        } else if (route == "Shift+Insert") {
+            QTest::keyClick(name, Qt::Key_Insert, Qt::ShiftModifier);
+        } else {
+            QInputMethodEvent commit;
+            commit.setCommitString(pasted);
+            QApplication::sendEvent(name, &commit);
+        }
         QCOMPARE(name->text(), kept);
         QCOMPARE(name->cursorPosition(), cursorAfter);
 
         // Not one more of its letters fits: pasted again, it adds nothing.
-        name->paste();
-        QCoreApplication::sendPostedEvents();
+        QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(name->text(), kept);
 
         // Stored as a typed name is: without control and reversing

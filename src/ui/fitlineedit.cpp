@@ -1,9 +1,14 @@
 #include "ui/fitlineedit.h"
 
+#include "util/letters.h"
+
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QMenu>
-#include <QTextBoundaryFinder>
+#include <QMimeData>
+#include <QTextLayout>
 #include <QValidator>
 
 #include <algorithm>
@@ -12,83 +17,36 @@ namespace tav::ui {
 
 namespace {
 
-constexpr char16_t kZeroWidthJoiner = 0x200D;
-
-bool isMark(char32_t c)
+bool hasLoneSurrogate(const QString &text)
 {
-    switch (QChar::category(c)) {
-    case QChar::Mark_NonSpacing:
-    case QChar::Mark_SpacingCombining:
-    case QChar::Mark_Enclosing:
-        return true;
-    default:
-        return false;
-    }
-}
-
-// The character that starts at `at`, a surrogate pair read as one.
-char32_t characterAt(const QString &text, qsizetype at)
-{
-    const QChar c = text.at(at);
-    if (c.isHighSurrogate() && at + 1 < text.size() && text.at(at + 1).isLowSurrogate())
-        return QChar::surrogateToUcs4(c, text.at(at + 1));
-    return c.unicode();
-}
-
-// Whether the text may end at `at` (0 < at < size) without leaving half a
-// letter: never inside a surrogate pair, right after a zero-width joiner or
-// before a combining mark, whatever Qt's boundary finder says (it has cut
-// emoji in two where they follow Indic letters).
-bool wholeLettersEndAt(const QString &text, qsizetype at)
-{
-    const QChar last = text.at(at - 1);
-    if (last.isHighSurrogate() && text.at(at).isLowSurrogate())
-        return false;
-    if (last.unicode() == kZeroWidthJoiner)
-        return false;
-    return !isMark(characterAt(text, at));
-}
-
-int loneSurrogates(const QString &text)
-{
-    int lone = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
             ++i;
         else if (text.at(i).isSurrogate())
-            ++lone;
+            return true;
     }
-    return lone;
+    return false;
 }
 
-// Whether `after` is `before` with characters taken out of one place and
-// nothing put in.
-bool onlyRemoves(const QString &before, const QString &after)
+// Whether `after` is `before` with units taken out and nothing put in.
+bool takesOutOnly(const QString &before, const QString &after)
 {
     if (after.size() >= before.size())
         return false;
-    qsizetype same = 0;
-    while (same < after.size() && after.at(same) == before.at(same))
-        ++same;
-    return QStringView(after).mid(same) == QStringView(before).right(after.size() - same);
-}
-
-// Where `inserted` may be cut so that no letter is cut in two: between
-// Unicode's letters (grapheme clusters) where whole letters end; 0 and
-// inserted.size() included.
-QList<qsizetype> letterEnds(const QString &inserted)
-{
-    QList<qsizetype> ends;
-    QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, inserted);
-    for (qsizetype at = 0; at >= 0; at = letters.toNextBoundary())
-        if (at == 0 || at == inserted.size() || wholeLettersEndAt(inserted, at))
-            ends << at;
-    return ends;
+    qsizetype kept = 0;
+    for (qsizetype i = 0; i < before.size() && kept < after.size(); ++i)
+        if (before.at(i) == after.at(kept))
+            ++kept;
+    return kept == after.size();
 }
 
 } // namespace
 
-// The box's check of every edit: see FitLineEdit.
+// The check every change of the box's text passes, whatever brought it.
+// It refuses only growth past the limit, and only where Qt then puts the
+// box back as it was: an edit. It never refuses an Undo, a Redo or the
+// program's own text, which Qt would keep regardless, and the box would
+// take every later edit unchecked.
 class FitLineEdit::Guard : public QValidator {
 public:
     explicit Guard(FitLineEdit *box) : QValidator(box), m_box(box) {}
@@ -96,148 +54,259 @@ public:
     State validate(QString &input, int &) const override
     {
         const bool fits = m_box->m_fits(input);
-        // The program's own text, or an undo back to it: kept whole.
-        if (!m_box->isModified())
-            return fits ? Acceptable : Intermediate;
-        // Qt itself puts the cursor, or takes a letter out, between the
-        // halves of a letter outside the BMP where such letters follow
-        // Indic ones; an edit there would leave half of one. (A name the
-        // program put in with such halves, from a file name, is let be.)
-        const Shown &before = m_box->m_before;
-        if (loneSurrogates(input) > 0 && loneSurrogates(before.text) == 0)
+        if (input != m_box->m_held && !takes(input, fits))
             return Invalid;
-        if (fits)
-            return Acceptable;
-
-        // What the edit put in, and where: in place of what was selected
-        // before it, or at the cursor. Taken from the box as it stood, not
-        // from comparing texts, which cannot tell where a paste starts when
-        // it begins as what it replaces did.
-        const QString &old = before.text;
-        const qsizetype start = before.selectionStart >= 0 ? before.selectionStart : before.cursor;
-        const qsizetype end = start + (before.selectionStart >= 0 ? before.selectionLength : 0);
-        const qsizetype tail = old.size() - end;
-        const bool inserts = 0 <= start && end <= old.size() && input.size() >= start + tail
-            && QStringView(input).left(start) == QStringView(old).left(start)
-            && QStringView(input).right(tail) == QStringView(old).right(tail);
-        if (!inserts)
-            return onlyRemoves(old, input) ? Intermediate : Invalid; // deleting is always let be
-        const QString inserted = input.mid(start, input.size() - start - tail);
-        if (inserted.isEmpty())
-            return Intermediate; // what was selected taken out, nothing put in
-
-        // The longer the text, the longer its file name: the first letter
-        // end that no longer fits is found by halving.
-        const auto with = [&](qsizetype cut) { return old.left(start) + inserted.left(cut) + old.right(tail); };
-        const QList<qsizetype> ends = letterEnds(inserted);
-        const auto tooLong =
-            std::partition_point(ends.cbegin(), ends.cend(), [&](qsizetype cut) { return m_box->m_fits(with(cut)); });
-        if (tooLong != ends.cbegin() && *(tooLong - 1) > 0)
-            m_box->keep({before, inserted.left(*(tooLong - 1))});
-        // Refused as it came, whole: the box goes back to what it showed,
-        // its history of edits kept, and what fits goes in after.
-        return Invalid;
+        m_box->m_held = input;
+        return fits ? Acceptable : Intermediate;
     }
 
 private:
+    bool takes(const QString &input, bool fits) const
+    {
+        // An Undo leaves steps to redo, and an edit never does: Qt drops
+        // them before it asks. What an Undo brings back, the box held
+        // before. (A Redo that leaves none brings back what an edit of the
+        // same text made, and passes as that edit did.)
+        if (m_box->isRedoAvailable())
+            return true;
+        // The program's own text: setting it clears the box's history.
+        if (!m_box->isUndoAvailable())
+            return true;
+        // Qt's Delete may take out half of a letter outside the BMP where
+        // such letters follow Indic ones. (A name the program put in with
+        // such halves, from a file name, is let be.)
+        if (hasLoneSurrogate(input) && !hasLoneSurrogate(m_box->m_held))
+            return false;
+        return fits || takesOutOnly(m_box->m_held, input);
+    }
+
     FitLineEdit *m_box;
 };
 
 FitLineEdit::FitLineEdit(Fits fits, QWidget *parent) : QLineEdit(parent), m_fits(fits)
 {
     setValidator(new Guard(this));
-    const auto note = [this] {
-        // Qt's Redo of a paste made over a selection taken leftwards leaves
-        // a selection starting before the text, and the next letter typed
-        // would take out the name's last letter with it.
-        if (hasSelectedText() && selectionStart() < 0)
-            deselect();
-        m_before = shown();
-    };
-    connect(this, &QLineEdit::textChanged, this, note);
-    connect(this, &QLineEdit::selectionChanged, this, note);
-    connect(this, &QLineEdit::cursorPositionChanged, this, [this, note](int from, int to) {
-        keepCursorOffPairs(from, to);
-        note();
-    });
 }
 
-void FitLineEdit::keepCursorOffPairs(int from, int to)
+QString FitLineEdit::fittingPart(const QString &text, qsizetype start, qsizetype end, const QString &offered) const
 {
-    const QString shownText = text();
-    if (to <= 0 || to >= shownText.size() || !shownText.at(to - 1).isHighSurrogate()
-        || !shownText.at(to).isLowSurrogate())
-        return;
-    const int past = to > from ? to + 1 : to - 1; // on, the way it went
-    if (hasSelectedText()) {
-        const int anchor = to == selectionStart() ? selectionStart() + selectionLength() : selectionStart();
-        setSelection(anchor, past - anchor);
-    } else {
-        setCursorPosition(past);
-    }
+    const auto with = [&](qsizetype cut) { return text.left(start) + offered.left(cut) + text.mid(end); };
+    // The longer the beginning, the longer the name on disk: the first
+    // letter end that no longer fits is found by halving.
+    const QList<qsizetype> ends = letterEnds(offered);
+    const auto tooLong =
+        std::partition_point(ends.cbegin(), ends.cend(), [&](qsizetype cut) { return m_fits(with(cut)); });
+    return tooLong == ends.cbegin() ? QString() : offered.left(*(tooLong - 1));
 }
 
-FitLineEdit::Shown FitLineEdit::shown() const
+qsizetype FitLineEdit::putIn(const QString &offered)
 {
-    return {text(), cursorPosition(), hasSelectedText() ? selectionStart() : -1, selectionLength()};
-}
-
-void FitLineEdit::keep(KeptPart part)
-{
-    m_kept = std::move(part);
-    // Put in once the refused edit is over: at the end of the event that
-    // brought it, after the menu's Paste, or else (a paste by the program's
-    // own call) as soon as the program is back at its event loop.
-    QMetaObject::invokeMethod(this, &FitLineEdit::putInKeptPart, Qt::QueuedConnection);
-}
-
-void FitLineEdit::putInKeptPart()
-{
-    if (!m_kept)
-        return;
-    const KeptPart part = std::move(*m_kept);
-    m_kept.reset();
-    if (shown() != part.before)
-        return; // the box changed meanwhile: the paste stays refused
-    // A step of its own for Undo, as a paste is, apart from what was typed
-    // before it and what is typed after it.
+    const bool selected = hasSelectedText();
+    const qsizetype start = selected ? selectionStart() : cursorPosition();
+    const qsizetype end = selected ? selectionEnd() : start;
+    const QString part = fittingPart(text(), start, end, offered);
+    // Not one letter fits: the box stays as it was, its selection too.
+    // (Nothing offered over a selection takes it out, as Qt's paste does.)
+    if (part.isEmpty() && (!offered.isEmpty() || !selected))
+        return 0;
+    // A step of its own for Undo, apart from what was typed before and is
+    // typed after. Taking out a selection starts one by itself.
+    if (!selected)
+        closeUndoStep();
+    insert(part);
     closeUndoStep();
-    insert(part.text);
-    closeUndoStep();
+    return part.size();
 }
 
 void FitLineEdit::closeUndoStep()
 {
-    // The box closes the step whenever its cursor moves: there and back.
-    const Shown now = shown();
-    setCursorPosition(now.cursor == 0 ? int(now.text.size()) : 0);
-    if (now.selectionStart < 0)
-        setCursorPosition(now.cursor);
-    else if (now.cursor == now.selectionStart) // selected leftwards
-        setSelection(now.selectionStart + now.selectionLength, -now.selectionLength);
-    else
-        setSelection(now.selectionStart, now.selectionLength);
+    // The box closes the step under way whenever its cursor moves; an
+    // empty box, whose cursor cannot move, when it is cleared.
+    if (text().isEmpty()) {
+        clear();
+        return;
+    }
+    const int at = cursorPosition();
+    setCursorPosition(at == 0 ? int(text().size()) : 0);
+    setCursorPosition(at);
 }
 
-bool FitLineEdit::event(QEvent *event)
+void FitLineEdit::pasteFrom(QClipboard::Mode mode)
 {
-    if (event->type() == QEvent::DeferredDelete) // the box is gone after it
-        return QLineEdit::event(event);
-    const bool handled = QLineEdit::event(event);
-    putInKeptPart();
-    return handled;
+    if (!isReadOnly())
+        putIn(QGuiApplication::clipboard()->text(mode));
+}
+
+void FitLineEdit::selectLetterQtWouldCut()
+{
+    const int at = cursorPosition();
+    const QList<qsizetype> ends = letterEnds(text());
+    const auto next = std::upper_bound(ends.cbegin(), ends.cend(), at);
+    if (next == ends.cend())
+        return;
+    // Qt deletes up to where its own letters end in the text it shows.
+    QTextLayout qtLetters(displayText());
+    if (qtLetters.nextCursorPosition(at) != *next)
+        setSelection(at, int(*next - at));
+}
+
+void FitLineEdit::keyPressEvent(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::Paste)) {
+        // As Qt reads the keys: Ctrl+Shift+Insert pastes what is selected
+        // elsewhere, where the system has such a selection.
+        const bool selection = event->key() == Qt::Key_Insert
+            && event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier)
+            && QGuiApplication::clipboard()->supportsSelection();
+        pasteFrom(selection ? QClipboard::Selection : QClipboard::Clipboard);
+        event->accept();
+        return;
+    }
+    // Where Qt's letters are not whole, the letter is selected first, and
+    // Delete takes it out whole. (Where they are, Qt's own Delete keeps a
+    // run of them one step for Undo.)
+    if (event->matches(QKeySequence::Delete) && !hasSelectedText())
+        selectLetterQtWouldCut();
+    const QString before = text();
+    const int from = cursorPosition();
+    QLineEdit::keyPressEvent(event);
+    if (event->matches(QKeySequence::Redo))
+        putCursorAfterRedone(before);
+    else if (text() == before) // the cursor moved, or a selection made
+        keepCursorOnLetterEnds(from);
+}
+
+void FitLineEdit::inputMethodEvent(QInputMethodEvent *event)
+{
+    const QString commit = event->commitString();
+    if (commit.isEmpty() || isReadOnly()) {
+        QLineEdit::inputMethodEvent(event);
+        m_preeditShown = !event->preeditString().isEmpty();
+        return;
+    }
+    // Where Qt puts the commit: the selection taken out, then the span the
+    // input method names around the cursor replaced.
+    QString around = text();
+    qsizetype cursor = cursorPosition();
+    if (hasSelectedText()) {
+        around.remove(selectionStart(), selectionLength());
+        cursor = selectionStart();
+    }
+    const qsizetype start = std::clamp<qsizetype>(cursor + event->replacementStart(), 0, around.size());
+    const qsizetype end = std::min<qsizetype>(start + event->replacementLength(), around.size());
+    const QString part = fittingPart(around, start, end, commit);
+    if (part == commit) {
+        QLineEdit::inputMethodEvent(event);
+    } else if (!m_preeditShown && event->preeditString().isEmpty() && event->replacementLength() == 0
+               && event->attributes().isEmpty()) {
+        // A commit alone (a dead key, a character picked from a list): put
+        // in as a paste is.
+        putIn(commit);
+        event->accept();
+    } else {
+        // Tied to text being composed, which is let be: Qt takes the part
+        // that fits as it would have taken the whole.
+        QInputMethodEvent cut(event->preeditString(), event->attributes());
+        cut.setCommitString(part, event->replacementStart(), event->replacementLength());
+        QLineEdit::inputMethodEvent(&cut);
+        event->setAccepted(cut.isAccepted());
+    }
+    m_preeditShown = !event->preeditString().isEmpty();
+}
+
+void FitLineEdit::mouseReleaseEvent(QMouseEvent *event)
+{
+    // A middle click pastes what is selected elsewhere (X11): measured here.
+    // Qt's own handling of the release goes on without its paste.
+    if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
+        QMouseEvent rest(event->type(), event->position(), event->scenePosition(), event->globalPosition(),
+                         Qt::NoButton, event->buttons(), event->modifiers(), event->pointingDevice());
+        QLineEdit::mouseReleaseEvent(&rest);
+        if (!isReadOnly()) {
+            deselect();
+            pasteFrom(QClipboard::Selection);
+        }
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void FitLineEdit::dropEvent(QDropEvent *event)
+{
+    const QString dropped = event->mimeData()->text();
+    if (dropped.isNull() || isReadOnly()) {
+        QLineEdit::dropEvent(event);
+        return;
+    }
+    // As Qt drops: at the point under the pointer, in place of no
+    // selection; text dragged from the box itself comes out selected.
+    const int at = cursorPositionAt(event->position().toPoint());
+    setCursorPosition(at);
+    const qsizetype kept = putIn(dropped);
+    if (kept > 0)
+        event->acceptProposedAction();
+    else
+        event->ignore();
+    if (kept > 0 && event->source() == this)
+        setSelection(at, int(kept));
+    // The drop cursor Qt showed while the text was dragged over the box.
+    QDragLeaveEvent gone;
+    QLineEdit::dragLeaveEvent(&gone);
 }
 
 void FitLineEdit::contextMenuEvent(QContextMenuEvent *event)
 {
-    // As QLineEdit's own menu, with what a Paste keeps put in at once.
+    // QLineEdit's own menu, with its Paste measured as the keys' is.
     QMenu *menu = createStandardContextMenu();
     if (!menu)
         return;
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    for (QAction *action : menu->actions()) // after the box's own handling of each
-        connect(action, &QAction::triggered, this, &FitLineEdit::putInKeptPart);
+    for (QAction *action : menu->actions()) {
+        if (disconnect(action, SIGNAL(triggered()), this, SLOT(paste())))
+            connect(action, &QAction::triggered, this, [this] { pasteFrom(QClipboard::Clipboard); });
+        else if (disconnect(action, SIGNAL(triggered()), this, SLOT(redo())))
+            connect(action, &QAction::triggered, this, [this] {
+                const QString before = text();
+                redo();
+                putCursorAfterRedone(before);
+            });
+    }
     menu->popup(event->globalPos());
 }
 
+void FitLineEdit::keepCursorOnLetterEnds(int from)
+{
+    const int at = cursorPosition();
+    if (at == from) // not moved: where an edit left it
+        return;
+    const QList<qsizetype> ends = letterEnds(text());
+    const auto next = std::lower_bound(ends.cbegin(), ends.cend(), at);
+    if (next == ends.cend() || *next == at || next == ends.cbegin())
+        return;
+    const int to = int(at > from ? *next : *(next - 1));
+    if (hasSelectedText()) {
+        const int anchor = at == selectionStart() ? selectionEnd() : selectionStart();
+        setSelection(anchor, to - anchor);
+    } else {
+        setCursorPosition(to);
+    }
+}
+
+void FitLineEdit::putCursorAfterRedone(const QString &before)
+{
+    const QString now = text();
+    if (now == before)
+        return;
+    // What the Redo changed lies between what stayed the same at the start
+    // and what stayed the same at the end.
+    qsizetype same = 0;
+    while (same < now.size() && same < before.size() && now.at(same) == before.at(same))
+        ++same;
+    qsizetype tail = 0;
+    while (tail < now.size() - same && tail < before.size() - same
+           && now.at(now.size() - 1 - tail) == before.at(before.size() - 1 - tail))
+        ++tail;
+    setCursorPosition(int(now.size() - tail)); // and no selection
+    keepCursorOnLetterEnds(-1);
+}
 } // namespace tav::ui

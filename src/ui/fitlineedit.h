@@ -1,60 +1,64 @@
 #pragma once
 
+#include <QClipboard>
 #include <QLineEdit>
 #include <QString>
-
-#include <optional>
-
-class QMenu;
 
 namespace tav::ui {
 
 // A one-line box for a name that must stay short enough to make a file
-// name. Typing that would make it too long is refused, and the box keeps
-// what it showed. A paste (or a drop, or an input method's text) too long
-// keeps the beginning of what it brings, as much as fits, never half a
-// letter; the box takes that as one edit, which Ctrl+Z and the menu's Undo
-// take back whole, as any paste. A text the program sets is kept whole,
-// even one too long; an edit then may remove from it, but adds nothing
-// that does not fit.
+// name.
+//
+// Text that comes in whole (a paste by the keys, the menu or a middle
+// click, a drop, an input method's commit) is measured where it comes in,
+// before the box takes it: what does not fit keeps its beginning, as much
+// as fits, never half a letter, and goes in as one edit of its own, which
+// Ctrl+Z and the menu's Undo take back whole.
+//
+// Every other change (typing, Undo and Redo, the program's own calls)
+// passes a check that refuses only growth past the limit: taking text out
+// is always let be, and Undo and Redo bring back what the box held. A text
+// the program sets is kept whole, even one too long; the box stays limited
+// after it.
 class FitLineEdit : public QLineEdit {
 public:
     using Fits = bool (*)(const QString &);
     FitLineEdit(Fits fits, QWidget *parent);
 
 protected:
-    bool event(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     class Guard;
 
-    // What the box showed before the edit under way.
-    struct Shown {
-        QString text;
-        int cursor = 0;
-        int selectionStart = -1; // -1: nothing selected
-        int selectionLength = 0;
-        bool operator==(const Shown &) const = default;
-    };
-    Shown shown() const;
-
-    // What a paste too long keeps, waiting for the paste itself to be
-    // refused; then put in as an edit of its own.
-    struct KeptPart {
-        Shown before;
-        QString text;
-    };
-    void keep(KeptPart part);
-    void putInKeptPart();
+    // The longest beginning of `offered`, in whole letters, that fits in
+    // place of `text`'s units from `start` to `end`.
+    QString fittingPart(const QString &text, qsizetype start, qsizetype end, const QString &offered) const;
+    // Puts in what fits of `offered` in place of the selection, or at the
+    // cursor, as an edit of its own; returns how many units went in.
+    qsizetype putIn(const QString &offered);
+    void pasteFrom(QClipboard::Mode mode);
     void closeUndoStep();
-    // Qt's cursor movement may stop between the halves of a letter outside
-    // the BMP (where such letters follow Indic ones): on past it.
-    void keepCursorOffPairs(int from, int to);
+    void selectLetterQtWouldCut();
+    // Qt's cursor keys may stop inside a letter (between the halves of
+    // one outside the BMP where such letters follow Indic ones): on to the
+    // letter's end, the way it went from `from` (-1: onwards).
+    void keepCursorOnLetterEnds(int from);
+    // After a Redo the cursor stands after what it brought back, with
+    // nothing selected. Qt puts it, and a selection, where the next step
+    // began, a unit off after typing or Backspace: past the end of the
+    // name (the next letter typed would follow a blank Qt adds), inside a
+    // letter, or with a selection that starts before the text (the next
+    // letter typed would take out the name's last letter with it).
+    void putCursorAfterRedone(const QString &before);
 
     Fits m_fits;
-    Shown m_before;
-    std::optional<KeptPart> m_kept;
+    QString m_held;              // the text as the check last let it stand
+    bool m_preeditShown = false; // an input method's text being composed
 };
 
 } // namespace tav::ui
