@@ -1353,6 +1353,11 @@ ProgramRun runProgram(const QString &home, rlim_t limit, const QString &button, 
     // screen smaller than it needs the program says so and ends.
     env.insert("QT_QPA_PLATFORM", "offscreen:configfile=" TAVRIN_TEST_SCREEN);
     env.insert("QT_QPA_GENERIC_PLUGINS", "tavrinwindowdriver:" + button + ':' + name);
+    // Under the sanitizers, whole stacks for the program's leak reports:
+    // what Qt's own pool threads leave at exit (tests/lsan-qt.supp) is
+    // named only where the stack reaches past Qt Core's unnamed frames.
+    if (env.contains("ASAN_OPTIONS"))
+        env.insert("ASAN_OPTIONS", env.value("ASAN_OPTIONS") + ":fast_unwind_on_malloc=0");
     QProcess program;
     program.setProcessEnvironment(env);
     program.setChildProcessModifier([limit] {
