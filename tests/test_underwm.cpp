@@ -9,6 +9,7 @@
 #include "filecontent.h"
 #include "runtool.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSet>
@@ -140,6 +141,33 @@ private slots:
             QVERIFY2(run.exitCode == 0, (run.out + run.err).constData());
             QCOMPARE(contentOf(said), QStringLiteral(":%1").arg(free[taking]).toLatin1());
         }
+    }
+
+    // Started by hand from a folder of one's own, the script and the
+    // program named by relative paths: the program runs, in that folder,
+    // and its status is the run's.
+    void relativePathsFromTheCallersFolder_data()
+    {
+        QTest::addColumn<QString>("wm");
+        QTest::newRow("openbox") << "openbox";
+        QTest::newRow("metacity") << "metacity";
+    }
+    void relativePathsFromTheCallersFolder()
+    {
+        QFETCH(QString, wm);
+        if (!m_firstValid || m_free.isEmpty())
+            QSKIP("no display of the range is free");
+        QTemporaryDir folder;
+        const QString program = folder.filePath(QStringLiteral("where.sh"));
+        putFile(program, "#!/bin/sh\npwd >where.txt\nexit 3\n");
+        QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const ToolRun run = runToolWith(QDir(folder.path()).relativeFilePath(underWm()),
+                                        {wm, QStringLiteral("./where.sh")}, {},
+                                        QProcessEnvironment::systemEnvironment(), folder.path());
+        QVERIFY2(run.finished, "the run did not end");
+        QVERIFY2(run.exitCode == 3, (run.out + run.err).constData());
+        QCOMPARE(contentOf(folder.filePath(QStringLiteral("where.txt"))).trimmed(),
+                 QFileInfo(folder.path()).canonicalFilePath().toUtf8());
     }
 
     // Runs started together, as CTest starts the suite's, each get a

@@ -25,7 +25,10 @@
 set -euo pipefail
 
 if [ "${1-}" = --started ]; then
-    # Started by openbox once it manages the screen; it goes with the test.
+    # Started by openbox once it manages the screen; it goes with the test,
+    # in the folder it was started from (openbox starts it in another).
+    shift
+    cd -- "$1"
     shift
     compositor=""
     if [ "${1-}" = --compositing ]; then
@@ -122,7 +125,9 @@ export TAVRIN_WM_STATUS
 trap release EXIT
 screen=(-s "-screen 0 1366x768x24 -wr")
 if [ "$wm" = openbox ]; then
-    command=$(printf '%q ' "$0" --started "$@")
+    # By its whole path: openbox starts it from another folder, and where it
+    # is not found, nothing ends openbox.
+    command=$(printf '%q ' "$(realpath -- "$0")" --started "$PWD" "$@")
     xvfb-run -n "$display" "${screen[@]}" openbox --sm-disable --startup "$command"
 else
     xvfb-run -n "$display" "${screen[@]}" "$0" --metacity-started "$@"
