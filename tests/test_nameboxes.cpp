@@ -267,17 +267,18 @@ class TestNameBoxes : public QObject {
         return edit;
     }
 
-    static void addBoxRows(bool withActivity)
+    // Each box, by each way a user pastes, with its window active or not.
+    static void routeRows()
     {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<Route>("route");
+        QTest::addColumn<bool>("active");
         for (const char *box : {"txtName", "Text1"})
-            for (const bool active : {true, false}) {
-                if (!withActivity && !active)
-                    continue;
+            for (const bool active : {true, false})
                 for (const auto &[name, route] : kUserRoutes)
                     if (available(route))
-                        QTest::addRow("%s, %s%s", box, name, withActivity ? (active ? ", active" : ", inactive") : "")
+                        QTest::addRow("%s, %s, %s", box, name, active ? "active" : "inactive")
                             << QString::fromLatin1(box) << route << active;
-            }
     }
 
 private slots:
@@ -352,10 +353,7 @@ void TestNameBoxes::lettersEndWhereUnicodeSays()
 
 void TestNameBoxes::cutPasteIsUndoneWhole_data()
 {
-    QTest::addColumn<QString>("box");
-    QTest::addColumn<Route>("route");
-    QTest::addColumn<bool>("active");
-    addBoxRows(true);
+    routeRows();
 }
 
 // Typed "Siti Nur", then a paste far too long: Ctrl+Z takes the whole
@@ -393,10 +391,7 @@ void TestNameBoxes::cutPasteIsUndoneWhole()
 
 void TestNameBoxes::cutPasteIntoAnEmptiedBoxIsUndoneAlone_data()
 {
-    QTest::addColumn<QString>("box");
-    QTest::addColumn<Route>("route");
-    QTest::addColumn<bool>("active");
-    addBoxRows(true);
+    routeRows();
 }
 
 // "Siti" typed, all of it selected and deleted, then a paste too long into
