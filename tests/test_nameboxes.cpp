@@ -71,8 +71,6 @@ QList<qsizetype> icuLetterEnds(const QString &text)
     return ends;
 }
 
-bool wholeLetters(const QString &text, qsizetype cut) { return icuLetterEnds(text).contains(cut); }
-
 bool hasLoneSurrogate(const QString &text)
 {
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -215,33 +213,46 @@ qsizetype checkPaste(const QString &box, const QString &before, std::pair<qsizet
     const QByteArray where = QStringLiteral("box %1, putting %2 units into \"%3\" at %4-%5")
                                  .arg(box).arg(pasted.size()).arg(before).arg(start).arg(end)
                                  .toUtf8();
+    const QList<qsizetype> ends = icuLetterEnds(pasted);
+    if (after == before) {
+        // Nothing went in, or just what was selected, back in its place:
+        // then not a letter more would have fitted.
+        qsizetype same = 0;
+        for (const qsizetype at : ends)
+            if (with(at) == before)
+                same = at;
+        [&] {
+            if (route == Route::Call) {
+                QVERIFY2(with(pasted.size()) == before || !fits(box, with(pasted.size())), where.constData());
+                return;
+            }
+            const auto next = std::upper_bound(ends.cbegin(), ends.cend(), same);
+            if (next != ends.cend())
+                QVERIFY2(!fits(box, with(*next)), (where + ": nothing went in, but a letter fits").constData());
+        }();
+        return 0;
+    }
     qsizetype kept = -1;
     for (qsizetype cut = pasted.size(); cut >= 0 && kept < 0; --cut)
         if (with(cut) == after)
             kept = cut;
-    if (kept < 0 && after == before)
-        kept = 0;
     [&] {
         QVERIFY2(kept >= 0, (where + ": neither what it held nor with a beginning of the paste").constData());
-        QVERIFY2(fits(box, after) || after == before, where.constData());
-        QVERIFY2(wholeLetters(pasted, kept), where.constData());
-        // (A box that stayed as it was may also read as holding the very
-        // units its selection held, pasted back.)
-        if (after != before)
-            QVERIFY2(edit->cursorPosition() == start + kept, where.constData());
+        QVERIFY2(fits(box, after), where.constData());
+        QVERIFY2(ends.contains(kept), where.constData());
+        QVERIFY2(edit->cursorPosition() == start + kept, where.constData());
         if (route == Route::Call) {
-            QVERIFY2(kept == pasted.size() || !fits(box, with(pasted.size())), where.constData());
+            QVERIFY2(kept == pasted.size(), where.constData());
             return;
         }
         // The next letter of the paste would not fit.
-        const QList<qsizetype> ends = icuLetterEnds(pasted);
         const auto next = std::upper_bound(ends.cbegin(), ends.cend(), kept);
         if (next != ends.cend())
             QVERIFY2(!fits(box, with(*next)), (where + " kept " + QByteArray::number(kept) + ", "
                                                + QByteArray::number(*next) + " fits")
                                                   .constData());
     }();
-    return after == before ? 0 : kept;
+    return kept;
 }
 
 } // namespace
@@ -832,27 +843,32 @@ void TestNameBoxes::redoPutsTheCursorAfterWhatItBringsBack()
 void TestNameBoxes::redoOfAPasteOverALeftwardSelection_data()
 {
     QTest::addColumn<QString>("box");
-    QTest::newRow("txtName") << "txtName";
-    QTest::newRow("Text1") << "Text1";
+    QTest::addColumn<QString>("pasted");
+    for (const char *box : {"txtName", "Text1"}) {
+        QTest::addRow("%s, other letters", box) << box << QStringLiteral("ul Ain");
+        QTest::addRow("%s, the same letter", box) << box << QStringLiteral("r");
+    }
 }
 
-// A letter selected leftwards with Shift+Left and pasted over, the paste
-// undone and redone: the next letter typed goes after the paste, and the
-// name keeps every letter it had. (Qt's own Redo leaves a selection that
-// starts before the text, and the letter would take out the last one.)
+// A letter selected leftwards with Shift+Left and pasted over (with other
+// letters, or with the same one), the paste undone and redone: the next
+// letter typed goes after the paste, and the name keeps every letter it
+// had. (Qt's own Redo leaves a selection that starts before the text, and
+// the letter would take out the last one.)
 void TestNameBoxes::redoOfAPasteOverALeftwardSelection()
 {
     QFETCH(QString, box);
+    QFETCH(QString, pasted);
     QLineEdit *edit = shownBox(box);
     typeInto(edit, QStringLiteral("Siti Nur"));
     QTest::keyClick(edit, Qt::Key_Left, Qt::ShiftModifier);
-    pasteInto(edit, QStringLiteral("ul Ain"), Route::CtrlV);
+    pasteInto(edit, pasted, Route::CtrlV);
     QTest::keySequence(edit, QKeySequence::Undo);
     QCOMPARE(edit->text(), QStringLiteral("Siti Nur"));
     QTest::keySequence(edit, QKeySequence::Redo);
-    QCOMPARE(edit->text(), QStringLiteral("Siti Nuul Ain"));
+    QCOMPARE(edit->text(), QStringLiteral("Siti Nu") + pasted);
     typeInto(edit, QStringLiteral("i"));
-    QCOMPARE(edit->text(), QStringLiteral("Siti Nuul Aini"));
+    QCOMPARE(edit->text(), QStringLiteral("Siti Nu") + pasted + QStringLiteral("i"));
 }
 
 void TestNameBoxes::randomEditsKeepTheNameWhole_data()

@@ -169,8 +169,9 @@ void FitLineEdit::keyPressEvent(QKeyEvent *event)
         selectLetterQtWouldCut();
     const QString before = text();
     const int from = cursorPosition();
+    const bool redoes = event->matches(QKeySequence::Redo) && isRedoAvailable();
     QLineEdit::keyPressEvent(event);
-    if (event->matches(QKeySequence::Redo))
+    if (redoes)
         putCursorAfterRedone(before);
     else if (text() == before) // the cursor moved, or a selection made
         keepCursorOnLetterEnds(from);
@@ -295,18 +296,20 @@ void FitLineEdit::keepCursorOnLetterEnds(int from)
 void FitLineEdit::putCursorAfterRedone(const QString &before)
 {
     const QString now = text();
-    if (now == before)
-        return;
-    // What the Redo changed lies between what stayed the same at the start
-    // and what stayed the same at the end.
-    qsizetype same = 0;
-    while (same < now.size() && same < before.size() && now.at(same) == before.at(same))
-        ++same;
-    qsizetype tail = 0;
-    while (tail < now.size() - same && tail < before.size() - same
-           && now.at(now.size() - 1 - tail) == before.at(before.size() - 1 - tail))
-        ++tail;
-    setCursorPosition(int(now.size() - tail)); // and no selection
+    qsizetype after = std::min<qsizetype>(cursorPosition(), now.size());
+    if (now != before) {
+        // What the Redo changed lies between what stayed the same at the
+        // start and what stayed the same at the end.
+        qsizetype same = 0;
+        while (same < now.size() && same < before.size() && now.at(same) == before.at(same))
+            ++same;
+        qsizetype tail = 0;
+        while (tail < now.size() - same && tail < before.size() - same
+               && now.at(now.size() - 1 - tail) == before.at(before.size() - 1 - tail))
+            ++tail;
+        after = now.size() - tail;
+    }
+    setCursorPosition(int(after)); // and no selection
     keepCursorOnLetterEnds(-1);
 }
 } // namespace tav::ui
