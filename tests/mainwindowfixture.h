@@ -19,10 +19,11 @@
 #include <memory>
 
 // The user-details window filled in for `name` as a user does, then
-// Continue: a dialog script for FakeDialogs.
-inline std::function<void(QDialog &)> enterDetails(const QString &name)
+// Continue: a dialog script for FakeDialogs. `gender` names the gender's
+// option button.
+inline std::function<void(QDialog &)> enterDetails(const QString &name, const char *gender = "optMale")
 {
-    return [name](QDialog &d) {
+    return [name, gender](QDialog &d) {
         using tav::ui::child;
         child<QLineEdit>(&d, QStringLiteral("txtNRIC"))->setText(QStringLiteral("900101-14-5566"));
         child<QLineEdit>(&d, QStringLiteral("txtName"))->setText(name);
@@ -30,7 +31,7 @@ inline std::function<void(QDialog &)> enterDetails(const QString &name)
             child<QComboBox>(&d, QString::fromLatin1(list))->setCurrentIndex(1);
         child<QLineEdit>(&d, QStringLiteral("txtclass"))->setText(QStringLiteral("4 Sains"));
         child<QComboBox>(&d, QStringLiteral("txtAge"))->setEditText(QStringLiteral(" 15"));
-        child<QAbstractButton>(&d, QStringLiteral("optMale"))->click();
+        child<QAbstractButton>(&d, QString::fromLatin1(gender))->click();
         child<QAbstractButton>(&d, QStringLiteral("OptMelayu"))->click();
         QMetaObject::invokeMethod(child<QWidget>(&d, QStringLiteral("cmdC2")), "click");
     };

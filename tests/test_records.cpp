@@ -196,6 +196,21 @@ private:
     std::thread m_thread; // last: starts once the rest is ready
 };
 
+#ifdef Q_OS_UNIX
+// Another program adds `line` to the file as most do: at its end, taking
+// no lock, under no file-size limit of ours. True when all of it went in.
+bool appendAsAnotherProgram(const QString &path, const QByteArray &line)
+{
+    FileSizeLimit none(RLIM_INFINITY);
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_APPEND);
+    if (fd < 0)
+        return false;
+    const bool whole = ::write(fd, line.constData(), size_t(line.size())) == ssize_t(line.size());
+    ::close(fd);
+    return whole;
+}
+#endif
+
 } // namespace
 
 class TestRecords : public QObject {
@@ -1131,10 +1146,7 @@ void TestRecords::anotherWritersLineIsNeverCutAway()
         if (std::this_thread::get_id() != ours)
             return; // the copy's own append failing
         if (!copyOfTheProgram) {
-            FileSizeLimit none(RLIM_INFINITY); // another program's own limit
-            const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_APPEND);
-            QCOMPARE(::write(fd, other.constData(), size_t(other.size())), ssize_t(other.size()));
-            ::close(fd);
+            QVERIFY(appendAsAnotherProgram(path, other));
             return;
         }
         copy = std::thread([&] {
@@ -1200,10 +1212,7 @@ void TestRecords::lineAddedBeforeTheLockStaysInAFileTheAppendMade()
             std::thread([&] { copyResult = records::appendToFile(path, other); }).join();
             return;
         }
-        FileSizeLimit none(RLIM_INFINITY); // another program's own limit
-        const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_APPEND);
-        QCOMPARE(::write(fd, other.constData(), size_t(other.size())), ssize_t(other.size()));
-        ::close(fd);
+        QVERIFY(appendAsAnotherProgram(path, other));
     });
     {
         FileSizeLimit full(40); // room for the other line and part of the record line

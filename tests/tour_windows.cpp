@@ -44,14 +44,12 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
 #include <cstdio>
-#include <functional>
 #include <memory>
 #include <utility>
 
@@ -137,23 +135,6 @@ public:
     }
 };
 
-// The tour's person is a woman, as her name says ("binti", daughter of):
-// the details window filled in as a user does, then Continue.
-std::function<void(QDialog &)> enterHerDetails(const QString &name)
-{
-    return [name](QDialog &d) {
-        need<QLineEdit>(&d, QStringLiteral("txtNRIC"))->setText(QStringLiteral("900101-14-5566"));
-        need<QLineEdit>(&d, QStringLiteral("txtName"))->setText(name);
-        for (const char *list : {"FOCC", "MOCC", "optForm"})
-            need<QComboBox>(&d, QString::fromLatin1(list))->setCurrentIndex(1);
-        need<QLineEdit>(&d, QStringLiteral("txtclass"))->setText(QStringLiteral("4 Sains"));
-        need<QComboBox>(&d, QStringLiteral("txtAge"))->setEditText(QStringLiteral(" 15"));
-        need<QAbstractButton>(&d, QStringLiteral("optFemale"))->click();
-        need<QAbstractButton>(&d, QStringLiteral("OptMelayu"))->click();
-        QMetaObject::invokeMethod(need(&d, QStringLiteral("cmdC2")), "click");
-    };
-}
-
 // Pictures every visible top-level window other than the main window,
 // such as the modeless report windows.
 void shotOtherWindows()
@@ -184,7 +165,8 @@ void tour(const QString &language)
 
     // No user yet: the details window, filled in as a user does, then
     // Continue, which greets the user.
-    dialogs.scripts = {enterHerDetails(g_name)};
+    // The tour's person is a woman, as her name says ("binti", daughter of).
+    dialogs.scripts = {enterDetails(g_name, "optFemale")};
     w.GS_Click();
     shot(&w, QStringLiteral("welcome"));
     w.GS_Click();
