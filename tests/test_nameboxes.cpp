@@ -207,7 +207,10 @@ std::pair<qsizetype, qsizetype> spanFor(const QLineEdit *edit, Route route)
 qsizetype checkPaste(const QString &box, const QString &before, std::pair<qsizetype, qsizetype> span,
                      const QString &pasted, const QLineEdit *edit, Route route = Route::CtrlV)
 {
-    const auto [start, end] = span;
+    // Named apart: a lambda cannot capture a structured binding (C++20 as
+    // clang 14 reads it).
+    const qsizetype start = span.first;
+    const qsizetype end = span.second;
     const QString after = edit->text();
     const auto with = [&](qsizetype cut) { return before.left(start) + pasted.left(cut) + before.mid(end); };
     const QByteArray where = QStringLiteral("box %1, putting %2 units into \"%3\" at %4-%5")
