@@ -15,8 +15,9 @@ jobs="${JOBS:-$(nproc)}"
 # shadow's tests on Xvfb; libxcb1-dev, libxcb-xfixes0-dev, libx11-dev: how
 # the shadow reads the window manager's frames and hears a compositing
 # manager start or stop; libicu-dev: where a letter ends, which the name
-# boxes ask ICU's character break iterator.
-packages=(cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev libgl-dev
+# boxes ask ICU's character break iterator; clang: the suite checks that
+# every source compiles with it as well as with g++.
+packages=(cmake ninja-build g++ clang qt6-base-dev qt6-multimedia-dev libgl-dev
           fonts-liberation xvfb xauth poppler-utils openssl xdg-utils bsdutils
           openbox xcompmgr metacity libxcb1-dev libxcb-xfixes0-dev libx11-dev
           libicu-dev)
