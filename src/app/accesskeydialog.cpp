@@ -91,6 +91,9 @@ void AccessKeyDialog::Command1_Click()
 {
     if (!accesskey::isAccessKey(Text1->text())) {
         dialogs().message(this, qs(txt::kWrongAccessKey), QString(), MsgIcon::None);
+        // Back from the message, for the next try: once the message has
+        // left the screen, which makes the topmost plain window active.
+        QMetaObject::invokeMethod(this, &QWidget::activateWindow, Qt::QueuedConnection);
         return; // the typed text stays; any number of tries
     }
     done(QDialog::Accepted); // closes and discards this dialog
@@ -98,6 +101,17 @@ void AccessKeyDialog::Command1_Click()
 }
 
 void AccessKeyDialog::Command2_Click() { done(QDialog::Rejected); }
+
+// A tool window, which some platforms never make active by themselves (Qt's
+// VNC screen gives the keys to the topmost plain window or dialog): asked
+// for, the keys come here, as they do to the report windows. Asked once
+// it is on the screen: the show event comes before, and a screen that
+// activates the window it puts on top would undo an earlier request.
+void AccessKeyDialog::showEvent(QShowEvent *event)
+{
+    LoadOnTouch::showEvent(event);
+    QMetaObject::invokeMethod(this, &QWidget::activateWindow, Qt::QueuedConnection);
+}
 
 void AccessKeyDialog::keyPressEvent(QKeyEvent *event)
 {
