@@ -6,8 +6,9 @@
 # fails the test that caused it.
 # Needs what scripts/setup.sh installs; CC/CXX pick the compiler
 # (for example CXX=clang++ with BUILD_DIR=build-asan-clang, which needs
-# the Debian packages clang and libclang-rt-14-dev). JOBS sets how many
-# compiler jobs and tests run at once (default: every core).
+# clang's sanitizer runtime too: the Debian package libclang-rt-14-dev).
+# JOBS sets how many compiler jobs and tests run at once (default: every
+# core).
 # A test may run for 1200 seconds here, four times scripts/test.sh's 300
 # (TAVRIN_TEST_TIMEOUT sets another number): the slowest take half of 300
 # under the sanitizers on a quiet machine, and a busy one slows them past
