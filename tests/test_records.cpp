@@ -18,6 +18,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
+#include <QScreen>
+#include <QTimer>
+#include <QtTest/qtestspontaneevent.h>
 #include <QProcess>
 #include <QClipboard>
 #include <QRandomGenerator>
@@ -30,6 +33,7 @@
 #ifdef Q_OS_UNIX
 #include <csignal>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -211,6 +215,19 @@ bool appendAsAnotherProgram(const QString &path, const QByteArray &line)
 }
 #endif
 
+// Set in a thread that stands for another copy of the program, so that a
+// test's hook can tell that copy's append from the record window's (which
+// runs on a thread of its own too).
+thread_local bool inAnotherCopy = false;
+
+records::WriteResult appendAsAnotherCopy(const QString &path, const QByteArray &line)
+{
+    inAnotherCopy = true;
+    const records::WriteResult result = records::appendToFile(path, line);
+    inAnotherCopy = false;
+    return result;
+}
+
 } // namespace
 
 class TestRecords : public QObject {
@@ -379,6 +396,7 @@ private slots:
     void lineAddedBeforeTheLockStaysInAFileTheAppendMade_data();
     void lineAddedBeforeTheLockStaysInAFileTheAppendMade();
     void appendNeverWritesWhileAnotherCopyHoldsTheFile();
+    void appendWaitsWithTheWindowsAnswering();
     void busyPointerOnlyWhileWriting_data();
     void busyPointerOnlyWhileWriting();
 #ifdef Q_OS_UNIX
@@ -1139,18 +1157,18 @@ void TestRecords::anotherWritersLineIsNeverCutAway()
     std::thread copy;
     std::atomic<bool> copyWaits = false;
     std::atomic<bool> copyDone = false;
+    std::atomic<bool> otherWritten = false;
     records::WriteResult copyResult;
     records::setLockedOutForTests([&] { copyWaits = true; });
-    const std::thread::id ours = std::this_thread::get_id();
     records::setBeforeCutBackForTests([&](int) {
-        if (std::this_thread::get_id() != ours)
+        if (inAnotherCopy)
             return; // the copy's own append failing
         if (!copyOfTheProgram) {
-            QVERIFY(appendAsAnotherProgram(path, other));
+            otherWritten = appendAsAnotherProgram(path, other);
             return;
         }
         copy = std::thread([&] {
-            copyResult = records::appendToFile(path, other);
+            copyResult = appendAsAnotherCopy(path, other);
             copyDone = true;
         });
         // Until the copy waits for this append, or has written regardless.
@@ -1171,6 +1189,7 @@ void TestRecords::anotherWritersLineIsNeverCutAway()
         QCOMPARE(contentOf(path), old + other);
         QCOMPARE(fake->lastMessage(), failed);
     } else {
+        QVERIFY(otherWritten);
         QCOMPARE(contentOf(path), old + part + other);
         QCOMPARE(fake->lastMessage(), failed + "\nPart of a line was left in the file, before a line that another "
                                                "program added meanwhile: it was not taken back, so that that line "
@@ -1202,25 +1221,29 @@ void TestRecords::lineAddedBeforeTheLockStaysInAFileTheAppendMade()
     const QString path = fileIn("class4a.txt");
     const QByteArray other = "\"Other\",\"2\"\r\n"; // fits where the failed part would go
     std::optional<records::WriteResult> copyResult;
-    const std::thread::id ours = std::this_thread::get_id();
+    bool madeBeforeTheLock = false;
+    bool otherWritten = false;
     records::setBeforeLockForTests([&](int) {
-        if (std::this_thread::get_id() != ours)
+        if (inAnotherCopy)
             return; // the copy's own append
-        QVERIFY(QFile::exists(path)); // made by this append, not yet locked
+        madeBeforeTheLock = QFile::exists(path); // made by this append, not yet locked
         if (copyOfTheProgram) {
             // Its whole append, lock and all, before this one locks.
-            std::thread([&] { copyResult = records::appendToFile(path, other); }).join();
+            std::thread([&] { copyResult = appendAsAnotherCopy(path, other); }).join();
             return;
         }
-        QVERIFY(appendAsAnotherProgram(path, other));
+        otherWritten = appendAsAnotherProgram(path, other);
     });
     {
         FileSizeLimit full(40); // room for the other line and part of the record line
         press("Command2", "class4a");
     }
+    QVERIFY(madeBeforeTheLock);
     if (copyOfTheProgram) {
         QVERIFY(copyResult);
         QVERIFY(copyResult->ok);
+    } else {
+        QVERIFY(otherWritten);
     }
     QCOMPARE(contentOf(path), other);
     QCOMPARE(fake->lastMessage(), writeFailed("class4a.txt", kPastTheSizeLimit));
@@ -1246,11 +1269,10 @@ void TestRecords::appendNeverWritesWhileAnotherCopyHoldsTheFile()
     const QByteArray held = expectedRecord(); // longer than the room it gets
     const int room = 40;
 
-    const std::thread::id ours = std::this_thread::get_id();
     std::atomic<bool> holding = false;
     std::atomic<bool> letGo = false;
     records::setBeforeCutBackForTests([&](int) {
-        if (std::this_thread::get_id() == ours)
+        if (!inAnotherCopy)
             return; // the Append's own failure, not the holder's
         holding = true;
         const QDeadlineTimer deadline(60000);
@@ -1273,7 +1295,7 @@ void TestRecords::appendNeverWritesWhileAnotherCopyHoldsTheFile()
     });
     {
         FileSizeLimit full(rlim_t(old.size()) + room); // the holder's, lifted before the Append
-        holder = std::thread([&] { holderResult = records::appendToFile(path, held); });
+        holder = std::thread([&] { holderResult = appendAsAnotherCopy(path, held); });
         QTRY_VERIFY_WITH_TIMEOUT(holding, 60000);
     }
     press("Command2", "class4a");
@@ -1293,6 +1315,209 @@ void TestRecords::appendNeverWritesWhileAnotherCopyHoldsTheFile()
     QCOMPARE(contentOf(path), old);
 #else
     QSKIP("needs a file size limit");
+#endif
+}
+
+#ifdef Q_OS_UNIX
+namespace {
+
+// What the screen shows of `widget` within `rect` (the widget's own
+// coordinates): the picture the window system holds, not one drawn afresh.
+QImage onScreen(QWidget &widget, const QRect &rect)
+{
+    QWidget *window = widget.window();
+    const QPoint at = widget.mapTo(window, rect.topLeft());
+    return window->screen()
+        ->grabWindow(window->winId(), at.x(), at.y(), rect.width(), rect.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// A window's close button, or Alt+F4, as the window manager passes it on.
+QEvent *closeFromTheWindowManager()
+{
+    auto *close = new QCloseEvent;
+    QSpontaneKeyEvent::setSpontaneous(close);
+    return close;
+}
+
+} // namespace
+#endif
+
+// Another copy of the program holds the file for longer than an Append
+// waits for it: the program's own ten seconds, not shortened. Meanwhile
+// the program goes on as a user sees it: a timer of the windows' thread
+// runs all along, the main window's clock ticks and is drawn anew, the
+// record window is drawn again where a window laid over it was taken away,
+// and the pointer is busy. What the user does meanwhile reaches nothing:
+// clicks on every button, keys in the name box and the window, the close
+// button of either window (Alt+F4 alike), whether it comes during the wait
+// or is still queued as the wait ends. Then the Append refuses, having
+// written nothing, and the record window stays open.
+void TestRecords::appendWaitsWithTheWindowsAnswering()
+{
+#ifdef Q_OS_UNIX
+    answerAndScore();
+    const QString path = fileIn("class4a.txt");
+    const QByteArray old = expectedHeader();
+    putFile(path, old);
+    // The other copy's lock, taken as an append takes it.
+    int held = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    const auto letGo = qScopeGuard([&held] { ::close(held); });
+    QVERIFY(held >= 0);
+    QCOMPARE(::flock(held, LOCK_EX | LOCK_NB), 0);
+
+    MainWindow &main = f.w();
+    main.show();
+    RecordFileWindow &w = RecordFileWindow::form();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QLabel *clock = child<QLabel>(&main, "Label64");
+    // The clock in sight beside the record window.
+    const QRect clockOnScreen(clock->mapToGlobal(QPoint()), clock->size());
+    if (w.frameGeometry().intersects(clockOnScreen))
+        w.move(w.x(), clockOnScreen.bottom() + 40);
+    QVERIFY(!w.frameGeometry().intersects(clockOnScreen));
+    auto *box = child<QLineEdit>(&w, "Text1");
+    box->setText("class4a");
+    // The record window on the screen as it draws itself now (its name
+    // box's cursor blinks).
+    const auto recordWindowShown = [&w] {
+        return onScreen(w, w.rect()) == w.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    QTRY_VERIFY(recordWindowShown());
+    const QImage clockBefore = onScreen(*clock, clock->rect());
+
+    // Input queued as the wait ends: put in the queue, as the system does,
+    // once the program's ten seconds are up.
+    QElapsedTimer sincePress;
+    std::atomic<bool> queuedAtTheEnd = false;
+    QList<std::pair<QObject *, QEvent *>> lastInput;
+    for (QPushButton *button : w.findChildren<QPushButton *>()) {
+        const QPointF at = QRectF(button->rect()).center();
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+            lastInput << std::pair<QObject *, QEvent *>(
+                button, new QMouseEvent(type, at, button->mapToGlobal(at), Qt::LeftButton,
+                                        type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                        Qt::NoModifier));
+    }
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+        lastInput << std::pair<QObject *, QEvent *>(box, new QKeyEvent(type, Qt::Key_Z, Qt::NoModifier, "z"));
+    for (QWidget *window : {static_cast<QWidget *>(&w), static_cast<QWidget *>(&main)})
+        lastInput << std::pair<QObject *, QEvent *>(window->windowHandle(), closeFromTheWindowManager());
+    const auto dropUnposted = qScopeGuard([&] {
+        if (!queuedAtTheEnd)
+            for (const auto &[receiver, event] : lastInput)
+                delete event;
+    });
+    std::atomic<int> waits = 0;
+    records::setLockedOutForTests([&] {
+        ++waits;
+        if (sincePress.elapsed() >= 9990 && !queuedAtTheEnd.exchange(true))
+            for (const auto &[receiver, event] : lastInput)
+                QCoreApplication::postEvent(receiver, event);
+    });
+
+    // The windows' thread during the wait, a step at a time.
+    QList<qint64> ticks;
+    bool pointerBusy = true;
+    qint64 clockDrawnAt = -1;
+    qint64 coverTakenAwayAt = -1;
+    qint64 recordWindowDrawnAt = -1;
+    QWidget cover(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    cover.setAutoFillBackground(true);
+    QPalette magenta = cover.palette();
+    magenta.setColor(QPalette::Window, Qt::magenta);
+    cover.setPalette(magenta);
+    const auto coverDrawn = [&cover] {
+        return cover.windowHandle() && cover.windowHandle()->isExposed()
+            && onScreen(cover, QRect(cover.width() / 2, cover.height() / 2, 1, 1)).pixel(0, 0) == qRgb(255, 0, 255);
+    };
+    int step = 0;
+    QTimer ticker;
+    ticker.setInterval(20);
+    connect(&ticker, &QTimer::timeout, this, [&] {
+        const qint64 now = sincePress.elapsed();
+        ticks << now;
+        const QCursor *pointer = QGuiApplication::overrideCursor();
+        pointerBusy = pointerBusy && pointer && pointer->shape() == Qt::WaitCursor;
+        switch (step) {
+        case 0: // clicks, keys and closes, as the user gives them
+            for (QPushButton *button : w.findChildren<QPushButton *>())
+                QTest::mouseClick(button, Qt::LeftButton);
+            QTest::keyClicks(box, "xy");
+            QTest::keyClick(box, Qt::Key_Backspace);
+            for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape, Qt::Key_Space})
+                QTest::keyClick(&w, key);
+            QTest::keyClick(&w, Qt::Key_F4, Qt::AltModifier);
+            for (QWidget *window : {static_cast<QWidget *>(&w), static_cast<QWidget *>(&main)}) {
+                const std::unique_ptr<QEvent> close(closeFromTheWindowManager());
+                QCoreApplication::sendEvent(window->windowHandle(), close.get());
+            }
+            f.clock.at = f.clock.at.addSecs(3600); // the time the clock is to show next
+            ++step;
+            break;
+        case 1: // the clock ticks by itself, and shows it
+            if (onScreen(*clock, clock->rect()) != clockBefore) {
+                clockDrawnAt = now;
+                cover.setGeometry(w.frameGeometry());
+                cover.show();
+                ++step;
+            }
+            break;
+        case 2: // a window over the record window, then taken away
+            if (coverDrawn()) {
+                cover.hide();
+                coverTakenAwayAt = now;
+                ++step;
+            }
+            break;
+        case 3:
+            if (recordWindowShown()) {
+                recordWindowDrawnAt = now;
+                ++step;
+            }
+            break;
+        }
+    });
+    ticker.start();
+    sincePress.start();
+    press("Command2", "class4a");
+    const qint64 waited = sincePress.elapsed();
+    ticker.stop();
+
+    QVERIFY(waits > 0);
+    QVERIFY2(waited >= 10000 && waited < 15000, qPrintable(QString("refused after %1 ms").arg(waited)));
+    QVERIFY(!ticks.isEmpty());
+    qint64 longestPause = ticks.first();
+    for (qsizetype i = 1; i < ticks.size(); ++i)
+        longestPause = std::max(longestPause, ticks[i] - ticks[i - 1]);
+    longestPause = std::max(longestPause, waited - ticks.last());
+    QVERIFY2(longestPause < 2000, qPrintable(QString("the windows' thread stood still for %1 ms").arg(longestPause)));
+    QVERIFY(pointerBusy);
+    QVERIFY2(clockDrawnAt >= 0 && clockDrawnAt < 10000, "the clock was not drawn anew during the wait");
+    QVERIFY2(recordWindowDrawnAt >= 0 && recordWindowDrawnAt < 10000,
+             qPrintable(QString("the record window, uncovered at %1 ms, was not drawn again during the wait")
+                            .arg(coverTakenAwayAt)));
+    QVERIFY(queuedAtTheEnd);
+
+    // Whatever was still queued is delivered now: it too reaches nothing.
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(fake->shown, QStringList{"frmQuestion_exit"}); // only the Append's own question
+    QCOMPARE(fake->messages.size(), 1);
+    QCOMPARE(fake->lastMessage(), writeFailed("class4a.txt", "The file is in use by another program."));
+    QVERIFY(desktop->choices.isEmpty());
+    QVERIFY(desktop->editorFiles.isEmpty());
+    QCOMPARE(box->text(), QString("class4a"));
+    QVERIFY(RecordFileWindow::isLoaded() && w.isVisible());
+    QVERIFY(main.isVisible());
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+    QCOMPARE(contentOf(path), old);
+    QCOMPARE(filesInSandbox(), (QStringList{"records", "records/class4a.txt"}));
+#else
+    QSKIP("holds the file with a Unix lock");
 #endif
 }
 

@@ -12,8 +12,8 @@
 # The X screen takes the first free display number of a range of eight,
 # from TAVRIN_X_DISPLAY where that is set (a number: 420 gives 420 to 427),
 # or else from 99 (99 to 106): on a machine shared with others, a range of
-# one's own. The suite needs the eight: its five runs here take at most
-# five at once, and test_underwm, which runs alone, fills the range. A
+# one's own. The suite needs the eight: its six runs here take at most
+# six at once, and test_underwm, which runs alone, fills the range. A
 # number is free when no X server holds it and no other run of this script
 # has claimed it, so that runs started together never race for one.
 # With none free it refuses (status 2) and says so, rather than go past

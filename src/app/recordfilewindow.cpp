@@ -6,6 +6,7 @@
 #include "questionnaire/domains.h"
 #include "text/records.h"
 #include "text/userdetails.h"
+#include "ui/busywait.h"
 #include "ui/desktop.h"
 #include "ui/dialogs.h"
 #include "ui/designunits.h"
@@ -13,13 +14,11 @@
 
 #include <QFont>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QScopeGuard>
 
 using namespace tav;
 using namespace tav::ui;
@@ -335,15 +334,11 @@ void RecordFileWindow::writeRecord(Write kind)
     if (create)
         bytes = records::fileLine(records::headerLine());
     bytes += records::fileLine(records::recordLine(currentRecord()));
-    const records::WriteResult result = [&] {
-        // The busy pointer while an Append may wait for another copy of the
-        // program, and back before any message. Qt hands it to X11 at once
-        // (the cursor change is flushed to the server), so it shows before
-        // the wait holds up the event loop.
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        const auto restore = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
-        return create ? records::writeNewFile(path, bytes) : records::appendToFile(path, bytes);
-    }();
+    // An Append may wait for another copy of the program, and either write
+    // may be slow on a network disk: the windows keep painting meanwhile,
+    // under the busy pointer, and take no input until the answer comes.
+    records::WriteResult result;
+    runWhileBusy([&] { result = create ? records::writeNewFile(path, bytes) : records::appendToFile(path, bytes); });
     if (!result.ok) {
         // English, as every message of this window.
         QString reason = records::failureReason(Lang::English, result);
