@@ -234,6 +234,18 @@ Lock lockForAppend(QFile &file)
     }
 }
 
+// Lets the lock go, then closes the file. Windows frees a lock left to the
+// close only when it gets round to it, and a copy waiting for the file
+// would wait that long too; elsewhere the close frees it at once.
+void closeLocked(QFile &file)
+{
+#ifdef Q_OS_WIN
+    OVERLAPPED whole{};
+    UnlockFileEx(reinterpret_cast<HANDLE>(_get_osfhandle(file.handle())), 0, MAXDWORD, MAXDWORD, &whole);
+#endif
+    file.close();
+}
+
 // The open file's size now, or -1 when the system cannot tell.
 qint64 sizeOf(const QFile &file)
 {
@@ -324,7 +336,7 @@ WriteResult openToAppend(const QString &path, QFile &file, bool &created)
         }
         if (tries == 1 || !removedSinceOpened(file))
             return opened;
-        file.close();
+        closeLocked(file);
     }
 }
 
@@ -352,7 +364,7 @@ bool removeMade(const QString &path, QFile &file)
     // file stays for that copy's line.
     if (!file.resize(0))
         return false;
-    file.close();
+    closeLocked(file);
     const HANDLE alone = CreateFileW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(path).utf16()),
                                      DELETE | FILE_READ_ATTRIBUTES, 0, nullptr, OPEN_EXISTING,
                                      FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -514,7 +526,7 @@ WriteResult appendToFile(const QString &path, const QByteArray &content)
     // is opened to append: every write lands at the end whatever the pointer.)
     if (size < 0 || !file.seek(size)) {
         const WriteResult failure = lastSystemFailure();
-        file.close();
+        closeLocked(file);
         return failure;
     }
 
@@ -523,7 +535,7 @@ WriteResult appendToFile(const QString &path, const QByteArray &content)
     if (writeAll(file, content, &written)) {
         if (beforeClose())
             beforeClose()(file.handle());
-        file.close();
+        closeLocked(file);
         if (file.error() == QFileDevice::NoError)
             return WriteResult::written();
         // Closed: what was written can no longer be taken back.
@@ -541,10 +553,12 @@ WriteResult appendToFile(const QString &path, const QByteArray &content)
     const qint64 now = sizeOf(file);
     if (now < 0) {
         failure.partLeft = written > 0 ? PartLeft::AtTheEnd : PartLeft::None;
+        closeLocked(file);
         return failure;
     }
     if (now != size + written) {
         failure.partLeft = written > 0 ? PartLeft::BeforeOthers : PartLeft::None;
+        closeLocked(file);
         return failure;
     }
     // The file this call made goes only while it holds nothing but this
@@ -553,6 +567,8 @@ WriteResult appendToFile(const QString &path, const QByteArray &content)
     const bool onlyThisPart = created && size == 0;
     if (!(onlyThisPart ? removeMade(path, file) : file.resize(size)))
         failure.partLeft = PartLeft::AtTheEnd;
+    if (file.isOpen())
+        closeLocked(file);
     return failure;
 }
 
