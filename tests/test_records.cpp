@@ -500,6 +500,7 @@ void TestRecords::cleanup()
     records::setBeforeCloseForTests({});
     records::setLockedOutForTests({});
     records::setBeforeLockForTests({});
+    records::setBeforeWriteForTests({});
     records::setLockWaitForTests(-1);
     desktop.reset();
     fake = nullptr;
@@ -1125,20 +1126,25 @@ void TestRecords::lineLeftThroughTheOpenFileIsTold()
 }
 
 // While an append is failing part way, something else adds a line to the
-// same file, between the failed write and its cut-back. The line is never
-// cut away. Another program, which does not wait for the append, puts its
-// line after the part written: the part stays, and the message says so.
-// Another copy of this program waits for the failed append to be taken
-// back (the file cut back, or removed when the append made it), then adds
-// its line to the file where it now stands.
+// same file: between the failed write and its cut-back, or between the
+// lock and the write. The line is never cut away. Another program, which
+// does not wait for the append, puts its line after the part written, or
+// before it: the part stays, and the message says where. Another copy of
+// this program waits for the failed append to be taken back (the file cut
+// back, or removed when the append made it), then adds its line to the
+// file where it now stands.
 void TestRecords::anotherWritersLineIsNeverCutAway_data()
 {
     QTest::addColumn<bool>("copyOfTheProgram"); // otherwise another program
     QTest::addColumn<bool>("fileThere");        // otherwise the failed append makes it
-    QTest::newRow("another program, file there") << false << true;
-    QTest::newRow("another program, file made") << false << false;
-    QTest::newRow("another copy, file there") << true << true;
-    QTest::newRow("another copy, file made") << true << false;
+    QTest::addColumn<bool>("beforeTheWrite");   // otherwise before the cut-back
+    for (const bool beforeTheWrite : {false, true}) {
+        const char *when = beforeTheWrite ? "before the write" : "before the cut-back";
+        QTest::addRow("another program, file there, %s", when) << false << true << beforeTheWrite;
+        QTest::addRow("another program, file made, %s", when) << false << false << beforeTheWrite;
+        QTest::addRow("another copy, file there, %s", when) << true << true << beforeTheWrite;
+        QTest::addRow("another copy, file made, %s", when) << true << false << beforeTheWrite;
+    }
 }
 
 void TestRecords::anotherWritersLineIsNeverCutAway()
@@ -1146,6 +1152,7 @@ void TestRecords::anotherWritersLineIsNeverCutAway()
 #ifdef Q_OS_UNIX
     QFETCH(bool, copyOfTheProgram);
     QFETCH(bool, fileThere);
+    QFETCH(bool, beforeTheWrite);
     answerAndScore();
     const QString path = fileIn("class4a.txt");
     const QByteArray old = fileThere ? expectedHeader() + "\"Old\",\"1\",\"F\",\"C\",\"E\",\"G\"\r\n" : QByteArray();
@@ -1153,6 +1160,9 @@ void TestRecords::anotherWritersLineIsNeverCutAway()
         putFile(path, old);
     const QByteArray other = "\"Other\",\"2\"\r\n"; // fits where the failed part was
     const QByteArray part = expectedRecord().left(40);
+    // Another program's line before the write takes room of its own.
+    const bool otherFirst = beforeTheWrite && !copyOfTheProgram;
+    const rlim_t room = rlim_t(old.size() + (otherFirst ? other.size() : 0) + part.size());
 
     std::thread copy;
     std::atomic<bool> copyWaits = false;
@@ -1160,9 +1170,9 @@ void TestRecords::anotherWritersLineIsNeverCutAway()
     std::atomic<bool> otherWritten = false;
     records::WriteResult copyResult;
     records::setLockedOutForTests([&] { copyWaits = true; });
-    records::setBeforeCutBackForTests([&](int) {
+    const auto otherWriter = [&](int) {
         if (inAnotherCopy)
-            return; // the copy's own append failing
+            return; // the copy's own append
         if (!copyOfTheProgram) {
             otherWritten = appendAsAnotherProgram(path, other);
             return;
@@ -1175,9 +1185,13 @@ void TestRecords::anotherWritersLineIsNeverCutAway()
         const QDeadlineTimer deadline(60000);
         while (!copyWaits && !copyDone && !deadline.hasExpired())
             std::this_thread::yield();
-    });
+    };
+    if (beforeTheWrite)
+        records::setBeforeWriteForTests(otherWriter);
+    else
+        records::setBeforeCutBackForTests(otherWriter);
     {
-        FileSizeLimit full(rlim_t(old.size()) + 40); // room for part of the record line
+        FileSizeLimit full(room); // room for part of the record line
         press("Command2", "class4a");
     }
     if (copy.joinable())
@@ -1188,6 +1202,12 @@ void TestRecords::anotherWritersLineIsNeverCutAway()
         QVERIFY(copyResult.ok);
         QCOMPARE(contentOf(path), old + other);
         QCOMPARE(fake->lastMessage(), failed);
+    } else if (beforeTheWrite) {
+        QVERIFY(otherWritten);
+        QCOMPARE(contentOf(path), old + other + part);
+        QCOMPARE(fake->lastMessage(), failed + "\nPart of a line was left at the end of the file, after a line that "
+                                               "another program added meanwhile: it was not taken back, so that that "
+                                               "line stays.");
     } else {
         QVERIFY(otherWritten);
         QCOMPARE(contentOf(path), old + part + other);

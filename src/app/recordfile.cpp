@@ -153,8 +153,9 @@ int lengthOnDisk(const QString &fileName)
 
 // Tests only: what happens between looking at a name and opening it,
 // between a failed write and its cut-back, between a whole write and the
-// file's closing, between opening the file to append and locking it, and
-// when an append finds the file locked by another.
+// file's closing, between opening the file to append and locking it,
+// between the lock and the write, and when an append finds the file locked
+// by another.
 std::function<void()> &beforeOpen()
 {
     static std::function<void()> hook;
@@ -171,6 +172,11 @@ std::function<void(int)> &beforeClose()
     return hook;
 }
 std::function<void(int)> &beforeLock()
+{
+    static std::function<void(int)> hook;
+    return hook;
+}
+std::function<void(int)> &beforeWrite()
 {
     static std::function<void(int)> hook;
     return hook;
@@ -256,6 +262,22 @@ qint64 sizeOf(const QFile &file)
 #else
     struct stat st {};
     return ::fstat(file.handle(), &st) == 0 ? qint64(st.st_size) : -1;
+#endif
+}
+
+// Where the open file's pointer stands, or -1 when the system cannot
+// tell: after a write, just past what it wrote (where the file is opened to
+// append, the end of the file as that write left it).
+qint64 positionOf(const QFile &file)
+{
+#ifdef Q_OS_WIN
+    LARGE_INTEGER at{};
+    return SetFilePointerEx(reinterpret_cast<HANDLE>(_get_osfhandle(file.handle())), LARGE_INTEGER{}, &at,
+                            FILE_CURRENT)
+        ? qint64(at.QuadPart)
+        : -1;
+#else
+    return qint64(::lseek(file.handle(), 0, SEEK_CUR));
 #endif
 }
 
@@ -529,6 +551,8 @@ WriteResult appendToFile(const QString &path, const QByteArray &content)
         closeLocked(file);
         return failure;
     }
+    if (beforeWrite())
+        beforeWrite()(file.handle());
 
     clearSystemError();
     qint64 written = 0;
@@ -545,19 +569,23 @@ WriteResult appendToFile(const QString &path, const QByteArray &content)
     }
 
     // Through what was opened, whatever stands at the name by now; and only
-    // while the file ends with this append's part: a line that another
-    // program added after it meanwhile stays, and so does the part.
+    // while the file is as this append's part left it: a line that another
+    // program added meanwhile stays, and so does the part.
     WriteResult failure = lastSystemFailure();
     if (beforeCutBack())
         beforeCutBack()(file.handle());
     const qint64 now = sizeOf(file);
+    const qint64 partEnd = positionOf(file);
     if (now < 0) {
         failure.partLeft = written > 0 ? PartLeft::AtTheEnd : PartLeft::None;
         closeLocked(file);
         return failure;
     }
     if (now != size + written) {
-        failure.partLeft = written > 0 ? PartLeft::BeforeOthers : PartLeft::None;
+        // The other line went in after the part, or (where it came between
+        // the lock and this write) before it, the part then ending the file.
+        const PartLeft where = partEnd == now ? PartLeft::AfterOthers : PartLeft::BeforeOthers;
+        failure.partLeft = written > 0 ? where : PartLeft::None;
         closeLocked(file);
         return failure;
     }
@@ -579,6 +607,8 @@ void setBeforeCutBackForTests(std::function<void(int)> hook) { beforeCutBack() =
 void setBeforeCloseForTests(std::function<void(int)> hook) { beforeClose() = std::move(hook); }
 
 void setBeforeLockForTests(std::function<void(int)> hook) { beforeLock() = std::move(hook); }
+
+void setBeforeWriteForTests(std::function<void(int)> hook) { beforeWrite() = std::move(hook); }
 
 void setLockedOutForTests(std::function<void()> hook) { lockedOut() = std::move(hook); }
 

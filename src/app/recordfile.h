@@ -101,6 +101,7 @@ enum class PartLeft {
     None,
     AtTheEnd,     // it could not be taken back
     BeforeOthers, // another program added to the file after it: left, so that that stays
+    AfterOthers,  // another program added to the file before it: left at the end, so that that stays
 };
 
 struct WriteResult {
@@ -124,13 +125,14 @@ WriteResult writeNewFile(const QString &path, const QByteArray &content);
 // the file is cut back to the size it had when this append took it (or
 // removed, when this call created it and it holds nothing but the part
 // written), so no half line stays behind; but never while another
-// program's line follows the part written, which stays then. Copies of the
-// program take turns through a lock on the file, so that none cuts into
-// another's line: one never writes while another holds the lock, and gives
-// up after a wait (about ten seconds) with nothing written (InUse). Only
-// where the disk has no locks does an append go on without one. It never
-// waits on the file: whatever stands at the name when it is opened, not
-// only when it was looked at, must be a regular file.
+// program's line has gone into the file since, which stays then, and the
+// part with it. Copies of the program take turns through a lock on the
+// file, so that none cuts into another's line: one never writes while
+// another holds the lock, and gives up after a wait (about ten seconds)
+// with nothing written (InUse). Only where the disk has no locks does an
+// append go on without one. It never waits on the file: whatever stands at
+// the name when it is opened, not only when it was looked at, must be a
+// regular file.
 WriteResult appendToFile(const QString &path, const QByteArray &content);
 // Tests only: `hook` runs in writeNewFile() and appendToFile() between
 // looking at the name and opening it; empty for none.
@@ -141,8 +143,10 @@ void setBeforeOpenForTests(std::function<void()> hook);
 void setBeforeCutBackForTests(std::function<void(int handle)> hook);
 void setBeforeCloseForTests(std::function<void(int handle)> hook);
 // Tests only: `hook` runs in appendToFile() with the open file's handle,
-// once the file is opened and before it is locked; empty for none.
+// once the file is opened and before it is locked, or once it is locked
+// and its size noted, before the write; empty for none.
 void setBeforeLockForTests(std::function<void(int handle)> hook);
+void setBeforeWriteForTests(std::function<void(int handle)> hook);
 // Tests only: `hook` runs each time appendToFile() finds the file locked
 // by another append (from any thread); empty for none.
 void setLockedOutForTests(std::function<void()> hook);

@@ -346,6 +346,8 @@ void RecordFileWindow::writeRecord(Write kind)
             reason += QLatin1Char('\n') + qs(txt::kRecordPartLeft);
         else if (result.partLeft == records::PartLeft::BeforeOthers)
             reason += QLatin1Char('\n') + qs(txt::kRecordPartLeftBeforeOthers);
+        else if (result.partLeft == records::PartLeft::AfterOthers)
+            reason += QLatin1Char('\n') + qs(txt::kRecordPartLeftAfterOthers);
         message(this, txt::recordWriteFailedMessage(shown, reason));
         return; // the window stays open for another try
     }

@@ -48,6 +48,9 @@ const char *const kRecordPartLeft = "Part of a line was left at the end of the f
 const char *const kRecordPartLeftBeforeOthers =
     "Part of a line was left in the file, before a line that another program added meanwhile: it was not taken "
     "back, so that that line stays.";
+const char *const kRecordPartLeftAfterOthers =
+    "Part of a line was left at the end of the file, after a line that another program added meanwhile: it was "
+    "not taken back, so that that line stays.";
 
 QString editorNotStartedMessage(const QString &path)
 {

@@ -40,9 +40,10 @@ QString recordAppendedMessage(const QString &path, const QString &userName);
 QString recordWriteFailedMessage(const QString &path, const QString &reason);
 // After the reason, when an append failed part way and its part stays in
 // the file: it could not be taken back, or another program's line follows
-// it.
+// it, or went in before it.
 extern const char *const kRecordPartLeft;
 extern const char *const kRecordPartLeftBeforeOthers;
+extern const char *const kRecordPartLeftAfterOthers;
 // Display on Notepad: no editor could be started for the file, or the one
 // started failed (none installed, no such file yet).
 QString editorNotStartedMessage(const QString &path);
