@@ -35,6 +35,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #endif
 
@@ -213,6 +214,49 @@ bool appendAsAnotherProgram(const QString &path, const QByteArray &line)
     ::close(fd);
     return whole;
 }
+
+// What a copy of the program killed part way through its append leaves:
+// the file locked, `part` written, then the copy gone, its lock with it.
+// The copy is a process of its own that does what an append does (open to
+// append, lock, write), then stops until it is killed; kill() kills it.
+class CopyKilledMidAppend {
+public:
+    CopyKilledMidAppend(const QString &path, const QByteArray &part)
+    {
+        const QByteArray name = QFile::encodeName(path);
+        int ready[2];
+        if (::pipe(ready) != 0)
+            return;
+        m_pid = ::fork();
+        if (m_pid == 0) { // only calls that a child of a threaded program may make
+            const int fd = ::open(name.constData(), O_WRONLY | O_APPEND | O_CREAT, 0666);
+            const bool wrote = fd >= 0 && ::flock(fd, LOCK_EX) == 0
+                && ::write(fd, part.constData(), size_t(part.size())) == ssize_t(part.size());
+            if (::write(ready[1], wrote ? "y" : "n", 1) != 1 || !wrote)
+                ::_exit(1);
+            for (;;)
+                ::pause();
+        }
+        ::close(ready[1]);
+        char answer = 0;
+        m_holding = m_pid > 0 && ::read(ready[0], &answer, 1) == 1 && answer == 'y';
+        ::close(ready[0]);
+    }
+    ~CopyKilledMidAppend() { kill(); }
+    bool holding() const { return m_holding; } // the lock held and the part written
+    void kill()
+    {
+        if (m_pid <= 0)
+            return;
+        ::kill(m_pid, SIGKILL);
+        ::waitpid(m_pid, nullptr, 0);
+        m_pid = -1;
+    }
+
+private:
+    pid_t m_pid = -1;
+    bool m_holding = false;
+};
 #endif
 
 // Set in a thread that stands for another copy of the program, so that a
@@ -397,6 +441,12 @@ private slots:
     void lineAddedBeforeTheLockStaysInAFileTheAppendMade();
     void appendNeverWritesWhileAnotherCopyHoldsTheFile();
     void appendWaitsWithTheWindowsAnswering();
+    void lineStartsALineOfItsOwn_data();
+    void lineStartsALineOfItsOwn();
+    void unreadableFileGetsALineEndFirst_data();
+    void unreadableFileGetsALineEndFirst();
+    void killedCopysPartIsFollowedByALineOfItsOwn_data();
+    void killedCopysPartIsFollowedByALineOfItsOwn();
     void busyPointerOnlyWhileWriting_data();
     void busyPointerOnlyWhileWriting();
 #ifdef Q_OS_UNIX
@@ -816,11 +866,12 @@ void TestRecords::appendAddsOnlyTheRecordLine()
 
 void TestRecords::appendKeepsOldBytesUntouched()
 {
-    // Not valid in any one 8-bit reading, and no line end at the end.
+    // Not valid in any one 8-bit reading, and no line end at the end: the
+    // line starts a line of its own after it.
     const QByteArray old("caf\xE9 \xC3(\r\n\x81\x8D tail", 16);
     putFile(fileIn("old.txt"), old);
     press("Command2", "old");
-    QCOMPARE(contentOf(fileIn("old.txt")), old + expectedRecord());
+    QCOMPARE(contentOf(fileIn("old.txt")), old + "\r\n" + expectedRecord());
 }
 
 void TestRecords::appendToMissingFileWritesNoHeader()
@@ -1132,19 +1183,28 @@ void TestRecords::lineLeftThroughTheOpenFileIsTold()
 // before it: the part stays, and the message says where. Another copy of
 // this program waits for the failed append to be taken back (the file cut
 // back, or removed when the append made it), then adds its line to the
-// file where it now stands.
+// file where it now stands. Where the file ended part way through a line,
+// the line end the failed append wrote before its part goes and stays with
+// that part.
 void TestRecords::anotherWritersLineIsNeverCutAway_data()
 {
     QTest::addColumn<bool>("copyOfTheProgram"); // otherwise another program
     QTest::addColumn<bool>("fileThere");        // otherwise the failed append makes it
+    QTest::addColumn<QByteArray>("old");
+    QTest::addColumn<QByteArray>("lineEnd");    // what an append writes before its line
     QTest::addColumn<bool>("beforeTheWrite");   // otherwise before the cut-back
-    for (const bool beforeTheWrite : {false, true}) {
-        const char *when = beforeTheWrite ? "before the write" : "before the cut-back";
-        QTest::addRow("another program, file there, %s", when) << false << true << beforeTheWrite;
-        QTest::addRow("another program, file made, %s", when) << false << false << beforeTheWrite;
-        QTest::addRow("another copy, file there, %s", when) << true << true << beforeTheWrite;
-        QTest::addRow("another copy, file made, %s", when) << true << false << beforeTheWrite;
-    }
+    const QByteArray whole = expectedHeader() + "\"Old\",\"1\",\"F\",\"C\",\"E\",\"G\"\r\n";
+    for (const bool beforeTheWrite : {false, true})
+        for (const bool copy : {false, true}) {
+            const char *when = beforeTheWrite ? "before the write" : "before the cut-back";
+            const char *who = copy ? "another copy" : "another program";
+            QTest::addRow("%s, file there, %s", who, when)
+                << copy << true << whole << QByteArray() << beforeTheWrite;
+            QTest::addRow("%s, file ending part way through a line, %s", who, when)
+                << copy << true << whole + "\"Part\",\"9" << QByteArray("\r\n") << beforeTheWrite;
+            QTest::addRow("%s, file made, %s", who, when)
+                << copy << false << QByteArray() << QByteArray() << beforeTheWrite;
+        }
 }
 
 void TestRecords::anotherWritersLineIsNeverCutAway()
@@ -1152,14 +1212,15 @@ void TestRecords::anotherWritersLineIsNeverCutAway()
 #ifdef Q_OS_UNIX
     QFETCH(bool, copyOfTheProgram);
     QFETCH(bool, fileThere);
+    QFETCH(QByteArray, old);
+    QFETCH(QByteArray, lineEnd);
     QFETCH(bool, beforeTheWrite);
     answerAndScore();
     const QString path = fileIn("class4a.txt");
-    const QByteArray old = fileThere ? expectedHeader() + "\"Old\",\"1\",\"F\",\"C\",\"E\",\"G\"\r\n" : QByteArray();
     if (fileThere)
         putFile(path, old);
     const QByteArray other = "\"Other\",\"2\"\r\n"; // fits where the failed part was
-    const QByteArray part = expectedRecord().left(40);
+    const QByteArray part = (lineEnd + expectedRecord()).left(40);
     // Another program's line before the write takes room of its own.
     const bool otherFirst = beforeTheWrite && !copyOfTheProgram;
     const rlim_t room = rlim_t(old.size() + (otherFirst ? other.size() : 0) + part.size());
@@ -1200,7 +1261,7 @@ void TestRecords::anotherWritersLineIsNeverCutAway()
     const QString failed = writeFailed("class4a.txt", kPastTheSizeLimit);
     if (copyOfTheProgram) {
         QVERIFY(copyResult.ok);
-        QCOMPARE(contentOf(path), old + other);
+        QCOMPARE(contentOf(path), old + lineEnd + other);
         QCOMPARE(fake->lastMessage(), failed);
     } else if (beforeTheWrite) {
         QVERIFY(otherWritten);
@@ -1538,6 +1599,170 @@ void TestRecords::appendWaitsWithTheWindowsAnswering()
     QCOMPARE(filesInSandbox(), (QStringList{"records", "records/class4a.txt"}));
 #else
     QSKIP("holds the file with a Unix lock");
+#endif
+}
+
+// A line an Append writes always starts a line of its own, whatever the
+// file ends with, written through the record window or by the append that
+// every copy of the program makes: after a line end, or in an empty file,
+// nothing more; after part of a line (as a copy of the program killed
+// while it wrote leaves it), a CR LF; after a lone CR (killed between the
+// two), the LF it lacks. Every earlier byte stays as it was. Where the
+// write fails part way, the file is as it was before it, the line end it
+// wrote taken back too.
+void TestRecords::lineStartsALineOfItsOwn_data()
+{
+    QTest::addColumn<bool>("fileThere");
+    QTest::addColumn<QByteArray>("old");
+    QTest::addColumn<QByteArray>("lineEnd"); // what must come between it and the line
+    QTest::addColumn<bool>("window");        // otherwise another copy's append
+    QTest::addColumn<bool>("fails");         // part way
+    const QByteArray whole = expectedHeader() + "\"Old\",\"1\",\"F\",\"C\",\"E\",\"G\"\r\n";
+    struct Ending {
+        const char *name;
+        bool fileThere;
+        QByteArray old;
+        QByteArray lineEnd;
+    };
+    const Ending endings[] = {
+        {"no file", false, "", ""},
+        {"an empty file", true, "", ""},
+        {"whole lines", true, whole, ""},
+        {"LF line ends", true, "a\nb\n", ""},
+        {"part of a line", true, whole + "\"Part\",\"9", "\r\n"},
+        {"part of a line ending in CR", true, whole + "\"Part\",\"9\"\r", "\n"},
+        {"one letter", true, "x", "\r\n"},
+    };
+    for (const bool window : {true, false})
+        for (const bool fails : {false, true})
+            for (const Ending &e : endings)
+                QTest::addRow("%s, %s%s", window ? "Append" : "another copy", e.name, fails ? ", fails part way" : "")
+                    << e.fileThere << e.old << e.lineEnd << window << fails;
+}
+
+void TestRecords::lineStartsALineOfItsOwn()
+{
+    QFETCH(bool, fileThere);
+    QFETCH(QByteArray, old);
+    QFETCH(QByteArray, lineEnd);
+    QFETCH(bool, window);
+    QFETCH(bool, fails);
+#ifndef Q_OS_UNIX
+    if (fails)
+        QSKIP("needs a file size limit");
+#endif
+    answerAndScore();
+    const QString path = fileIn("class4a.txt");
+    if (fileThere)
+        putFile(path, old);
+    records::WriteResult copyResult;
+    {
+#ifdef Q_OS_UNIX
+        // Room for the line end and part of the line.
+        std::optional<FileSizeLimit> full;
+        if (fails)
+            full.emplace(rlim_t(old.size() + lineEnd.size() + 10));
+#endif
+        if (window)
+            press("Command2", "class4a");
+        else
+            copyResult = appendAsAnotherCopy(path, expectedRecord());
+    }
+    if (fails) {
+        QCOMPARE(QFileInfo::exists(path), fileThere);
+        if (fileThere)
+            QCOMPARE(contentOf(path), old);
+    } else {
+        QCOMPARE(contentOf(path), old + lineEnd + expectedRecord());
+    }
+    if (!window) {
+        QCOMPARE(copyResult.ok, !fails);
+        QCOMPARE(copyResult.partLeft, records::PartLeft::None);
+    } else if (fails) {
+        QCOMPARE(fake->lastMessage(), writeFailed("class4a.txt", kPastTheSizeLimit));
+    } else {
+        QCOMPARE(fake->lastMessage(), "User Aminah's Record Appended to File " + shown("class4a.txt"));
+    }
+}
+
+// A file that may be written but not read is appended to as before; how it
+// ends cannot be known, so the line starts after a line end all the same:
+// an empty line at worst, never a line glued to part of another.
+void TestRecords::unreadableFileGetsALineEndFirst_data()
+{
+    QTest::addColumn<QByteArray>("old");
+    const QByteArray whole = expectedHeader() + "\"Old\",\"1\",\"F\",\"C\",\"E\",\"G\"\r\n";
+    QTest::newRow("whole lines") << whole;
+    QTest::newRow("part of a line") << whole + "\"Part\",\"9";
+}
+
+void TestRecords::unreadableFileGetsALineEndFirst()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(QByteArray, old);
+    answerAndScore();
+    const QString path = fileIn("class4a.txt");
+    putFile(path, old);
+    QVERIFY(QFile::setPermissions(path, QFile::WriteOwner));
+    {
+        PermissionBitsOnly bitsOnly;
+        if (QFile(path).open(QIODevice::ReadOnly))
+            QSKIP("this user reads files whatever their permissions");
+        press("Command2", "class4a");
+    }
+    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+    QCOMPARE(contentOf(path), old + "\r\n" + expectedRecord());
+    QCOMPARE(fake->lastMessage(), "User Aminah's Record Appended to File " + shown("class4a.txt"));
+#else
+    QSKIP("sets Unix permission bits");
+#endif
+}
+
+// A copy of the program killed part way through its append leaves part of
+// a line, which nothing takes back. An Append after it, pressed once that
+// copy is gone or while it still held the file (killed during the wait),
+// starts its line on a line of its own: the broken row stays as it was,
+// the line follows it whole, and the user is told it was appended.
+void TestRecords::killedCopysPartIsFollowedByALineOfItsOwn_data()
+{
+    QTest::addColumn<bool>("duringTheWait");
+    QTest::addColumn<int>("partLength"); // of a whole line
+    QTest::addColumn<QByteArray>("lineEnd");
+    for (const bool duringTheWait : {false, true}) {
+        const char *when = duringTheWait ? "killed during the wait" : "killed before the Append";
+        QTest::addRow("%s, part of a line", when) << duringTheWait << 40 << QByteArray("\r\n");
+        QTest::addRow("%s, all but the LF", when) << duringTheWait << -1 << QByteArray("\n");
+    }
+}
+
+void TestRecords::killedCopysPartIsFollowedByALineOfItsOwn()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(bool, duringTheWait);
+    QFETCH(int, partLength);
+    QFETCH(QByteArray, lineEnd);
+    answerAndScore();
+    const QString path = fileIn("class4a.txt");
+    const QByteArray old = expectedHeader() + "\"Old\",\"1\",\"F\",\"C\",\"E\",\"G\"\r\n";
+    putFile(path, old);
+    const QByteArray killedCopysLine = "\"Other\",\"2\",\"F\",\"C\",\"E\",\"G\"" + QByteArray(72 * 2, ',') + "\r\n";
+    const QByteArray part = partLength < 0 ? killedCopysLine.chopped(1) : killedCopysLine.left(partLength);
+    CopyKilledMidAppend copy(path, part);
+    QVERIFY(copy.holding());
+    std::atomic<int> waits = 0;
+    if (duringTheWait)
+        records::setLockedOutForTests([&] {
+            if (waits++ == 0)
+                copy.kill();
+        });
+    else
+        copy.kill();
+    press("Command2", "class4a");
+    QCOMPARE(waits > 0, duringTheWait);
+    QCOMPARE(contentOf(path), old + part + lineEnd + expectedRecord());
+    QCOMPARE(fake->lastMessage(), "User Aminah's Record Appended to File " + shown("class4a.txt"));
+#else
+    QSKIP("kills a process part way through a Unix append");
 #endif
 }
 

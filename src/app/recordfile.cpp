@@ -295,6 +295,24 @@ bool removedSinceOpened(const QFile &file)
 #endif
 }
 
+// What this append writes before its line, so that the line starts a line
+// of its own: nothing where the file is empty or ends with a line end; the
+// rest of a CR LF where it ends part way through a line (as a copy of the
+// program killed while it wrote leaves it). Where the end cannot be read, a
+// line end all the same: an empty line at worst, never a line glued to
+// another one's part.
+QByteArray lineStartAfter(QFile &file, qint64 size)
+{
+    if (size == 0)
+        return {};
+    char last = 0;
+    if (!file.isReadable() || !file.seek(size - 1) || file.read(&last, 1) != 1)
+        return QByteArrayLiteral("\r\n");
+    if (last == '\n')
+        return {};
+    return last == '\r' ? QByteArrayLiteral("\n") : QByteArrayLiteral("\r\n");
+}
+
 // Opens the file at `path` to add to it, creating it when nothing is
 // there; `created` tells whether this call made it. Nothing waits: a named
 // pipe that took the file's place since it was looked at would wait for a
@@ -303,15 +321,20 @@ bool removedSinceOpened(const QFile &file)
 WriteResult openOnce(const QString &path, QFile &file, bool &created)
 {
     // Unbuffered, so that nothing left in a buffer is written after the
-    // file has been cut back.
-    const QIODevice::OpenMode mode = QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered;
+    // file has been cut back. Readable where the file may be read, so that
+    // its last byte tells whether it ends part way through a line.
+    const QIODevice::OpenMode mode = QIODevice::Append | QIODevice::Unbuffered;
 #ifdef Q_OS_UNIX
     const QByteArray name = QFile::encodeName(path);
-    const int flags = O_WRONLY | O_APPEND | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
-    int fd = ::open(name.constData(), flags | O_CREAT | O_EXCL, 0666);
+    constexpr int flags = O_APPEND | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    const auto openWith = [&name](int more) {
+        const int fd = ::open(name.constData(), O_RDWR | flags | more, 0666);
+        return fd < 0 && errno == EACCES ? ::open(name.constData(), O_WRONLY | flags | more, 0666) : fd;
+    };
+    int fd = openWith(O_CREAT | O_EXCL);
     created = fd >= 0;
     if (fd < 0 && errno == EEXIST) // the file, or a link to it (made when missing)
-        fd = ::open(name.constData(), flags | O_CREAT, 0666);
+        fd = openWith(O_CREAT);
     if (fd < 0)
         return systemFailure(errno);
     struct stat st {};
@@ -322,8 +345,10 @@ WriteResult openOnce(const QString &path, QFile &file, bool &created)
     // Blocking again for the writes: a regular file never waits anyway,
     // and a write is then never cut short for want of waiting.
     const int state = ::fcntl(fd, F_GETFL);
+    const QIODevice::OpenMode access =
+        (state & O_ACCMODE) == O_RDWR ? QIODevice::ReadWrite : QIODevice::WriteOnly;
     if (state == -1 || ::fcntl(fd, F_SETFL, state & ~O_NONBLOCK) == -1
-        || !file.open(fd, mode, QFileDevice::AutoCloseHandle)) {
+        || !file.open(fd, access | mode, QFileDevice::AutoCloseHandle)) {
         const int code = errno;
         ::close(fd);
         if (created)
@@ -334,7 +359,7 @@ WriteResult openOnce(const QString &path, QFile &file, bool &created)
     const QFileInfo info(path);
     created = !info.exists() && !info.isSymLink();
     file.setFileName(path);
-    if (!file.open(mode))
+    if (!file.open(QIODevice::ReadWrite | mode) && !file.open(QIODevice::WriteOnly | mode))
         return lastSystemFailure();
 #endif
     return WriteResult::written();
@@ -542,10 +567,12 @@ WriteResult appendToFile(const QString &path, const QByteArray &content)
         return opened;
     clearSystemError();
     const qint64 size = sizeOf(file); // locked: what the file held before this line
+    const QByteArray line = size < 0 ? QByteArray() : lineStartAfter(file, size) + content;
     // At that end: Windows writes where the file pointer stands, which the
     // open put at the end as it was then, so a line another copy added while
     // this one waited for the lock would be written over. (Elsewhere the file
     // is opened to append: every write lands at the end whatever the pointer.)
+    clearSystemError();
     if (size < 0 || !file.seek(size)) {
         const WriteResult failure = lastSystemFailure();
         closeLocked(file);
@@ -556,7 +583,7 @@ WriteResult appendToFile(const QString &path, const QByteArray &content)
 
     clearSystemError();
     qint64 written = 0;
-    if (writeAll(file, content, &written)) {
+    if (writeAll(file, line, &written)) {
         if (beforeClose())
             beforeClose()(file.handle());
         closeLocked(file);
@@ -570,7 +597,8 @@ WriteResult appendToFile(const QString &path, const QByteArray &content)
 
     // Through what was opened, whatever stands at the name by now; and only
     // while the file is as this append's part left it: a line that another
-    // program added meanwhile stays, and so does the part.
+    // program added meanwhile stays, and so does the part (with the line end
+    // written before it). The cut-back takes both.
     WriteResult failure = lastSystemFailure();
     if (beforeCutBack())
         beforeCutBack()(file.handle());

@@ -121,18 +121,21 @@ struct WriteResult {
 // target the call fails and the old file stays as it was. Both calls
 // refuse a name held by anything but a regular file (folder, named pipe).
 WriteResult writeNewFile(const QString &path, const QByteArray &content);
-// Adds to the end of the file, creating it when missing. On any failure
-// the file is cut back to the size it had when this append took it (or
-// removed, when this call created it and it holds nothing but the part
-// written), so no half line stays behind; but never while another
-// program's line has gone into the file since, which stays then, and the
-// part with it. Copies of the program take turns through a lock on the
-// file, so that none cuts into another's line: one never writes while
-// another holds the lock, and gives up after a wait (about ten seconds)
-// with nothing written (InUse). Only where the disk has no locks does an
-// append go on without one. It never waits on the file: whatever stands at
-// the name when it is opened, not only when it was looked at, must be a
-// regular file.
+// Adds to the end of the file, creating it when missing. The content
+// always starts a line of its own: where the file ends part way through a
+// line (a copy of the program killed while it wrote), a line end goes
+// first, or the LF that a lone CR lacks; every earlier byte stays as it
+// was. On any failure the file is cut back to the size it had when this
+// append took it, that line end included (or removed, when this call
+// created it and it holds nothing but the part written), so no half line
+// stays behind; but never while another program's line has gone into the
+// file since, which stays then, and the part with it. Copies of the program
+// take turns through a lock on the file, so that none cuts into another's
+// line: one never writes while another holds the lock, and gives up after
+// a wait (about ten seconds) with nothing written (InUse). Only where the
+// disk has no locks does an append go on without one. It never waits on
+// the file: whatever stands at the name when it is opened, not only when it
+// was looked at, must be a regular file.
 WriteResult appendToFile(const QString &path, const QByteArray &content);
 // Tests only: `hook` runs in writeNewFile() and appendToFile() between
 // looking at the name and opening it; empty for none.
