@@ -447,6 +447,8 @@ private slots:
     void unreadableFileGetsALineEndFirst();
     void killedCopysPartIsFollowedByALineOfItsOwn_data();
     void killedCopysPartIsFollowedByALineOfItsOwn();
+    void fileMovedDuringTheWait_data();
+    void fileMovedDuringTheWait();
     void busyPointerOnlyWhileWriting_data();
     void busyPointerOnlyWhileWriting();
 #ifdef Q_OS_UNIX
@@ -1763,6 +1765,100 @@ void TestRecords::killedCopysPartIsFollowedByALineOfItsOwn()
     QCOMPARE(fake->lastMessage(), "User Aminah's Record Appended to File " + shown("class4a.txt"));
 #else
     QSKIP("kills a process part way through a Unix append");
+#endif
+}
+
+// The record file moved while an Append waits for it (another copy of the
+// program holds it): an editor that saves by renaming the old file to a
+// backup and writing the new one, someone who renames the file to keep it,
+// or removes it. The line goes into the file at the name, made afresh when
+// nothing is there, and the moved file stays byte for byte. Should the
+// file be moved away at every try, nothing is written, anywhere, and the
+// message says why. A link at the name is no move: the line goes into the
+// file it leads to.
+void TestRecords::fileMovedDuringTheWait_data()
+{
+    QTest::addColumn<QString>("what");
+    for (const char *what : {"an editor's save", "renamed away", "removed", "link at the name", "moved at every try"})
+        QTest::newRow(what) << QString(what);
+}
+
+void TestRecords::fileMovedDuringTheWait()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(QString, what);
+    answerAndScore();
+    const QString path = fileIn("class4a.txt");
+    const QByteArray old = expectedHeader() + "\"Old\",\"1\",\"F\",\"C\",\"E\",\"G\"\r\n";
+    const QByteArray saved = expectedHeader() + "\"Edited\",\"1\",\"F\",\"C\",\"E\",\"G\"\r\n";
+    const bool link = what == "link at the name";
+    const QString file = link ? fileIn("shared.txt") : path;
+    putFile(file, old);
+    if (link)
+        QVERIFY(QFile::link("shared.txt", path));
+    int held = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    const auto letGo = qScopeGuard([&held] {
+        if (held >= 0)
+            ::close(held);
+    });
+    QVERIFY(held >= 0);
+    QCOMPARE(::flock(held, LOCK_EX | LOCK_NB), 0);
+
+    int moves = 0;
+    bool moved = true;
+    const auto moveAway = [&] {
+        ++moves;
+        if (what == "removed")
+            moved = QFile::remove(path);
+        else if (!link)
+            moved = QFile::rename(path, path + ".bak" + QString::number(moves));
+        if (what == "an editor's save" || what == "moved at every try")
+            putFile(path, saved);
+    };
+    if (what == "moved at every try") {
+        ::close(held); // nothing to wait for: the moves come before each lock
+        held = -1;
+        records::setBeforeLockForTests([&](int) { moveAway(); });
+    } else {
+        records::setLockedOutForTests([&] {
+            if (held < 0)
+                return;
+            moveAway();
+            ::close(held);
+            held = -1;
+        });
+    }
+    press("Command2", "class4a");
+    QVERIFY(moved);
+
+    if (what == "moved at every try") {
+        QCOMPARE(moves, 3);
+        QCOMPARE(fake->lastMessage(), writeFailed("class4a.txt", "The file was moved or replaced by another program "
+                                                                 "while this one waited to write to it."));
+        QVERIFY(RecordFileWindow::isLoaded());
+        QCOMPARE(filesInSandbox(), (QStringList{"records", "records/class4a.txt", "records/class4a.txt.bak1",
+                                                "records/class4a.txt.bak2", "records/class4a.txt.bak3"}));
+        QCOMPARE(contentOf(path + ".bak1"), old);
+        for (const QString &name : {path + ".bak2", path + ".bak3", path})
+            QCOMPARE(contentOf(name), saved);
+        return;
+    }
+    QCOMPARE(moves, 1);
+    QCOMPARE(fake->lastMessage(), "User Aminah's Record Appended to File " + shown("class4a.txt"));
+    if (link) {
+        QVERIFY(QFileInfo(path).isSymLink());
+        QCOMPARE(contentOf(file), old + expectedRecord());
+        return;
+    }
+    QCOMPARE(contentOf(path), (what == "an editor's save" ? saved : QByteArray()) + expectedRecord());
+    if (what == "removed") {
+        QCOMPARE(filesInSandbox(), (QStringList{"records", "records/class4a.txt"}));
+    } else {
+        QCOMPARE(filesInSandbox(), (QStringList{"records", "records/class4a.txt", "records/class4a.txt.bak1"}));
+        QCOMPARE(contentOf(path + ".bak1"), old);
+    }
+#else
+    QSKIP("moves a file that is open, which Windows does not allow");
 #endif
 }
 

@@ -281,17 +281,24 @@ qint64 positionOf(const QFile &file)
 #endif
 }
 
-// Whether the open file has been removed from its folder meanwhile: a
-// failed append of another copy removed the file it had made while this
-// one waited for it.
-bool removedSinceOpened(const QFile &file)
+// Whether the open file is no longer the one at its name: removed
+// meanwhile (a failed append of another copy removed the file it had made
+// while this one waited for it), or moved away (an editor that saves by
+// renaming the old file to a backup and writing a new one). A link at the
+// name counts by the file it leads to.
+bool goneFromItsName(const QString &path, const QFile &file)
 {
 #ifdef Q_OS_UNIX
-    struct stat st {};
-    return ::fstat(file.handle(), &st) == 0 && st.st_nlink == 0;
+    struct stat opened {};
+    struct stat named {};
+    if (::fstat(file.handle(), &opened) != 0)
+        return false; // cannot tell: as opened
+    return ::stat(QFile::encodeName(path).constData(), &named) != 0 || opened.st_dev != named.st_dev
+        || opened.st_ino != named.st_ino;
 #else
+    Q_UNUSED(path);
     Q_UNUSED(file);
-    return false; // an open file cannot be removed here
+    return false; // an open file can be neither removed nor renamed here
 #endif
 }
 
@@ -365,10 +372,13 @@ WriteResult openOnce(const QString &path, QFile &file, bool &created)
     return WriteResult::written();
 }
 
-// openOnce(), then the lock. A file removed while this append waited for
-// it is opened afresh: a line written into it would be lost. While another
-// copy holds the file past the wait, nothing is written: the file is left
-// as it is, even one this call made, since that copy may be adding to it.
+// openOnce(), then the lock. A file no longer at its name once locked
+// (removed or moved away while this append waited for it) is opened
+// afresh: a line written into it would be lost, or land where the user
+// does not look. Should that go on past a few tries, nothing is written.
+// While another copy holds the file past the wait, nothing is written
+// either: the file is left as it is, even one this call made, since that
+// copy may be adding to it.
 WriteResult openToAppend(const QString &path, QFile &file, bool &created)
 {
     for (int tries = 3;; --tries) {
@@ -381,9 +391,11 @@ WriteResult openToAppend(const QString &path, QFile &file, bool &created)
             file.close();
             return WriteResult::failed(SaveProblem::InUse);
         }
-        if (tries == 1 || !removedSinceOpened(file))
+        if (!goneFromItsName(path, file))
             return opened;
         closeLocked(file);
+        if (tries == 1)
+            return WriteResult::failed(SaveProblem::MovedMeanwhile);
     }
 }
 

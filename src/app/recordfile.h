@@ -133,9 +133,12 @@ WriteResult writeNewFile(const QString &path, const QByteArray &content);
 // take turns through a lock on the file, so that none cuts into another's
 // line: one never writes while another holds the lock, and gives up after
 // a wait (about ten seconds) with nothing written (InUse). Only where the
-// disk has no locks does an append go on without one. It never waits on
-// the file: whatever stands at the name when it is opened, not only when it
-// was looked at, must be a regular file.
+// disk has no locks does an append go on without one. It writes only into
+// the file at the name once it holds the lock: one moved away or removed
+// meanwhile is opened afresh, and after a few such tries nothing is
+// written (MovedMeanwhile). It never waits on the file: whatever stands at
+// the name when it is opened, not only when it was looked at, must be a
+// regular file.
 WriteResult appendToFile(const QString &path, const QByteArray &content);
 // Tests only: `hook` runs in writeNewFile() and appendToFile() between
 // looking at the name and opening it; empty for none.

@@ -29,6 +29,9 @@ constexpr auto kSaveProblemTexts = std::to_array<Bilingual>({
      "lack of room on the disk.",
      "Fail ini akan melebihi saiz terbesar yang boleh ditulis oleh program ini: had yang ditetapkan "
      "untuk program, bukan kekurangan ruang pada cakera."},
+    {"The file was moved or replaced by another program while this one waited to write to it.",
+     "Fail ini telah dipindahkan atau diganti oleh program lain semasa program ini menunggu untuk menulis "
+     "padanya."},
     {"The system could not write the file.", "Sistem tidak dapat menulis fail ini."},
 });
 static_assert(kSaveProblemTexts.size() == kSaveProblemCount, "a sentence for every SaveProblem, and no more");

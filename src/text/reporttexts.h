@@ -30,6 +30,7 @@ enum class SaveProblem {
     NoMemory,     // not enough memory
     NameRefused,  // the disk takes no file of this name (a character it refuses)
     TooLarge,     // past the largest file the program may write: a limit set for it, the disk not full
+    MovedMeanwhile, // the file was moved away or replaced while the write waited for it
     Other,        // anything else: with the system's code, kSaveProblemNumbered; stays last
 };
 inline constexpr std::size_t kSaveProblemCount = std::size_t(SaveProblem::Other) + 1;
