@@ -1779,7 +1779,8 @@ void TestRecords::killedCopysPartIsFollowedByALineOfItsOwn()
 void TestRecords::fileMovedDuringTheWait_data()
 {
     QTest::addColumn<QString>("what");
-    for (const char *what : {"an editor's save", "renamed away", "removed", "link at the name", "moved at every try"})
+    for (const char *what : {"an editor's save", "renamed away", "removed", "link at the name", "moved at every try",
+                             "saved anew by each copy holding it"})
         QTest::newRow(what) << QString(what);
 }
 
@@ -1812,13 +1813,31 @@ void TestRecords::fileMovedDuringTheWait()
             moved = QFile::remove(path);
         else if (!link)
             moved = QFile::rename(path, path + ".bak" + QString::number(moves));
-        if (what == "an editor's save" || what == "moved at every try")
+        if (what == "an editor's save" || what == "moved at every try" || what == "saved anew by each copy holding it")
             putFile(path, saved);
     };
+    QElapsedTimer heldFor;
+    heldFor.start();
     if (what == "moved at every try") {
         ::close(held); // nothing to wait for: the moves come before each lock
         held = -1;
         records::setBeforeLockForTests([&](int) { moveAway(); });
+    } else if (what == "saved anew by each copy holding it") {
+        // Each holder, after most of the wait, saves the file anew and
+        // holds the new one: the wait is one for the whole Append, not one
+        // for each file it opens.
+        records::setLockWaitForTests(1000);
+        records::setLockedOutForTests([&] {
+            if (heldFor.elapsed() < 600)
+                return;
+            moveAway();
+            const int next = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
+            if (next < 0 || ::flock(next, LOCK_EX | LOCK_NB) != 0)
+                qFatal("the new file could not be held");
+            ::close(held);
+            held = next;
+            heldFor.start();
+        });
     } else {
         records::setLockedOutForTests([&] {
             if (held < 0)
@@ -1831,6 +1850,13 @@ void TestRecords::fileMovedDuringTheWait()
     press("Command2", "class4a");
     QVERIFY(moved);
 
+    if (what == "saved anew by each copy holding it") {
+        QCOMPARE(moves, 1);
+        QCOMPARE(fake->lastMessage(), writeFailed("class4a.txt", "The file is in use by another program."));
+        QCOMPARE(contentOf(path), saved);
+        QCOMPARE(contentOf(path + ".bak1"), old);
+        return;
+    }
     if (what == "moved at every try") {
         QCOMPARE(moves, 3);
         QCOMPARE(fake->lastMessage(), writeFailed("class4a.txt", "The file was moved or replaced by another program "

@@ -214,10 +214,9 @@ enum class Lock {
 // append cuts back its own part and nothing of another copy's. Closing the
 // file lets it go. Only where the disk cannot lock at all does the append
 // go on without: the cut-back then checks for itself that the file holds
-// nothing after its part.
-Lock lockForAppend(QFile &file)
+// nothing after its part. It waits until `deadline`.
+Lock lockForAppend(QFile &file, const QDeadlineTimer &deadline)
 {
-    const QDeadlineTimer deadline(lockWaitOverride() >= 0 ? lockWaitOverride() : kAppendLockWait);
     for (;;) {
 #ifdef Q_OS_WIN
         OVERLAPPED whole{};
@@ -378,16 +377,18 @@ WriteResult openOnce(const QString &path, QFile &file, bool &created)
 // does not look. Should that go on past a few tries, nothing is written.
 // While another copy holds the file past the wait, nothing is written
 // either: the file is left as it is, even one this call made, since that
-// copy may be adding to it.
+// copy may be adding to it. The wait is one, however many times the file
+// is opened afresh.
 WriteResult openToAppend(const QString &path, QFile &file, bool &created)
 {
+    const QDeadlineTimer deadline(lockWaitOverride() >= 0 ? lockWaitOverride() : kAppendLockWait);
     for (int tries = 3;; --tries) {
         const WriteResult opened = openOnce(path, file, created);
         if (!opened.ok)
             return opened;
         if (beforeLock())
             beforeLock()(file.handle());
-        if (lockForAppend(file) == Lock::InUse) {
+        if (lockForAppend(file, deadline) == Lock::InUse) {
             file.close();
             return WriteResult::failed(SaveProblem::InUse);
         }
