@@ -10,6 +10,9 @@ namespace tav {
 // character break iterator finds them, 0 and the text's length included,
 // in ascending order. A flag, an emoji with its skin tone or its joined
 // parts, a letter with its marks or an Indic conjunct is one letter.
+// Where ICU cannot answer (no data, or a text longer than the 2^31 - 1
+// units it takes), every end of a character is given: no character outside
+// the BMP is cut in two.
 QList<qsizetype> letterEnds(QStringView text);
 
 } // namespace tav
