@@ -17,9 +17,12 @@
 // went (application, building, showing, first painting), e.g.
 //   PHASES=1 QT_QPA_PLATFORM=offscreen build/tests/bench_mainwindow --main
 #include "app/recordfile.h"
+#include "app/recordfilewindow.h"
+#include "app/userdetailswindow.h"
 #include "benchrows.h"
 #include "fakeprinter.h"
 #include "mainwindowfixture.h"
+#include "pasteroutes.h"
 #include "platformnoise.h"
 #include "reports/personalityreportwindow.h"
 #include "reports/workvaluesreportwindow.h"
@@ -49,7 +52,10 @@ constexpr const char *kNotes =
     "ratio is the median of the round-by-round ratios of main to bare. The bare windows are\n"
     "references, with no goal of their own.\n"
     "\"click to results\" is one click on a way to the result pages, every statement answered:\n"
-    "the scoring, the captions and charts it fills, the page move.";
+    "the scoring, the captions and charts it fills, the page move.\n"
+    "\"Text1 paste\" and \"txtName paste\" are one paste into that name box, holding \"Siti \",\n"
+    "by the way named, of 50,000,000 letters (a whole log selected elsewhere) or of 5,000,\n"
+    "taking turns; the ratio is the median of the round-by-round ratios of the two.";
 
 // Child mode: show one window, wait for its first paint, say so, and leave.
 int showAndQuit(int argc, char **argv, const QByteArray &mode)
@@ -289,6 +295,62 @@ private slots:
         f.stop();
     }
 
+    // A paste far too long for a name box, by each way a user pastes,
+    // against one of 5,000 letters: what does not fit is never looked at.
+    void nameBoxPaste_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<Route>("route");
+        for (const char *box : {"Text1", "txtName"})
+            for (const auto &[name, route] : kUserRoutes)
+                if (available(route))
+                    QTest::addRow("%s paste by %s", box, name) << QString::fromLatin1(box) << route;
+    }
+    void nameBoxPaste()
+    {
+        QFETCH(QString, box);
+        QFETCH(Route, route);
+        const QString what = QString::fromLatin1(QTest::currentDataTag());
+        table.startRow(what + QStringLiteral(": 50,000,000 letters"));
+        f.start();
+        QWidget *form = box == QLatin1String("Text1") ? static_cast<QWidget *>(&RecordFileWindow::form())
+                                                       : static_cast<QWidget *>(&UserDetailsWindow::form());
+        auto *edit = tav::ui::child<QLineEdit>(form, box);
+        form->show();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        edit->setFocus();
+        const QString letters = QStringLiteral("Aisyah \U0001F44D\U0001F3FD "); // 9 letters
+        const QString few = letters.repeated(5'000 / 9);
+        const QString many = letters.repeated(50'000'000 / 9);
+        const auto paste = [&](const QString &text) {
+            edit->setText(QStringLiteral("Siti "));
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            const qint64 start = bench::steadyNsecs();
+            pasteInto(edit, text, route);
+            return (bench::steadyNsecs() - start) / 1e6;
+        };
+        const Runs rounds{15};
+        QList<double> manyTimes, ratios;
+        bool kept = true;
+        for (int i = 0; i < rounds.runs; ++i) {
+            const double fewMsecs = paste(few);
+            const QString fromFew = edit->text();
+            const double manyMsecs = paste(many);
+            kept &= edit->text() == fromFew && fromFew.startsWith(QStringLiteral("Siti Aisyah"));
+            manyTimes << manyMsecs;
+            ratios << manyMsecs / fewMsecs;
+        }
+        QVERIFY2(kept, "the two pastes did not keep the same beginning");
+        table.endRow(manyTimes, rounds, bench::Unit::Msecs, kClickGoalMsecs);
+        table.row(what + QStringLiteral(": ratio to 5,000"), ratios, rounds, bench::Unit::Times,
+                  kPasteRatioGoal);
+        form->hide();
+        RecordFileWindow::unloadForm();
+        UserDetailsWindow::unloadForm();
+        f.stop();
+    }
+
 private:
     // From the click that opens a report's preview to its first paint;
     // the preview is closed again, untimed, between runs.
@@ -349,14 +411,16 @@ private:
     // Goals, by what a user waits for: the window within a second of
     // starting, and at most three times as long as a bare window takes;
     // a click's answer (the results, the other language) within a tenth of
-    // a second, which reads as at once; a report preview, save or print
-    // well within a click's patience; a hovered repaint well within one
-    // frame.
+    // a second, which reads as at once (a paste too); a report preview,
+    // save or print well within a click's patience; a hovered repaint well
+    // within one frame.
     static constexpr double kStartUpGoalMsecs = 1000;
     static constexpr double kStartUpRatioGoal = 3;
     static constexpr double kClickGoalMsecs = 100;
     static constexpr double kReportGoalMsecs = 150;
     static constexpr double kRepaintGoalMsecs = 1;
+    // A paste of 50,000,000 letters about as quick as one of 5,000.
+    static constexpr double kPasteRatioGoal = 2;
 };
 
 int main(int argc, char **argv)

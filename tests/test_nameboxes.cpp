@@ -13,17 +13,16 @@
 #include "fakedesktop.h"
 #include "fakedialogs.h"
 #include "filelimits.h"
+#include "pasteroutes.h"
 #include "ui/designunits.h"
+#include "ui/fitlineedit.h"
 #include "util/letters.h"
 
 #include <QAction>
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QDir>
 #include <QInputMethodEvent>
 #include <QLineEdit>
-#include <QMenu>
-#include <QMimeData>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QtTest>
@@ -80,105 +79,6 @@ bool hasLoneSurrogate(const QString &text)
             return true;
     }
     return false;
-}
-
-// How text comes into a box: the user's ways, each measured as it comes
-// in, and the program's own insert(), which takes a text whole or not at
-// all.
-enum class Route { CtrlV, ShiftInsert, Menu, Drop, MiddleClick, InputMethod, Call };
-
-struct RouteName {
-    const char *name;
-    Route route;
-};
-const RouteName kUserRoutes[] = {{"Ctrl+V", Route::CtrlV},
-                                 {"Shift+Insert", Route::ShiftInsert},
-                                 {"menu", Route::Menu},
-                                 {"drop", Route::Drop},
-                                 {"middle click", Route::MiddleClick},
-                                 {"input method", Route::InputMethod}};
-
-// A middle click pastes only where the system keeps a selection apart from
-// the clipboard (X11): not offscreen.
-bool available(Route route)
-{
-    return route != Route::MiddleClick || QGuiApplication::clipboard()->supportsSelection();
-}
-
-// Opens the box's own menu, as a right click does, and chooses the entry
-// whose caption starts with `caption`; false when it is greyed.
-bool chooseInMenu(QLineEdit *box, const QString &caption)
-{
-    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(4, 4), box->mapToGlobal(QPoint(4, 4)));
-    QApplication::sendEvent(box, &click);
-    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-    if (!menu)
-        qFatal("the box has no menu");
-    QAction *entry = nullptr;
-    for (QAction *action : menu->actions())
-        if (action->text().startsWith(caption))
-            entry = action;
-    if (!entry)
-        qFatal("no %s in the box's menu", qPrintable(caption));
-    const bool enabled = entry->isEnabled();
-    menu->close(); // as a click on an entry closes the menu first
-    if (enabled)
-        entry->trigger();
-    return enabled;
-}
-
-void commitInto(QLineEdit *box, const QString &text)
-{
-    QInputMethodEvent commit;
-    commit.setCommitString(text);
-    QApplication::sendEvent(box, &commit);
-}
-
-// A drop and a middle click put the text where the pointer is: here after
-// what the box holds, as End shows it. (Where a letter is on screen is
-// known once the box has been drawn, as the user saw it.)
-bool atTheEnd(Route route) { return route == Route::Drop || route == Route::MiddleClick; }
-
-void pasteInto(QLineEdit *box, const QString &text, Route route)
-{
-    const QPoint end(box->width() - 3, box->height() / 2);
-    switch (route) {
-    case Route::CtrlV:
-        QApplication::clipboard()->setText(text);
-        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-        break;
-    case Route::ShiftInsert:
-        QApplication::clipboard()->setText(text);
-        QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
-        break;
-    case Route::Menu:
-        QApplication::clipboard()->setText(text);
-        chooseInMenu(box, QStringLiteral("&Paste"));
-        break;
-    case Route::Call:
-        box->insert(text);
-        break;
-    case Route::Drop: {
-        QTest::keyClick(box, Qt::Key_End);
-        box->repaint();
-        QMimeData data;
-        data.setText(text);
-        QDragEnterEvent enter(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(box, &enter);
-        QDropEvent drop(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(box, &drop);
-        break;
-    }
-    case Route::MiddleClick:
-        QTest::keyClick(box, Qt::Key_End);
-        box->repaint();
-        QApplication::clipboard()->setText(text, QClipboard::Selection);
-        QTest::mouseClick(box, Qt::MiddleButton, Qt::NoModifier, end);
-        break;
-    case Route::InputMethod:
-        commitInto(box, text);
-        break;
-    }
 }
 
 void typeInto(QLineEdit *box, const QString &letters)
@@ -330,6 +230,9 @@ private slots:
     void pasteStartsWhereTheSelectionDid();
     void emojiAfterIndicLettersIsNeverCut_data();
     void emojiAfterIndicLettersIsNeverCut();
+    void hugePasteKeepsWhatFits_data();
+    void hugePasteKeepsWhatFits();
+    void hugePasteIsMeasuredOnlyAsFarAsItCouldFit();
     void cursorMovesByWholeLetters_data();
     void cursorMovesByWholeLetters();
     void redoPutsTheCursorAfterWhatItBringsBack_data();
@@ -740,6 +643,70 @@ void TestNameBoxes::emojiAfterIndicLettersIsNeverCut()
             QVERIFY2(!QTest::currentTestFailed(), where.constData());
             QVERIFY2(!hasLoneSurrogate(edit->text()), where.constData());
         }
+    }
+}
+
+void TestNameBoxes::hugePasteKeepsWhatFits_data()
+{
+    routeRows();
+}
+
+// A paste of 5,000,000 letters (a whole log selected elsewhere, say) by
+// every way, into a box holding a few letters: it keeps its beginning, as
+// much as fits, as a paste of its first 2,000 letters would.
+void TestNameBoxes::hugePasteKeepsWhatFits()
+{
+    QFETCH(QString, box);
+    QFETCH(Route, route);
+    QFETCH(bool, active);
+    QLineEdit *edit = shownBox(box, active);
+    typeInto(edit, QStringLiteral("Siti "));
+    const QString letters = QStringLiteral("Aisyah \U0001F44D\U0001F3FD\u0915\u094D\u0937\u093F ");
+    const QString pasted = letters.repeated(5'000'000 / int(icuLetterEnds(letters).size() - 1));
+    pasteInto(edit, pasted, route);
+    const QString beginning = pasted.left(2'000 * letters.size() / (icuLetterEnds(letters).size() - 1));
+    QVERIFY(checkPaste(box, QStringLiteral("Siti "), {5, 5}, beginning, edit) > 0);
+    QTest::keySequence(edit, QKeySequence::Undo);
+    QCOMPARE(edit->text(), QStringLiteral("Siti "));
+}
+
+namespace {
+
+// The longest name a box's check has been asked about.
+qsizetype longestAsked = 0;
+
+bool fitsIn40Bytes(const QString &name)
+{
+    longestAsked = std::max(longestAsked, name.size());
+    return name.toUtf8().size() <= 40;
+}
+
+} // namespace
+
+// A box of its own, whose check says how long the names it was asked about
+// were: a paste of 5,000,000 letters by every way is measured only as far
+// as could fit (each unit of a name is a byte on disk or more), never
+// near its whole length.
+void TestNameBoxes::hugePasteIsMeasuredOnlyAsFarAsItCouldFit()
+{
+    QWidget window;
+    auto *edit = new FitLineEdit(fitsIn40Bytes, &window);
+    edit->setGeometry(10, 10, 300, 24);
+    window.resize(320, 44);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    edit->setFocus();
+    const QString pasted = QStringLiteral("Aisyah \U0001F44D\U0001F3FD ").repeated(5'000'000 / 9);
+    for (const auto &[name, route] : kUserRoutes) {
+        if (!available(route))
+            continue;
+        edit->setText(QStringLiteral("Siti "));
+        longestAsked = 0;
+        pasteInto(edit, pasted, route);
+        QVERIFY2(edit->text().startsWith(QStringLiteral("Siti Aisyah")), name);
+        QVERIFY2(edit->text().toUtf8().size() > 40 - 8, name); // a toned emoji, the longest letter, is 8 bytes
+        QVERIFY2(longestAsked > 0 && longestAsked <= 1'000, (name + QByteArray(": ") + QByteArray::number(longestAsked)).constData());
     }
 }
 

@@ -91,11 +91,21 @@ FitLineEdit::FitLineEdit(Fits fits, QWidget *parent) : QLineEdit(parent), m_fits
 QString FitLineEdit::fittingPart(const QString &text, qsizetype start, qsizetype end, const QString &offered) const
 {
     const auto with = [&](qsizetype cut) { return text.left(start) + offered.left(cut) + text.mid(end); };
+    const auto fits = [&](qsizetype cut) { return m_fits(with(cut)); };
+    // What a box holds is short (every unit takes a byte on disk or more),
+    // and a paste may be a whole log: the first beginning of a power of two
+    // units that does not fit bounds the part, and letters are looked for
+    // only up to it. Where a letter ends depends on nothing further on than
+    // the character right after it, which the letters looked at take in.
+    qsizetype bound = 1;
+    while (bound < offered.size() && fits(bound))
+        bound *= 2;
+    bound = std::min(bound, offered.size());
+    QList<qsizetype> ends = letterEnds(QStringView(offered).left(std::min(bound + 2, offered.size())));
+    ends.erase(std::upper_bound(ends.begin(), ends.end(), bound), ends.end());
     // The longer the beginning, the longer the name on disk: the first
     // letter end that no longer fits is found by halving.
-    const QList<qsizetype> ends = letterEnds(offered);
-    const auto tooLong =
-        std::partition_point(ends.cbegin(), ends.cend(), [&](qsizetype cut) { return m_fits(with(cut)); });
+    const auto tooLong = std::partition_point(ends.cbegin(), ends.cend(), fits);
     return tooLong == ends.cbegin() ? QString() : offered.left(*(tooLong - 1));
 }
 
