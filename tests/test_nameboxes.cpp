@@ -22,6 +22,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QInputMethodEvent>
+#include <QMimeData>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -235,6 +236,8 @@ private slots:
     void hugePasteIsMeasuredOnlyAsFarAsItCouldFit();
     void cursorMovesByWholeLetters_data();
     void cursorMovesByWholeLetters();
+    void pointerFindsTheNearestLetterEnd_data();
+    void pointerFindsTheNearestLetterEnd();
     void redoPutsTheCursorAfterWhatItBringsBack_data();
     void redoPutsTheCursorAfterWhatItBringsBack();
     void redoOfAPasteOverALeftwardSelection_data();
@@ -762,6 +765,160 @@ void TestNameBoxes::cursorMovesByWholeLetters()
         edit->setCursorPosition(int(ends[i - 1]));
         QTest::keyClick(edit, Qt::Key_Delete);
         QCOMPARE(edit->text(), text.left(ends[i - 1]) + text.mid(ends[i]));
+    }
+}
+
+namespace {
+
+// What the pointer does over a letter.
+enum class Pointer { Click, MiddleClick, ShiftClick, Drag, DoubleClick, Drop };
+
+// Where each letter of the box's text is drawn: the columns that change
+// when the letter alone is selected, the cursor standing at its end both
+// times.
+QList<std::pair<int, int>> drawnLetters(QLineEdit *edit, const QList<qsizetype> &ends)
+{
+    QList<std::pair<int, int>> spans;
+    for (qsizetype i = 1; i < ends.size(); ++i) {
+        edit->setCursorPosition(int(ends[i]));
+        const QImage plain = edit->grab().toImage();
+        edit->setSelection(int(ends[i - 1]), int(ends[i] - ends[i - 1]));
+        const QImage selected = edit->grab().toImage();
+        int first = -1, last = -1;
+        for (int x = 0; x < plain.width(); ++x)
+            for (int y = 0; y < plain.height(); ++y)
+                if (plain.pixel(x, y) != selected.pixel(x, y)) {
+                    first = first < 0 ? x : first;
+                    last = x;
+                    break;
+                }
+        spans << std::pair{first, last};
+    }
+    edit->deselect();
+    return spans;
+}
+
+} // namespace
+
+void TestNameBoxes::pointerFindsTheNearestLetterEnd_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Pointer>("pointer");
+    const std::pair<const char *, QString> texts[] = {
+        {"emoji with skin tones", QStringLiteral("ab\U0001F44D\U0001F3FDcd\U0001F44D\U0001F3FDef")},
+        {"words with flags", QStringLiteral("ab\U0001F1F2\U0001F1FE cd \U0001F1F2\U0001F1FEef")},
+        {"an Indic conjunct", QStringLiteral("\u0915\u094D\u0937\u093F x")},
+        {"emoji after Indic letters", QStringLiteral("\u0930\u093E\u092E \U0001F600\U0001F1F2\U0001F1FE\U0001F44D\U0001F3FDx")},
+    };
+    const std::pair<const char *, Pointer> pointers[] = {
+        {"click", Pointer::Click},         {"middle click", Pointer::MiddleClick}, {"Shift+click", Pointer::ShiftClick},
+        {"drag", Pointer::Drag},           {"double click", Pointer::DoubleClick}, {"drop", Pointer::Drop},
+    };
+    for (const char *box : {"txtName", "Text1"})
+        for (const auto &[textName, text] : texts)
+            for (const auto &[pointerName, pointer] : pointers)
+                if (pointer != Pointer::MiddleClick || available(Route::MiddleClick))
+                    QTest::addRow("%s, %s, %s", box, textName, pointerName) << box << text << pointer;
+}
+
+// The pointer over every letter of a text with letters of several
+// characters (Qt's own positions there may fall inside the letter, or at
+// the end of the name): over its left half the cursor goes before it,
+// over its right half after it, whatever the pointer does. A click, and
+// the letter typed after it; a middle click pasting there; Shift+click
+// and a drag selecting up to there; a double click selecting a word that
+// holds the letter, in whole letters; a drop putting its text there.
+void TestNameBoxes::pointerFindsTheNearestLetterEnd()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, text);
+    QFETCH(Pointer, pointer);
+    QLineEdit *edit = shownBox(box);
+    const QList<qsizetype> ends = icuLetterEnds(text);
+    edit->setText(text);
+    edit->repaint();
+    const QList<std::pair<int, int>> spans = drawnLetters(edit, ends);
+    // Where the pointer goes, over which letter, and the letter end
+    // expected there: a pixel or two either side of a letter's middle may
+    // go either way.
+    struct Point {
+        int x;
+        qsizetype letter, end;
+    };
+    QList<Point> points;
+    for (qsizetype i = 0; i < spans.size(); ++i) {
+        const auto [first, last] = spans[i];
+        QVERIFY2(first >= 0, qPrintable(QStringLiteral("letter %1 is not drawn").arg(i)));
+        const double middle = (first + last) / 2.0;
+        for (int x = first; x <= last; ++x)
+            if (std::abs(x - middle) > 2)
+                points << Point{x, i, x < middle ? ends[i] : ends[i + 1]};
+    }
+    // A double click near the last selects all: the points taken far apart.
+    if (pointer == Pointer::DoubleClick) {
+        const qsizetype half = (points.size() + 1) / 2;
+        QList<Point> apart;
+        for (qsizetype i = 0; i < half; ++i)
+            apart << points.mid(i, 1) << points.mid(i + half, 1);
+        points = apart;
+    }
+    const int y = edit->height() / 2;
+    for (const Point &point : points) {
+        const qsizetype end = point.end;
+        const QByteArray where = QStringLiteral("at x %1, expected at %2").arg(point.x).arg(end).toUtf8();
+        const QPoint at(point.x, y);
+        edit->setText(text);
+        switch (pointer) {
+        case Pointer::Click:
+            QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, at);
+            QVERIFY2(edit->cursorPosition() == end && !edit->hasSelectedText(), where.constData());
+            typeInto(edit, QStringLiteral("Z"));
+            QVERIFY2(edit->text() == text.left(end) + QStringLiteral("Z") + text.mid(end), where.constData());
+            break;
+        case Pointer::MiddleClick:
+            QApplication::clipboard()->setText(QStringLiteral("Q"), QClipboard::Selection);
+            QTest::mouseClick(edit, Qt::MiddleButton, Qt::NoModifier, at);
+            QVERIFY2(edit->text() == text.left(end) + QStringLiteral("Q") + text.mid(end), where.constData());
+            break;
+        case Pointer::ShiftClick:
+            for (const int from : {0, int(text.size())}) {
+                edit->setCursorPosition(from);
+                QTest::mouseClick(edit, Qt::LeftButton, Qt::ShiftModifier, at);
+                QVERIFY2(edit->cursorPosition() == end, where.constData());
+                QVERIFY2(edit->selectedText() == text.mid(std::min<qsizetype>(from, end), std::abs(from - end)),
+                         where.constData());
+            }
+            break;
+        case Pointer::Drag:
+            QTest::mousePress(edit, Qt::LeftButton, Qt::NoModifier, QPoint(1, y));
+            QTest::mouseMove(edit, at);
+            QVERIFY2(edit->cursorPosition() == end && edit->selectionStart() == (end > 0 ? 0 : -1),
+                     where.constData());
+            QTest::mouseRelease(edit, Qt::LeftButton, Qt::NoModifier, at);
+            break;
+        case Pointer::DoubleClick: {
+            QTest::mouseDClick(edit, Qt::LeftButton, Qt::NoModifier, at);
+            const qsizetype start = edit->selectionStart();
+            const qsizetype stop = start + edit->selectionLength();
+            QVERIFY2(ends.contains(start) && ends.contains(stop), where.constData());
+            const qsizetype letter = point.letter;
+            if (!text.mid(ends[letter], ends[letter + 1] - ends[letter]).trimmed().isEmpty())
+                QVERIFY2(start <= ends[letter] && ends[letter + 1] <= stop, where.constData());
+            break;
+        }
+        case Pointer::Drop: {
+            QMimeData data;
+            data.setText(QStringLiteral("Q"));
+            QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(edit, &enter);
+            QVERIFY2(edit->cursorPosition() == end, where.constData()); // where the drop cursor shows
+            QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(edit, &drop);
+            QVERIFY2(edit->text() == text.left(end) + QStringLiteral("Q") + text.mid(end), where.constData());
+            break;
+        }
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QDragMoveEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QMenu>
@@ -12,6 +13,7 @@
 #include <QValidator>
 
 #include <algorithm>
+#include <cmath>
 
 namespace tav::ui {
 
@@ -225,6 +227,19 @@ void FitLineEdit::inputMethodEvent(QInputMethodEvent *event)
     m_preeditShown = !event->preeditString().isEmpty();
 }
 
+void FitLineEdit::mousePressEvent(QMouseEvent *event)
+{
+    QLineEdit::mousePressEvent(event);
+    followPointer(event, event->modifiers() & Qt::ShiftModifier);
+}
+
+void FitLineEdit::mouseMoveEvent(QMouseEvent *event)
+{
+    QLineEdit::mouseMoveEvent(event);
+    if (event->buttons() & Qt::LeftButton)
+        followPointer(event, true);
+}
+
 void FitLineEdit::mouseReleaseEvent(QMouseEvent *event)
 {
     // A middle click pastes what is selected elsewhere (X11): measured here.
@@ -242,6 +257,28 @@ void FitLineEdit::mouseReleaseEvent(QMouseEvent *event)
     QLineEdit::mouseReleaseEvent(event);
 }
 
+void FitLineEdit::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    QLineEdit::mouseDoubleClickEvent(event);
+    if (event->button() == Qt::LeftButton && !m_preeditShown)
+        selectWordAt(letterEndAt(event->position()));
+}
+
+// The cursor Qt shows where a drag would drop its text.
+void FitLineEdit::dragEnterEvent(QDragEnterEvent *event)
+{
+    QLineEdit::dragEnterEvent(event);
+    if (!isReadOnly() && event->mimeData()->hasText())
+        setCursorPosition(letterEndAt(event->position()));
+}
+
+void FitLineEdit::dragMoveEvent(QDragMoveEvent *event)
+{
+    QLineEdit::dragMoveEvent(event);
+    if (!isReadOnly() && event->mimeData()->hasText())
+        setCursorPosition(letterEndAt(event->position()));
+}
+
 void FitLineEdit::dropEvent(QDropEvent *event)
 {
     const QString dropped = event->mimeData()->text();
@@ -251,7 +288,7 @@ void FitLineEdit::dropEvent(QDropEvent *event)
     }
     // As Qt drops: at the point under the pointer, in place of no
     // selection; text dragged from the box itself comes out selected.
-    const int at = cursorPositionAt(event->position().toPoint());
+    const int at = letterEndAt(event->position());
     setCursorPosition(at);
     const qsizetype kept = putIn(dropped);
     if (kept > 0)
@@ -283,6 +320,67 @@ void FitLineEdit::contextMenuEvent(QContextMenuEvent *event)
             });
     }
     menu->popup(event->globalPos());
+}
+
+int FitLineEdit::letterEndAt(const QPointF &point) const
+{
+    // The text laid out as the box lays it out, placed where the box draws
+    // it: Qt centres its cursor's rectangle on the cursor.
+    QTextLayout layout(displayText(), font());
+    QTextOption option;
+    option.setTextDirection(layoutDirection());
+    option.setFlags(QTextOption::IncludeTrailingSpaces);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    const qreal shift = QRectF(cursorRect()).center().x() - line.cursorToX(cursorPosition());
+    // Of ends drawn at the same place (a letter drawn with no width), the
+    // last where the pointer stands past them.
+    int nearest = 0;
+    qreal distance = qInf();
+    for (const qsizetype end : letterEnds(text())) {
+        const qreal x = line.cursorToX(int(end)) + shift;
+        const qreal off = std::abs(x - point.x());
+        if (off < distance || (off == distance && x <= point.x())) {
+            distance = off;
+            nearest = int(end);
+        }
+    }
+    return nearest;
+}
+
+void FitLineEdit::followPointer(const QMouseEvent *event, bool mark)
+{
+    // Not where Qt left the cursor alone: a right click, a press that
+    // starts dragging the selection, a triple click selecting all, a click
+    // on text being composed, which goes to the input method.
+    const int at = cursorPosition();
+    if (event->button() == Qt::RightButton || m_preeditShown || at != cursorPositionAt(event->position().toPoint())
+        || (!mark && hasSelectedText()))
+        return;
+    const int to = letterEndAt(event->position());
+    const int anchor = !hasSelectedText() ? at : at == selectionStart() ? selectionEnd() : selectionStart();
+    if (to == at)
+        return;
+    if (mark && to != anchor)
+        setSelection(anchor, to - anchor);
+    else
+        setCursorPosition(to);
+}
+
+void FitLineEdit::selectWordAt(int at)
+{
+    const QString name = text();
+    QTextLayout words(displayText());
+    const int start = words.previousCursorPosition(std::min(at + 1, int(name.size())), QTextLayout::SkipWords);
+    int end = words.nextCursorPosition(start, QTextLayout::SkipWords);
+    while (end > at && name.at(end - 1).isSpace())
+        --end;
+    const QList<qsizetype> ends = letterEnds(name);
+    const qsizetype from = *(std::upper_bound(ends.cbegin(), ends.cend(), start) - 1);
+    const qsizetype to = *std::lower_bound(ends.cbegin(), ends.cend(), end);
+    setSelection(int(from), int(to - from));
 }
 
 void FitLineEdit::keepCursorOnLetterEnds(int from)

@@ -20,6 +20,10 @@ namespace tav::ui {
 // is always let be, and Undo and Redo bring back what the box held. A text
 // the program sets is kept whole, even one too long; the box stays limited
 // after it.
+//
+// The cursor and a selection stop only where a letter ends, whether the
+// keys, the pointer (a click, a drag, Shift+click, a double click, a
+// middle click's paste) or a drop put them there.
 class FitLineEdit : public QLineEdit {
 public:
     using Fits = bool (*)(const QString &);
@@ -28,7 +32,12 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
 
@@ -48,6 +57,18 @@ private:
     // one outside the BMP where such letters follow Indic ones): on to the
     // letter's end, the way it went from `from` (-1: onwards).
     void keepCursorOnLetterEnds(int from);
+    // Qt's position under the pointer may fall inside a letter of several
+    // characters (an Indic conjunct) or, past the middle of a flag or an
+    // emoji with its skin tone, at the end of the name: the letter end
+    // drawn nearest the pointer instead.
+    int letterEndAt(const QPointF &point) const;
+    // Where Qt put the cursor under the pointer (a press, a drag, a
+    // Shift+click), on to the nearest letter end; with `mark`, the
+    // selection's other end stays.
+    void followPointer(const QMouseEvent *event, bool mark);
+    // As Qt selects the word under a double click, at `at`, in whole
+    // letters.
+    void selectWordAt(int at);
     // After a Redo the cursor stands after what it brought back, with
     // nothing selected. Qt puts it, and a selection, where the next step
     // began, a unit off after typing or Backspace: past the end of the
