@@ -62,8 +62,9 @@ inline void commitInto(QLineEdit *box, const QString &text)
 }
 
 // A drop and a middle click put the text where the pointer is: here after
-// what the box holds, as End shows it. (Where a letter is on screen is
-// known once the box has been drawn, as the user saw it.)
+// what the box holds, as End shows it (pressed only where the cursor is
+// not there yet: a key settles text being composed). Where a letter is on
+// screen is known once the box has been drawn, as the user saw it.
 inline bool atTheEnd(Route route) { return route == Route::Drop || route == Route::MiddleClick; }
 
 inline void pasteInto(QLineEdit *box, const QString &text, Route route)
@@ -86,7 +87,8 @@ inline void pasteInto(QLineEdit *box, const QString &text, Route route)
         box->insert(text);
         break;
     case Route::Drop: {
-        QTest::keyClick(box, Qt::Key_End);
+        if (box->cursorPosition() < box->text().size())
+            QTest::keyClick(box, Qt::Key_End);
         box->repaint();
         QMimeData data;
         data.setText(text);
@@ -97,7 +99,8 @@ inline void pasteInto(QLineEdit *box, const QString &text, Route route)
         break;
     }
     case Route::MiddleClick:
-        QTest::keyClick(box, Qt::Key_End);
+        if (box->cursorPosition() < box->text().size())
+            QTest::keyClick(box, Qt::Key_End);
         box->repaint();
         QApplication::clipboard()->setText(text, QClipboard::Selection);
         QTest::mouseClick(box, Qt::MiddleButton, Qt::NoModifier, end);

@@ -220,6 +220,8 @@ private slots:
     void cutPasteIntoAnEmptiedBoxIsUndoneAlone();
     void commitOfAnInputMethodIsCutToFit_data();
     void commitOfAnInputMethodIsCutToFit();
+    void pasteWhileComposingGoesAfterTheComposedText_data();
+    void pasteWhileComposingGoesAfterTheComposedText();
     void programsOwnInsertTakesAllOrNothing_data();
     void programsOwnInsertTakesAllOrNothing();
     void letterThatDoesNotFitLeavesTheBoxAsItWas_data();
@@ -386,6 +388,55 @@ void TestNameBoxes::commitOfAnInputMethodIsCutToFit()
         QTest::keyClick(edit, Qt::Key_Delete);
     commitInto(edit, QStringLiteral("ab"));
     QCOMPARE(edit->text(), QStringLiteral("ab") + (before + kept).mid(4));
+}
+
+namespace {
+
+void sendInputMethod(QLineEdit *box, const QString &composing, const QString &commit = QString(), int from = 0,
+                     int length = 0)
+{
+    QInputMethodEvent event(composing, {});
+    event.setCommitString(commit, from, length);
+    QApplication::sendEvent(box, &event);
+}
+
+} // namespace
+
+void TestNameBoxes::pasteWhileComposingGoesAfterTheComposedText_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<Route>("route");
+    QTest::addColumn<int>("room"); // letters short of full; -1: an empty box
+    for (const char *box : {"txtName", "Text1"})
+        for (const auto &[name, route] : kUserRoutes)
+            // Qt offers no menu while text is composed; an input method's
+            // commit settles it itself.
+            if (available(route) && route != Route::Menu && route != Route::InputMethod)
+                for (const int room : {-1, 10})
+                    QTest::addRow("%s, %s, %s", box, name, room < 0 ? "empty" : "near the limit")
+                        << QString::fromLatin1(box) << route << room;
+}
+
+// An input method composing "Nur" at the end of the name, and a paste far
+// too long by a way a user pastes: "Nur" goes in first, as the input
+// method would commit it, and the paste after it, measured with it (in an
+// empty box too); Ctrl+Z takes back the paste alone.
+void TestNameBoxes::pasteWhileComposingGoesAfterTheComposedText()
+{
+    QFETCH(QString, box);
+    QFETCH(Route, route);
+    QFETCH(int, room);
+    QLineEdit *edit = shownBox(box);
+    const QString before = room < 0 ? QString() : QString(longestName(box) - room, QLatin1Char('a'));
+    if (!before.isEmpty())
+        pasteInto(edit, before, Route::CtrlV);
+    sendInputMethod(edit, QStringLiteral("Nur"));
+    const QString pasted = QStringLiteral("Aisyah ").repeated(50);
+    pasteInto(edit, pasted, route);
+    const QString settled = before + QStringLiteral("Nur");
+    QVERIFY(checkPaste(box, settled, {settled.size(), settled.size()}, pasted, edit) > 0);
+    QTest::keySequence(edit, QKeySequence::Undo);
+    QCOMPARE(edit->text(), settled);
 }
 
 void TestNameBoxes::programsOwnInsertTakesAllOrNothing_data()

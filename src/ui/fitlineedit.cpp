@@ -113,6 +113,7 @@ QString FitLineEdit::fittingPart(const QString &text, qsizetype start, qsizetype
 
 qsizetype FitLineEdit::putIn(const QString &offered)
 {
+    settleComposing();
     const bool selected = hasSelectedText();
     const qsizetype start = selected ? selectionStart() : cursorPosition();
     const qsizetype end = selected ? selectionEnd() : start;
@@ -147,6 +148,18 @@ void FitLineEdit::pasteFrom(QClipboard::Mode mode)
 {
     if (!isReadOnly())
         putIn(QGuiApplication::clipboard()->text(mode));
+}
+
+void FitLineEdit::settleComposing()
+{
+    if (!m_composing.isEmpty() && hasFocus())
+        QGuiApplication::inputMethod()->commit();
+    if (m_composing.isEmpty())
+        return;
+    QInputMethodEvent shown;
+    shown.setCommitString(m_composing);
+    inputMethodEvent(&shown);
+    QGuiApplication::inputMethod()->reset();
 }
 
 void FitLineEdit::selectLetterQtWouldCut()
@@ -194,7 +207,7 @@ void FitLineEdit::inputMethodEvent(QInputMethodEvent *event)
     const QString commit = event->commitString();
     if (commit.isEmpty() || isReadOnly()) {
         QLineEdit::inputMethodEvent(event);
-        m_preeditShown = !event->preeditString().isEmpty();
+        m_composing = event->preeditString();
         return;
     }
     // Where Qt puts the commit: the selection taken out, then the span the
@@ -210,7 +223,7 @@ void FitLineEdit::inputMethodEvent(QInputMethodEvent *event)
     const QString part = fittingPart(around, start, end, commit);
     if (part == commit) {
         QLineEdit::inputMethodEvent(event);
-    } else if (!m_preeditShown && event->preeditString().isEmpty() && event->replacementLength() == 0
+    } else if (m_composing.isEmpty() && event->preeditString().isEmpty() && event->replacementLength() == 0
                && event->attributes().isEmpty()) {
         // A commit alone (a dead key, a character picked from a list): put
         // in as a paste is.
@@ -224,7 +237,7 @@ void FitLineEdit::inputMethodEvent(QInputMethodEvent *event)
         QLineEdit::inputMethodEvent(&cut);
         event->setAccepted(cut.isAccepted());
     }
-    m_preeditShown = !event->preeditString().isEmpty();
+    m_composing = event->preeditString();
 }
 
 void FitLineEdit::mousePressEvent(QMouseEvent *event)
@@ -260,22 +273,21 @@ void FitLineEdit::mouseReleaseEvent(QMouseEvent *event)
 void FitLineEdit::mouseDoubleClickEvent(QMouseEvent *event)
 {
     QLineEdit::mouseDoubleClickEvent(event);
-    if (event->button() == Qt::LeftButton && !m_preeditShown)
+    if (event->button() == Qt::LeftButton && m_composing.isEmpty())
         selectWordAt(letterEndAt(event->position()));
 }
 
-// The cursor Qt shows where a drag would drop its text.
-void FitLineEdit::dragEnterEvent(QDragEnterEvent *event)
-{
-    QLineEdit::dragEnterEvent(event);
-    if (!isReadOnly() && event->mimeData()->hasText())
-        setCursorPosition(letterEndAt(event->position()));
-}
+// As Qt's own: the cursor shows where a drag would drop its text, once
+// text being composed has gone in as it will before the drop.
+void FitLineEdit::dragEnterEvent(QDragEnterEvent *event) { dragMoveEvent(event); }
 
 void FitLineEdit::dragMoveEvent(QDragMoveEvent *event)
 {
+    const bool takes = !isReadOnly() && event->mimeData()->hasText();
+    if (takes)
+        settleComposing();
     QLineEdit::dragMoveEvent(event);
-    if (!isReadOnly() && event->mimeData()->hasText())
+    if (takes)
         setCursorPosition(letterEndAt(event->position()));
 }
 
@@ -288,6 +300,7 @@ void FitLineEdit::dropEvent(QDropEvent *event)
     }
     // As Qt drops: at the point under the pointer, in place of no
     // selection; text dragged from the box itself comes out selected.
+    settleComposing();
     const int at = letterEndAt(event->position());
     setCursorPosition(at);
     const qsizetype kept = putIn(dropped);
@@ -356,7 +369,7 @@ void FitLineEdit::followPointer(const QMouseEvent *event, bool mark)
     // starts dragging the selection, a triple click selecting all, a click
     // on text being composed, which goes to the input method.
     const int at = cursorPosition();
-    if (event->button() == Qt::RightButton || m_preeditShown || at != cursorPositionAt(event->position().toPoint())
+    if (event->button() == Qt::RightButton || !m_composing.isEmpty() || at != cursorPositionAt(event->position().toPoint())
         || (!mark && hasSelectedText()))
         return;
     const int to = letterEndAt(event->position());

@@ -51,6 +51,11 @@ private:
     // cursor, as an edit of its own; returns how many units went in.
     qsizetype putIn(const QString &offered);
     void pasteFrom(QClipboard::Mode mode);
+    // Text being composed goes in before a paste or a drop reads the box,
+    // as it does before Qt moves the cursor: the input method commits it,
+    // or else the box takes it as shown (where Qt would throw it away),
+    // measured as every commit is, and the input method lets it go.
+    void settleComposing();
     void closeUndoStep();
     void selectLetterQtWouldCut();
     // Qt's cursor keys may stop inside a letter (between the halves of
@@ -79,7 +84,7 @@ private:
 
     Fits m_fits;
     QString m_held;              // the text as the check last let it stand
-    bool m_preeditShown = false; // an input method's text being composed
+    QString m_composing;         // an input method's text being composed, as shown
 };
 
 } // namespace tav::ui
