@@ -220,6 +220,8 @@ private slots:
     void cutPasteIntoAnEmptiedBoxIsUndoneAlone();
     void commitOfAnInputMethodIsCutToFit_data();
     void commitOfAnInputMethodIsCutToFit();
+    void commitWithComposingIsCutToFit_data();
+    void commitWithComposingIsCutToFit();
     void pasteWhileComposingGoesAfterTheComposedText_data();
     void pasteWhileComposingGoesAfterTheComposedText();
     void programsOwnInsertTakesAllOrNothing_data();
@@ -392,6 +394,9 @@ void TestNameBoxes::commitOfAnInputMethodIsCutToFit()
 
 namespace {
 
+// What an input method's commit comes with.
+enum class Commit { AfterComposing, AfterAndBeforeComposing, ReplacingBefore, OverSelection, OverSelectionComposing };
+
 void sendInputMethod(QLineEdit *box, const QString &composing, const QString &commit = QString(), int from = 0,
                      int length = 0)
 {
@@ -401,6 +406,70 @@ void sendInputMethod(QLineEdit *box, const QString &composing, const QString &co
 }
 
 } // namespace
+
+void TestNameBoxes::commitWithComposingIsCutToFit_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<Commit>("commit");
+    const std::pair<const char *, Commit> commits[] = {
+        {"ending what was composed", Commit::AfterComposing},
+        {"ending what was composed, with more composed after it", Commit::AfterAndBeforeComposing},
+        {"replacing the two letters before the cursor", Commit::ReplacingBefore},
+        {"over a selection", Commit::OverSelection},
+        {"over a selection, with text composed after it", Commit::OverSelectionComposing},
+    };
+    for (const char *box : {"txtName", "Text1"})
+        for (const auto &[name, commit] : commits)
+            QTest::addRow("%s, %s", box, name) << QString::fromLatin1(box) << commit;
+}
+
+// A box with room for 12 letters, "Siti" typed: an input method's commit
+// far too long that ends text being composed, comes with more to compose,
+// replaces letters before the cursor, or comes over a selection. The
+// longest beginning that fits goes in, in whole letters, where Qt puts a
+// commit; what is composed after it stays composed; and Ctrl+Z, once the
+// composing is over, takes the commit back alone, the typing staying.
+void TestNameBoxes::commitWithComposingIsCutToFit()
+{
+    QFETCH(QString, box);
+    QFETCH(Commit, commit);
+    QLineEdit *edit = shownBox(box);
+    const QString filler(longestName(box) - 12, QLatin1Char('a'));
+    pasteInto(edit, filler, Route::CtrlV);
+    typeInto(edit, QStringLiteral("Siti"));
+    const QString before = filler + QStringLiteral("Siti");
+    const qsizetype end = before.size();
+    std::pair<qsizetype, qsizetype> span{end, end};
+    if (commit == Commit::OverSelection || commit == Commit::OverSelectionComposing) {
+        edit->setSelection(int(end) - 3, 2); // "it"
+        span = {end - 3, end - 1};
+    }
+    if (commit == Commit::AfterComposing || commit == Commit::AfterAndBeforeComposing)
+        sendInputMethod(edit, QStringLiteral("nur"));
+    const QString pasted = QStringLiteral("Nur \U0001F44D\U0001F3FD Aisyah binti Abdullah");
+    switch (commit) {
+    case Commit::AfterComposing:
+    case Commit::OverSelection:
+        sendInputMethod(edit, QString(), pasted);
+        break;
+    case Commit::AfterAndBeforeComposing:
+    case Commit::OverSelectionComposing:
+        sendInputMethod(edit, QStringLiteral("ki"), pasted);
+        break;
+    case Commit::ReplacingBefore:
+        sendInputMethod(edit, QString(), pasted, -2, 2);
+        span = {end - 2, end};
+        break;
+    }
+    const QString cut = edit->text();
+    QVERIFY(checkPaste(box, before, span, pasted, edit, Route::InputMethod) > 0);
+    sendInputMethod(edit, QString()); // the composing given up
+    QCOMPARE(edit->text(), cut);
+    QTest::keySequence(edit, QKeySequence::Undo);
+    QCOMPARE(edit->text(), before);
+    QTest::keySequence(edit, QKeySequence::Undo);
+    QCOMPARE(edit->text(), filler);
+}
 
 void TestNameBoxes::pasteWhileComposingGoesAfterTheComposedText_data()
 {

@@ -230,12 +230,26 @@ void FitLineEdit::inputMethodEvent(QInputMethodEvent *event)
         putIn(commit);
         event->accept();
     } else {
-        // Tied to text being composed, which is let be: Qt takes the part
-        // that fits as it would have taken the whole.
-        QInputMethodEvent cut(event->preeditString(), event->attributes());
+        // Tied to text being composed, or to text around the cursor it
+        // replaces: Qt takes the part that fits as it would have taken the
+        // whole, as an edit of its own (taking out a selection or the span
+        // starts one by itself), and what is composed next stays composed.
+        // What was composed so far goes first, so that the cursor may move
+        // without Qt settling it.
+        const bool startsStep = hasSelectedText() || event->replacementLength() > 0;
+        QInputMethodEvent composedOff;
+        QLineEdit::inputMethodEvent(&composedOff);
+        if (!startsStep)
+            closeUndoStep();
+        const QString before = text();
+        QInputMethodEvent cut;
         cut.setCommitString(part, event->replacementStart(), event->replacementLength());
         QLineEdit::inputMethodEvent(&cut);
-        event->setAccepted(cut.isAccepted());
+        if (text() != before)
+            closeUndoStep();
+        QInputMethodEvent composed(event->preeditString(), event->attributes());
+        QLineEdit::inputMethodEvent(&composed);
+        event->setAccepted(composed.isAccepted());
     }
     m_composing = event->preeditString();
 }
