@@ -1048,25 +1048,34 @@ void TestNameBoxes::redoPutsTheCursorAfterWhatItBringsBack_data()
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<bool>("backspace"); // the step after the paste; else a letter typed
     QTest::addColumn<QString>("rest");   // what follows the cursor
+    QTest::addColumn<bool>("menu");      // Redo from the box's menu; else Ctrl+Y
     const QString clef = QStringLiteral("\U0001D11E\U0001D11E");
-    for (const char *box : {"txtName", "Text1"}) {
-        QTest::addRow("%s, a letter typed after, at the end", box) << box << QStringLiteral("Nur") << false << "";
-        QTest::addRow("%s, a letter typed after, within", box) << box << QStringLiteral("Nur") << false << " Ali";
-        QTest::addRow("%s, a letter taken out after, within", box) << box << QStringLiteral("Nur") << true << " Ali";
-        QTest::addRow("%s, a letter outside the BMP taken out after", box) << box << clef << true << "";
-    }
+    for (const char *box : {"txtName", "Text1"})
+        for (const bool menu : {false, true}) {
+            const char *by = menu ? "the menu's Redo" : "Ctrl+Y";
+            QTest::addRow("%s, %s, a letter typed after, at the end", box, by)
+                << box << QStringLiteral("Nur") << false << "" << menu;
+            QTest::addRow("%s, %s, a letter typed after, within", box, by)
+                << box << QStringLiteral("Nur") << false << " Ali" << menu;
+            QTest::addRow("%s, %s, a letter taken out after, within", box, by)
+                << box << QStringLiteral("Nur") << true << " Ali" << menu;
+            QTest::addRow("%s, %s, a letter outside the BMP taken out after", box, by)
+                << box << clef << true << "" << menu;
+        }
 }
 
 // "Siti", a paste, then a letter typed or taken out; both undone, and the
-// paste redone: the cursor stands right after the paste (not past the end
-// of the name, not inside a letter, not a unit off), and the next letter
-// typed goes there. (Qt puts it where the step after the paste began.)
+// paste redone by Ctrl+Y or the box's menu: the cursor stands right after
+// the paste (not past the end of the name, not inside a letter, not a
+// unit off), and the next letter typed goes there. (Qt puts it where the
+// step after the paste began.)
 void TestNameBoxes::redoPutsTheCursorAfterWhatItBringsBack()
 {
     QFETCH(QString, box);
     QFETCH(QString, pasted);
     QFETCH(bool, backspace);
     QFETCH(QString, rest);
+    QFETCH(bool, menu);
     QLineEdit *edit = shownBox(box);
     typeInto(edit, QStringLiteral("Siti") + rest);
     edit->setCursorPosition(4);
@@ -1078,7 +1087,10 @@ void TestNameBoxes::redoPutsTheCursorAfterWhatItBringsBack()
     QTest::keySequence(edit, QKeySequence::Undo);
     QTest::keySequence(edit, QKeySequence::Undo);
     QCOMPARE(edit->text(), QStringLiteral("Siti") + rest);
-    QTest::keySequence(edit, QKeySequence::Redo);
+    if (menu)
+        QVERIFY(chooseInMenu(edit, QStringLiteral("&Redo")));
+    else
+        QTest::keySequence(edit, QKeySequence::Redo);
     const QString pastedBack = QStringLiteral("Siti") + pasted;
     QCOMPARE(edit->text(), pastedBack + rest);
     QCOMPARE(edit->cursorPosition(), pastedBack.size());

@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QMenu>
+#include <QMetaMethod>
 #include <QMimeData>
 #include <QTextLayout>
 #include <QValidator>
@@ -337,9 +338,9 @@ void FitLineEdit::contextMenuEvent(QContextMenuEvent *event)
         return;
     menu->setAttribute(Qt::WA_DeleteOnClose);
     for (QAction *action : menu->actions()) {
-        if (disconnect(action, SIGNAL(triggered()), this, SLOT(paste())))
+        if (takeOffQt(action, QLatin1String("edit-paste"), "paste()"))
             connect(action, &QAction::triggered, this, [this] { pasteFrom(QClipboard::Clipboard); });
-        else if (disconnect(action, SIGNAL(triggered()), this, SLOT(redo())))
+        else if (takeOffQt(action, QLatin1String("edit-redo"), "redo()"))
             connect(action, &QAction::triggered, this, [this] {
                 const QString before = text();
                 redo();
@@ -347,6 +348,16 @@ void FitLineEdit::contextMenuEvent(QContextMenuEvent *event)
             });
     }
     menu->popup(event->globalPos());
+}
+
+bool FitLineEdit::takeOffQt(QAction *action, QLatin1String name, const char *slot)
+{
+    if (action->objectName().isEmpty()) {
+        const QMetaObject &qt = QLineEdit::staticMetaObject;
+        return disconnect(action, QMetaMethod::fromSignal(&QAction::triggered), this,
+                          qt.method(qt.indexOfSlot(slot)));
+    }
+    return action->objectName() == name && disconnect(action, &QAction::triggered, this, nullptr);
 }
 
 int FitLineEdit::letterEndAt(const QPointF &point) const

@@ -4,6 +4,8 @@
 #include <QLineEdit>
 #include <QString>
 
+class QAction;
+
 namespace tav::ui {
 
 // A one-line box for a name that must stay short enough to make a file
@@ -57,6 +59,11 @@ private:
     // measured as every commit is, and the input method lets it go.
     void settleComposing();
     void closeUndoStep();
+    // Takes the entry of QLineEdit's menu that Qt names `name` off Qt's
+    // own `slot`; false for any other entry. Qt names its entries (since
+    // 6.5, where it connects them by function); Qt 6.4 leaves them
+    // unnamed, connected by the slot's name, which tells them apart.
+    bool takeOffQt(QAction *action, QLatin1String name, const char *slot);
     void selectLetterQtWouldCut();
     // Qt's cursor keys may stop inside a letter (between the halves of
     // one outside the BMP where such letters follow Indic ones): on to the
