@@ -232,6 +232,8 @@ private slots:
     void nameTooLongFromTheProgramStaysLimited();
     void undoAndRedoKeepTheLimitOfAProgramsName_data();
     void undoAndRedoKeepTheLimitOfAProgramsName();
+    void editLeavingANameTooLongNoLongerIsTaken_data();
+    void editLeavingANameTooLongNoLongerIsTaken();
     void pasteStartsWhereTheSelectionDid();
     void emojiAfterIndicLettersIsNeverCut_data();
     void emojiAfterIndicLettersIsNeverCut();
@@ -709,6 +711,52 @@ void TestNameBoxes::undoAndRedoKeepTheLimitOfAProgramsName()
     QCOMPARE(edit->text(), tooLong.left(20) + QStringLiteral("abc") + tooLong.mid(32));
 }
 
+void TestNameBoxes::editLeavingANameTooLongNoLongerIsTaken_data()
+{
+    nameTooLongFromTheProgramStaysLimited_data();
+}
+
+// A name the program put in the box, too long: a letter typed over a
+// selection is taken where the name is then no longer on disk than it was
+// (bytes on Linux, UTF-16 units on Windows), and refused where it is
+// longer; a paste over a selection, by every way that pastes there, keeps
+// as much of its beginning as leaves the name no longer, in whole letters.
+void TestNameBoxes::editLeavingANameTooLongNoLongerIsTaken()
+{
+    QFETCH(QString, box);
+    QFETCH(int, beyond);
+    QLineEdit *edit = shownBox(box);
+    const QString tooLong = QString(longestName(box) + beyond, QLatin1Char('k'));
+    const std::pair<int, QString> typings[] = {
+        {2, QStringLiteral("x")},
+        {1, QStringLiteral("x")},
+        {1, QStringLiteral("\u00E9")},
+        {2, QStringLiteral("\U0001F600")},
+        {3, QStringLiteral("\U0001F600")},
+        {4, QStringLiteral("\U0001F600")},
+    };
+    for (const auto &[selected, letter] : typings) {
+        edit->setText(tooLong);
+        edit->setSelection(3, selected);
+        typeLetter(edit, letter, 1);
+        const QString typed = tooLong.left(3) + letter + tooLong.mid(3 + selected);
+        QCOMPARE(edit->text(), lengthOnDisk(typed) <= lengthOnDisk(tooLong) ? typed : tooLong);
+    }
+    const QString pasted = QStringLiteral("A\u00E9b\U0001F44D\U0001F3FDcdefgh");
+    const QList<qsizetype> ends = icuLetterEnds(pasted);
+    qsizetype kept = 0;
+    for (const qsizetype end : ends)
+        if (lengthOnDisk(tooLong.left(3) + pasted.left(end) + tooLong.mid(6)) <= lengthOnDisk(tooLong))
+            kept = end;
+    QVERIFY(kept > 0);
+    for (const Route route : {Route::CtrlV, Route::ShiftInsert, Route::Menu, Route::InputMethod}) {
+        edit->setText(tooLong);
+        edit->setSelection(3, 3);
+        pasteInto(edit, pasted, route);
+        QCOMPARE(edit->text(), tooLong.left(3) + pasted.left(kept) + tooLong.mid(6));
+    }
+}
+
 // The paste goes where the selection stood, even when it begins with the
 // very units the selection held: an emoji replaced by another that shares
 // its first unit is not taken for the paste's start.
@@ -804,6 +852,8 @@ bool fitsIn40Bytes(const QString &name)
     return name.toUtf8().size() <= 40;
 }
 
+int bytes(const QString &name) { return int(name.toUtf8().size()); }
+
 } // namespace
 
 // A box of its own, whose check says how long the names it was asked about
@@ -813,7 +863,7 @@ bool fitsIn40Bytes(const QString &name)
 void TestNameBoxes::hugePasteIsMeasuredOnlyAsFarAsItCouldFit()
 {
     QWidget window;
-    auto *edit = new FitLineEdit(fitsIn40Bytes, &window);
+    auto *edit = new FitLineEdit(fitsIn40Bytes, bytes, &window);
     edit->setGeometry(10, 10, 300, 24);
     window.resize(320, 44);
     window.show();

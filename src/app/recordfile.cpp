@@ -142,15 +142,6 @@ constexpr int kLongestFileName = 255;
 // What the temporary name of a replacing save adds: "." and six characters.
 constexpr int kTemporaryNameSuffix = 7;
 
-int lengthOnDisk(const QString &fileName)
-{
-#ifdef Q_OS_WIN
-    return int(fileName.size());
-#else
-    return int(QFile::encodeName(fileName).size());
-#endif
-}
-
 // Tests only: what happens between looking at a name and opening it,
 // between a failed write and its cut-back, between a whole write and the
 // file's closing, between opening the file to append and locking it,
@@ -521,6 +512,15 @@ bool isPlainBaseName(const QString &base, bool windowsNames)
             return false;
     }
     return !(windowsNames && isReservedDeviceName(base));
+}
+
+int lengthOnDisk(const QString &fileName)
+{
+#ifdef Q_OS_WIN
+    return int(fileName.size());
+#else
+    return int(QFile::encodeName(fileName).size());
+#endif
 }
 
 bool fitsOnDisk(const QString &fileName)

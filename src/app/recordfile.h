@@ -73,6 +73,9 @@ bool isPlainBaseName(const QString &base, bool windowsNames = kWindowsNames);
 // (QSaveFile), then renames that over the old file, so that name must fit
 // the disk too.
 bool fitsOnDisk(const QString &fileName);
+// How long a file name is, as the disk measures it: UTF-16 units on
+// Windows, bytes of the encoded name elsewhere.
+int lengthOnDisk(const QString &fileName);
 // Whether a typed base name makes such a record file name.
 bool baseNameFits(const QString &base);
 

@@ -213,7 +213,7 @@ RecordFileWindow::RecordFileWindow(QWidget *parent) : LoadOnTouch(parent)
     // Short enough that the record file can be made and, by New, replaced
     // again: typing stops at the last letter that fits, a paste keeps what
     // fits of it.
-    Text1 = new FitLineEdit(records::baseNameFits, this);
+    Text1 = new FitLineEdit(records::baseNameFits, records::lengthOnDisk, this);
     Text1->setObjectName(QStringLiteral("Text1"));
     placeTw(Text1, 5280, 6340, 1575, 285);
 

@@ -77,22 +77,29 @@ QString singleLine(const QString &text, bool isName)
     return clean;
 }
 
-// Whether every report of this person can be saved, again and again: the
-// name as it stands in a report file name, with either report's suffix and
-// the longest stamp (a two-digit hour), still makes a file name the disk
-// takes, and so does the temporary name of a save that replaces it (on
-// Linux when an earlier save of the same minute is replaced, on Windows
-// always).
-bool fitsReportFileName(const QString &name)
+// The longer on disk of the two report file names of this person, with
+// the longest stamp (a two-digit hour).
+QString longerReportFileName(const QString &name)
 {
     const QDateTime longestStamp(QDate(2000, 12, 31), QTime(23, 59));
+    QString longer;
     for (reports::ReportKind kind : {reports::ReportKind::Personality, reports::ReportKind::WorkValues}) {
-        const QString path = reports::reportImagePath(kind, name, longestStamp);
-        if (!records::fitsOnDisk(QFileInfo(path).fileName()))
-            return false;
+        const QString fileName = QFileInfo(reports::reportImagePath(kind, name, longestStamp)).fileName();
+        if (records::lengthOnDisk(fileName) > records::lengthOnDisk(longer))
+            longer = fileName;
     }
-    return true;
+    return longer;
 }
+
+// Whether every report of this person can be saved, again and again: the
+// name as it stands in a report file name, with either report's suffix and
+// the longest stamp, still makes a file name the disk takes, and so does
+// the temporary name of a save that replaces it (on Linux when an earlier
+// save of the same minute is replaced, on Windows always).
+bool fitsReportFileName(const QString &name) { return records::fitsOnDisk(longerReportFileName(name)); }
+
+// How long the name is, as that limit measures it.
+int reportFileNameLength(const QString &name) { return records::lengthOnDisk(longerReportFileName(name)); }
 
 QLabel *fieldLabel(QWidget *parent, const char *name, int l, int t, int w, int h)
 {
@@ -227,7 +234,7 @@ UserDetailsWindow::UserDetailsWindow(QWidget *parent) : LoadOnTouch(parent)
     fieldLabel(this, "Label1", 2640, 1200, 3375, 255);
     // The name must stay short enough for a report file name: typing stops
     // at the last letter that fits, a paste keeps what fits of it.
-    txtName = textBox(new FitLineEdit(fitsReportFileName, this), "txtName", 2640, 1440, 5055, 360);
+    txtName = textBox(new FitLineEdit(fitsReportFileName, reportFileNameLength, this), "txtName", 2640, 1440, 5055, 360);
     txtName->installEventFilter(this);
 
     fieldLabel(this, "Label2", 2640, 1920, 2535, 255);

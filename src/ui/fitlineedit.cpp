@@ -31,23 +31,12 @@ bool hasLoneSurrogate(const QString &text)
     return false;
 }
 
-// Whether `after` is `before` with units taken out and nothing put in.
-bool takesOutOnly(const QString &before, const QString &after)
-{
-    if (after.size() >= before.size())
-        return false;
-    qsizetype kept = 0;
-    for (qsizetype i = 0; i < before.size() && kept < after.size(); ++i)
-        if (before.at(i) == after.at(kept))
-            ++kept;
-    return kept == after.size();
-}
-
 } // namespace
 
 // The check every change of the box's text passes, whatever brought it.
-// It refuses only growth past the limit, and only where Qt then puts the
-// box back as it was: an edit. It never refuses an Undo, a Redo or the
+// It refuses only growth past the limit (or past the length of a name
+// already too long), and only where Qt then puts the box back as it was:
+// an edit. It never refuses an Undo, a Redo or the
 // program's own text, which Qt would keep regardless, and the box would
 // take every later edit unchecked.
 class FitLineEdit::Guard : public QValidator {
@@ -56,15 +45,14 @@ public:
 
     State validate(QString &input, int &) const override
     {
-        const bool fits = m_box->m_fits(input);
-        if (input != m_box->m_held && !takes(input, fits))
+        if (input != m_box->m_held && !takes(input))
             return Invalid;
         m_box->m_held = input;
-        return fits ? Acceptable : Intermediate;
+        return m_box->m_fits(input) ? Acceptable : Intermediate;
     }
 
 private:
-    bool takes(const QString &input, bool fits) const
+    bool takes(const QString &input) const
     {
         // An Undo leaves steps to redo, and an edit never does: Qt drops
         // them before it asks. What an Undo brings back, the box held
@@ -80,21 +68,27 @@ private:
         // such halves, from a file name, is let be.)
         if (hasLoneSurrogate(input) && !hasLoneSurrogate(m_box->m_held))
             return false;
-        return fits || takesOutOnly(m_box->m_held, input);
+        return m_box->allows(input, m_box->m_held);
     }
 
     FitLineEdit *m_box;
 };
 
-FitLineEdit::FitLineEdit(Fits fits, QWidget *parent) : QLineEdit(parent), m_fits(fits)
+FitLineEdit::FitLineEdit(Fits fits, Length length, QWidget *parent)
+    : QLineEdit(parent), m_fits(fits), m_length(length)
 {
     setValidator(new Guard(this));
+}
+
+bool FitLineEdit::allows(const QString &after, const QString &before) const
+{
+    return m_fits(after) || m_length(after) <= m_length(before);
 }
 
 QString FitLineEdit::fittingPart(const QString &text, qsizetype start, qsizetype end, const QString &offered) const
 {
     const auto with = [&](qsizetype cut) { return text.left(start) + offered.left(cut) + text.mid(end); };
-    const auto fits = [&](qsizetype cut) { return m_fits(with(cut)); };
+    const auto fits = [&](qsizetype cut) { return allows(with(cut), text); };
     // What a box holds is short (every unit takes a byte on disk or more),
     // and a paste may be a whole log: the first beginning of a power of two
     // units that does not fit bounds the part, and letters are looked for

@@ -21,15 +21,21 @@ namespace tav::ui {
 // passes a check that refuses only growth past the limit: taking text out
 // is always let be, and Undo and Redo bring back what the box held. A text
 // the program sets is kept whole, even one too long; the box stays limited
-// after it.
+// after it: an edit of such a name is let be where it leaves the name no
+// longer on disk than it was (typing over a selection as long or longer,
+// say), and a paste or commit keeps as much of itself as that allows.
 //
 // The cursor and a selection stop only where a letter ends, whether the
 // keys, the pointer (a click, a drag, Shift+click, a double click, a
 // middle click's paste) or a drop put them there.
 class FitLineEdit : public QLineEdit {
 public:
+    // Whether a name fits its limit, and how long it is as the limit
+    // measures it (the length on disk of the file name it makes, or a
+    // length that differs from it by as much for every name).
     using Fits = bool (*)(const QString &);
-    FitLineEdit(Fits fits, QWidget *parent);
+    using Length = int (*)(const QString &);
+    FitLineEdit(Fits fits, Length length, QWidget *parent);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -46,8 +52,11 @@ protected:
 private:
     class Guard;
 
-    // The longest beginning of `offered`, in whole letters, that fits in
-    // place of `text`'s units from `start` to `end`.
+    // Whether `after` may stand where `before` stood: it fits, or it is no
+    // longer than a name already too long was.
+    bool allows(const QString &after, const QString &before) const;
+    // The longest beginning of `offered`, in whole letters, that the box
+    // allows in place of `text`'s units from `start` to `end`.
     QString fittingPart(const QString &text, qsizetype start, qsizetype end, const QString &offered) const;
     // Puts in what fits of `offered` in place of the selection, or at the
     // cursor, as an edit of its own; returns how many units went in.
@@ -90,6 +99,7 @@ private:
     void putCursorAfterRedone(const QString &before);
 
     Fits m_fits;
+    Length m_length;
     QString m_held;              // the text as the check last let it stand
     QString m_composing;         // an input method's text being composed, as shown
 };
