@@ -12,7 +12,7 @@
 #include <QMimeData>
 #include <QTest>
 
-enum class Route { CtrlV, ShiftInsert, Menu, Drop, MiddleClick, InputMethod, Call };
+enum class Route { CtrlV, ShiftInsert, CtrlShiftInsert, Menu, Drop, MiddleClick, InputMethod, Call };
 
 struct RouteName {
     const char *name;
@@ -20,16 +20,31 @@ struct RouteName {
 };
 inline constexpr RouteName kUserRoutes[] = {{"Ctrl+V", Route::CtrlV},
                                             {"Shift+Insert", Route::ShiftInsert},
+                                            {"Ctrl+Shift+Insert", Route::CtrlShiftInsert},
                                             {"menu", Route::Menu},
                                             {"drop", Route::Drop},
                                             {"middle click", Route::MiddleClick},
                                             {"input method", Route::InputMethod}};
 
-// A middle click pastes only where the system keeps a selection apart from
-// the clipboard (X11): not offscreen.
+// Whether a way pastes what is selected elsewhere, not the clipboard.
+inline bool pastesSelection(Route route) { return route == Route::MiddleClick || route == Route::CtrlShiftInsert; }
+
+// A middle click and Ctrl+Shift+Insert paste what is selected elsewhere
+// only where the system keeps such a selection apart from the clipboard
+// (X11): not offscreen.
 inline bool available(Route route)
 {
-    return route != Route::MiddleClick || QGuiApplication::clipboard()->supportsSelection();
+    return !pastesSelection(route) || QGuiApplication::clipboard()->supportsSelection();
+}
+
+// The user's ways of pasting this system has.
+inline QList<Route> availableRoutes()
+{
+    QList<Route> routes;
+    for (const auto &[name, route] : kUserRoutes)
+        if (available(route))
+            routes << route;
+    return routes;
 }
 
 // Opens the box's own menu, as a right click does, and chooses the entry
@@ -67,22 +82,38 @@ inline void commitInto(QLineEdit *box, const QString &text)
 // screen is known once the box has been drawn, as the user saw it.
 inline bool atTheEnd(Route route) { return route == Route::Drop || route == Route::MiddleClick; }
 
+// Pastes by a way that reads the clipboard, or what is selected elsewhere,
+// as they stand.
+inline void pasteFromClipboard(QLineEdit *box, Route route)
+{
+    switch (route) {
+    case Route::CtrlV:
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        break;
+    case Route::ShiftInsert:
+        QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
+        break;
+    case Route::CtrlShiftInsert:
+        QTest::keyClick(box, Qt::Key_Insert, Qt::ControlModifier | Qt::ShiftModifier);
+        break;
+    case Route::Menu:
+        chooseInMenu(box, QStringLiteral("&Paste"));
+        break;
+    case Route::MiddleClick:
+        if (box->cursorPosition() < box->text().size())
+            QTest::keyClick(box, Qt::Key_End);
+        box->repaint();
+        QTest::mouseClick(box, Qt::MiddleButton, Qt::NoModifier, QPoint(box->width() - 3, box->height() / 2));
+        break;
+    default:
+        qFatal("no clipboard to paste from");
+    }
+}
+
 inline void pasteInto(QLineEdit *box, const QString &text, Route route)
 {
     const QPoint end(box->width() - 3, box->height() / 2);
     switch (route) {
-    case Route::CtrlV:
-        QApplication::clipboard()->setText(text);
-        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-        break;
-    case Route::ShiftInsert:
-        QApplication::clipboard()->setText(text);
-        QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
-        break;
-    case Route::Menu:
-        QApplication::clipboard()->setText(text);
-        chooseInMenu(box, QStringLiteral("&Paste"));
-        break;
     case Route::Call:
         box->insert(text);
         break;
@@ -98,15 +129,12 @@ inline void pasteInto(QLineEdit *box, const QString &text, Route route)
         QApplication::sendEvent(box, &drop);
         break;
     }
-    case Route::MiddleClick:
-        if (box->cursorPosition() < box->text().size())
-            QTest::keyClick(box, Qt::Key_End);
-        box->repaint();
-        QApplication::clipboard()->setText(text, QClipboard::Selection);
-        QTest::mouseClick(box, Qt::MiddleButton, Qt::NoModifier, end);
-        break;
     case Route::InputMethod:
         commitInto(box, text);
+        break;
+    default:
+        QApplication::clipboard()->setText(text, pastesSelection(route) ? QClipboard::Selection : QClipboard::Clipboard);
+        pasteFromClipboard(box, route);
         break;
     }
 }

@@ -159,6 +159,31 @@ qsizetype checkPaste(const QString &box, const QString &before, std::pair<qsizet
     return kept;
 }
 
+// Where each letter of the box's text is drawn: the columns that change
+// when the letter alone is selected, the cursor standing at its end both
+// times.
+QList<std::pair<int, int>> drawnLetters(QLineEdit *edit, const QList<qsizetype> &ends)
+{
+    QList<std::pair<int, int>> spans;
+    for (qsizetype i = 1; i < ends.size(); ++i) {
+        edit->setCursorPosition(int(ends[i]));
+        const QImage plain = edit->grab().toImage();
+        edit->setSelection(int(ends[i - 1]), int(ends[i] - ends[i - 1]));
+        const QImage selected = edit->grab().toImage();
+        int first = -1, last = -1;
+        for (int x = 0; x < plain.width(); ++x)
+            for (int y = 0; y < plain.height(); ++y)
+                if (plain.pixel(x, y) != selected.pixel(x, y)) {
+                    first = first < 0 ? x : first;
+                    last = x;
+                    break;
+                }
+        spans << std::pair{first, last};
+    }
+    edit->deselect();
+    return spans;
+}
+
 } // namespace
 
 class TestNameBoxes : public QObject {
@@ -214,6 +239,9 @@ private slots:
 
     void lettersEndWhereUnicodeSays_data();
     void lettersEndWhereUnicodeSays();
+    void eachWayPastesFromItsSource_data();
+    void eachWayPastesFromItsSource();
+    void shiftMiddleClickPastesAtTheClick();
     void cutPasteIsUndoneWhole_data();
     void cutPasteIsUndoneWhole();
     void cutPasteIntoAnEmptiedBoxIsUndoneAlone_data();
@@ -275,6 +303,53 @@ void TestNameBoxes::lettersEndWhereUnicodeSays()
     QFETCH(QString, text);
     QFETCH(QList<qsizetype>, ends);
     QCOMPARE(letterEnds(text), ends);
+}
+
+void TestNameBoxes::eachWayPastesFromItsSource_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<Route>("route");
+    for (const char *box : {"txtName", "Text1"})
+        for (const auto &[name, route] : kUserRoutes)
+            if (available(route) && route != Route::Drop && route != Route::InputMethod)
+                QTest::addRow("%s, %s", box, name) << QString::fromLatin1(box) << route;
+}
+
+// "Nur" on the clipboard and, where the system keeps one, "Aisyah"
+// selected elsewhere: Ctrl+V, Shift+Insert and the menu paste the
+// clipboard; Ctrl+Shift+Insert and a middle click what is selected.
+void TestNameBoxes::eachWayPastesFromItsSource()
+{
+    QFETCH(QString, box);
+    QFETCH(Route, route);
+    QLineEdit *edit = shownBox(box);
+    typeInto(edit, QStringLiteral("Siti "));
+    QApplication::clipboard()->setText(QStringLiteral("Nur"));
+    if (QApplication::clipboard()->supportsSelection())
+        QApplication::clipboard()->setText(QStringLiteral("Aisyah"), QClipboard::Selection);
+    pasteFromClipboard(edit, route);
+    QCOMPARE(edit->text(), QStringLiteral("Siti ") + (pastesSelection(route) ? "Aisyah" : "Nur"));
+}
+
+// Where a middle click pastes (X11): Shift held, the press selects from
+// the cursor to the click, and the paste goes at the click, not over that
+// selection, as Qt's own does.
+void TestNameBoxes::shiftMiddleClickPastesAtTheClick()
+{
+    if (!available(Route::MiddleClick))
+        QSKIP("no selection apart from the clipboard here");
+    QLineEdit *edit = shownBox(QStringLiteral("Text1"));
+    const QString name = QStringLiteral("Siti Maznah");
+    edit->setText(name);
+    edit->repaint();
+    const QList<std::pair<int, int>> letters = drawnLetters(edit, icuLetterEnds(name));
+    QApplication::clipboard()->setText(QStringLiteral("Q"), QClipboard::Selection);
+    QTest::keyClick(edit, Qt::Key_Home);
+    // Over the right of the "M": after "Siti M".
+    const auto [first, last] = letters[5];
+    const QPoint click((first + 3 * last) / 4, edit->height() / 2);
+    QTest::mouseClick(edit, Qt::MiddleButton, Qt::ShiftModifier, click);
+    QCOMPARE(edit->text(), QStringLiteral("Siti MQaznah"));
 }
 
 void TestNameBoxes::cutPasteIsUndoneWhole_data()
@@ -567,8 +642,10 @@ void TestNameBoxes::letterThatDoesNotFitLeavesTheBoxAsItWas()
     typeInto(edit, full.left(5));
     pasteInto(edit, full.mid(5), Route::CtrlV);
     QCOMPARE(edit->text(), full);
-    for (const Route route :
-         {Route::CtrlV, Route::ShiftInsert, Route::Menu, Route::InputMethod, Route::Call}) {
+    const QList<Route> routes = availableRoutes() << Route::Call;
+    for (const Route route : routes) {
+        if (atTheEnd(route)) // pastes at the pointer, not over the selection
+            continue;
         edit->setSelection(10, 1);
         typeLetter(edit, letter, 1);
         QCOMPARE(edit->text(), full);
@@ -611,7 +688,8 @@ void TestNameBoxes::nameTooLongFromTheProgramStaysLimited()
 
     edit->setCursorPosition(3);
     typeInto(edit, QStringLiteral("ab"));
-    for (const Route route : {Route::CtrlV, Route::Menu, Route::InputMethod, Route::Call}) {
+    const QList<Route> routes = availableRoutes() << Route::Call;
+    for (const Route route : routes) {
         edit->setCursorPosition(3);
         pasteInto(edit, QString(5000, QLatin1Char('x')), route);
     }
@@ -749,7 +827,9 @@ void TestNameBoxes::editLeavingANameTooLongNoLongerIsTaken()
         if (lengthOnDisk(tooLong.left(3) + pasted.left(end) + tooLong.mid(6)) <= lengthOnDisk(tooLong))
             kept = end;
     QVERIFY(kept > 0);
-    for (const Route route : {Route::CtrlV, Route::ShiftInsert, Route::Menu, Route::InputMethod}) {
+    for (const Route route : availableRoutes()) {
+        if (atTheEnd(route)) // pastes at the pointer, not over the selection
+            continue;
         edit->setText(tooLong);
         edit->setSelection(3, 3);
         pasteInto(edit, pasted, route);
@@ -942,31 +1022,6 @@ namespace {
 
 // What the pointer does over a letter.
 enum class Pointer { Click, MiddleClick, ShiftClick, Drag, DoubleClick, Drop };
-
-// Where each letter of the box's text is drawn: the columns that change
-// when the letter alone is selected, the cursor standing at its end both
-// times.
-QList<std::pair<int, int>> drawnLetters(QLineEdit *edit, const QList<qsizetype> &ends)
-{
-    QList<std::pair<int, int>> spans;
-    for (qsizetype i = 1; i < ends.size(); ++i) {
-        edit->setCursorPosition(int(ends[i]));
-        const QImage plain = edit->grab().toImage();
-        edit->setSelection(int(ends[i - 1]), int(ends[i] - ends[i - 1]));
-        const QImage selected = edit->grab().toImage();
-        int first = -1, last = -1;
-        for (int x = 0; x < plain.width(); ++x)
-            for (int y = 0; y < plain.height(); ++y)
-                if (plain.pixel(x, y) != selected.pixel(x, y)) {
-                    first = first < 0 ? x : first;
-                    last = x;
-                    break;
-                }
-        spans << std::pair{first, last};
-    }
-    edit->deselect();
-    return spans;
-}
 
 } // namespace
 
@@ -1225,10 +1280,7 @@ void TestNameBoxes::randomEditsKeepTheNameWhole()
             text += letters.at(random.bounded(letters.size()));
         return text;
     };
-    QList<Route> routes{Route::Call};
-    for (const auto &[name, route] : kUserRoutes)
-        if (available(route))
-            routes << route;
+    const QList<Route> routes = availableRoutes() << Route::Call;
     const Qt::Key moves[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Home, Qt::Key_End};
 
     QLineEdit *edit = shownBox(box);
