@@ -1247,11 +1247,14 @@ void TestNameBoxes::randomEditsKeepTheNameWhole_data()
 }
 
 // Seeded random typing, pasting (by every way a user has, and the
-// program's own call), input methods' commits, selecting with the keys,
-// deleting, undoing and redoing. After every step the name fits; after
-// every paste, it is what the box held with a beginning of the paste,
-// whole letters, as much as fits; Undo right after a paste that kept
-// something takes all of it back.
+// program's own call), input methods' commits, moving and selecting with
+// the keys and the pointer, deleting, undoing and redoing. After every
+// step the name fits and holds no character cut in two; after every
+// paste, it is what the box held with a beginning of the paste, whole
+// letters by ICU, as much as fits; Undo right after a paste that kept
+// something takes all of it back. Where the box puts the cursor (the keys
+// and the pointer moving it, a Redo) it stands on a letter end by ICU,
+// and so do both ends of a selection the pointer makes.
 void TestNameBoxes::randomEditsKeepTheNameWhole()
 {
     QFETCH(QString, box);
@@ -1287,7 +1290,10 @@ void TestNameBoxes::randomEditsKeepTheNameWhole()
     for (int step = 0; step < steps; ++step) {
         const QString before = edit->text();
         const QByteArray where = QStringLiteral("step %1").arg(step).toUtf8();
-        const int action = int(random.bounded(8));
+        // Where the step puts the cursor on a letter end; with the pointer,
+        // the selection it makes too.
+        enum { Anywhere, CursorPlaced, SelectionPlaced } placed = Anywhere;
+        const int action = int(random.bounded(9));
         switch (action) {
         case 0:
         case 1: { // a paste, of a few letters or far too many
@@ -1309,6 +1315,7 @@ void TestNameBoxes::randomEditsKeepTheNameWhole()
                 QTest::keySequence(edit, QKeySequence::Redo);
                 QVERIFY2(edit->text() == shown.left(span.first) + pasted.left(kept) + shown.mid(span.second),
                          where.constData());
+                placed = CursorPlaced;
             }
             break;
         }
@@ -1324,13 +1331,44 @@ void TestNameBoxes::randomEditsKeepTheNameWhole()
         case 4: // the cursor moved, or a selection made, with the keys
             QTest::keyClick(edit, moves[random.bounded(4)],
                             random.bounded(2) ? Qt::ShiftModifier : Qt::NoModifier);
+            placed = CursorPlaced;
             break;
         case 5:
             QTest::keyClick(edit, random.bounded(2) ? Qt::Key_Backspace : Qt::Key_Delete);
             break;
         case 6:
-            QTest::keySequence(edit, random.bounded(3) ? QKeySequence::Undo : QKeySequence::Redo);
+            if (random.bounded(3)) {
+                QTest::keySequence(edit, QKeySequence::Undo);
+            } else {
+                QTest::keySequence(edit, QKeySequence::Redo);
+                placed = edit->text() != before ? CursorPlaced : Anywhere;
+            }
             break;
+        case 7: { // the pointer, over the box as drawn: a click, Shift+click, a drag, a double click
+            edit->repaint();
+            const int y = edit->height() / 2;
+            const QPoint at(int(random.bounded(edit->width())), y);
+            placed = SelectionPlaced;
+            switch (random.bounded(4)) {
+            case 0:
+                QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, at);
+                break;
+            case 1: // the selection's other end where it was
+                QTest::mouseClick(edit, Qt::LeftButton, Qt::ShiftModifier, at);
+                placed = CursorPlaced;
+                break;
+            case 2: // (a press on a selection would drag it away)
+                edit->deselect();
+                QTest::mousePress(edit, Qt::LeftButton, Qt::NoModifier, QPoint(int(random.bounded(edit->width())), y));
+                QTest::mouseMove(edit, at);
+                QTest::mouseRelease(edit, Qt::LeftButton, Qt::NoModifier, at);
+                break;
+            default:
+                QTest::mouseDClick(edit, Qt::LeftButton, Qt::NoModifier, at);
+                break;
+            }
+            break;
+        }
         default:
             if (random.bounded(10) == 0)
                 edit->clear();
@@ -1346,6 +1384,13 @@ void TestNameBoxes::randomEditsKeepTheNameWhole()
         QVERIFY2(cursor == 0 || cursor == edit->text().size() || !edit->text().at(cursor).isLowSurrogate(),
                  where.constData());
         QVERIFY2(!edit->hasSelectedText() || edit->selectionStart() >= 0, where.constData());
+        const QList<qsizetype> ends = icuLetterEnds(edit->text());
+        if (placed != Anywhere)
+            QVERIFY2(ends.contains(cursor), where.constData());
+        if (placed == SelectionPlaced && edit->hasSelectedText())
+            QVERIFY2(ends.contains(edit->selectionStart())
+                         && ends.contains(edit->selectionStart() + edit->selectionLength()),
+                     where.constData());
     }
 }
 
