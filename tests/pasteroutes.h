@@ -133,7 +133,8 @@ inline void pasteInto(QLineEdit *box, const QString &text, Route route)
         commitInto(box, text);
         break;
     default:
-        QApplication::clipboard()->setText(text, pastesSelection(route) ? QClipboard::Selection : QClipboard::Clipboard);
+        QApplication::clipboard()->setText(text,
+                                           pastesSelection(route) ? QClipboard::Selection : QClipboard::Clipboard);
         pasteFromClipboard(box, route);
         break;
     }

@@ -18,12 +18,11 @@
 #include "ui/fitlineedit.h"
 #include "util/letters.h"
 
-#include <QAction>
 #include <QClipboard>
 #include <QDir>
 #include <QInputMethodEvent>
-#include <QMimeData>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QtTest>
@@ -959,7 +958,8 @@ void TestNameBoxes::hugePasteIsMeasuredOnlyAsFarAsItCouldFit()
         pasteInto(edit, pasted, route);
         QVERIFY2(edit->text().startsWith(QStringLiteral("Siti Aisyah")), name);
         QVERIFY2(edit->text().toUtf8().size() > 40 - 8, name); // a toned emoji, the longest letter, is 8 bytes
-        QVERIFY2(longestAsked > 0 && longestAsked <= 1'000, (name + QByteArray(": ") + QByteArray::number(longestAsked)).constData());
+        QVERIFY2(longestAsked > 0 && longestAsked <= 1'000,
+                 (name + QByteArray(": ") + QByteArray::number(longestAsked)).constData());
     }
 }
 
@@ -1034,7 +1034,8 @@ void TestNameBoxes::pointerFindsTheNearestLetterEnd_data()
         {"emoji with skin tones", QStringLiteral("ab\U0001F44D\U0001F3FDcd\U0001F44D\U0001F3FDef")},
         {"words with flags", QStringLiteral("ab\U0001F1F2\U0001F1FE cd \U0001F1F2\U0001F1FEef")},
         {"an Indic conjunct", QStringLiteral("\u0915\u094D\u0937\u093F x")},
-        {"emoji after Indic letters", QStringLiteral("\u0930\u093E\u092E \U0001F600\U0001F1F2\U0001F1FE\U0001F44D\U0001F3FDx")},
+        {"emoji after Indic letters",
+         QStringLiteral("\u0930\u093E\u092E \U0001F600\U0001F1F2\U0001F1FE\U0001F44D\U0001F3FDx")},
     };
     const std::pair<const char *, Pointer> pointers[] = {
         {"click", Pointer::Click},         {"middle click", Pointer::MiddleClick}, {"Shift+click", Pointer::ShiftClick},

@@ -234,7 +234,8 @@ UserDetailsWindow::UserDetailsWindow(QWidget *parent) : LoadOnTouch(parent)
     fieldLabel(this, "Label1", 2640, 1200, 3375, 255);
     // The name must stay short enough for a report file name: typing stops
     // at the last letter that fits, a paste keeps what fits of it.
-    txtName = textBox(new FitLineEdit(fitsReportFileName, reportFileNameLength, this), "txtName", 2640, 1440, 5055, 360);
+    txtName = textBox(new FitLineEdit(fitsReportFileName, reportFileNameLength, this), "txtName", 2640, 1440, 5055,
+                      360);
     txtName->installEventFilter(this);
 
     fieldLabel(this, "Label2", 2640, 1920, 2535, 255);

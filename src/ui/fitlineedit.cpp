@@ -36,9 +36,9 @@ bool hasLoneSurrogate(const QString &text)
 // The check every change of the box's text passes, whatever brought it.
 // It refuses only growth past the limit (or past the length of a name
 // already too long), and only where Qt then puts the box back as it was:
-// an edit. It never refuses an Undo, a Redo or the
-// program's own text, which Qt would keep regardless, and the box would
-// take every later edit unchecked.
+// an edit. It never refuses an Undo, a Redo or the program's own text,
+// which Qt would keep regardless, and the box would take every later edit
+// unchecked.
 class FitLineEdit::Guard : public QValidator {
 public:
     explicit Guard(FitLineEdit *box) : QValidator(box), m_box(box) {}
@@ -88,21 +88,22 @@ bool FitLineEdit::allows(const QString &after, const QString &before) const
 QString FitLineEdit::fittingPart(const QString &text, qsizetype start, qsizetype end, const QString &offered) const
 {
     const auto with = [&](qsizetype cut) { return text.left(start) + offered.left(cut) + text.mid(end); };
-    const auto fits = [&](qsizetype cut) { return allows(with(cut), text); };
+    const auto allowed = [&](qsizetype cut) { return allows(with(cut), text); };
     // What a box holds is short (every unit takes a byte on disk or more),
     // and a paste may be a whole log: the first beginning of a power of two
-    // units that does not fit bounds the part, and letters are looked for
-    // only up to it. Where a letter ends depends on nothing further on than
-    // the character right after it, which the letters looked at take in.
+    // units that the box does not allow bounds the part, and letters are
+    // looked for only up to it. Where a letter ends depends on nothing
+    // further on than the character right after it, which the letters
+    // looked at take in.
     qsizetype bound = 1;
-    while (bound < offered.size() && fits(bound))
+    while (bound < offered.size() && allowed(bound))
         bound *= 2;
     bound = std::min(bound, offered.size());
     QList<qsizetype> ends = letterEnds(QStringView(offered).left(std::min(bound + 2, offered.size())));
     ends.erase(std::upper_bound(ends.begin(), ends.end(), bound), ends.end());
     // The longer the beginning, the longer the name on disk: the first
-    // letter end that no longer fits is found by halving.
-    const auto tooLong = std::partition_point(ends.cbegin(), ends.cend(), fits);
+    // letter end that is no longer allowed is found by halving.
+    const auto tooLong = std::partition_point(ends.cbegin(), ends.cend(), allowed);
     return tooLong == ends.cbegin() ? QString() : offered.left(*(tooLong - 1));
 }
 
@@ -388,8 +389,8 @@ void FitLineEdit::followPointer(const QMouseEvent *event, bool mark)
     // starts dragging the selection, a triple click selecting all, a click
     // on text being composed, which goes to the input method.
     const int at = cursorPosition();
-    if (event->button() == Qt::RightButton || !m_composing.isEmpty() || at != cursorPositionAt(event->position().toPoint())
-        || (!mark && hasSelectedText()))
+    if (event->button() == Qt::RightButton || !m_composing.isEmpty()
+        || at != cursorPositionAt(event->position().toPoint()) || (!mark && hasSelectedText()))
         return;
     const int to = letterEndAt(event->position());
     const int anchor = !hasSelectedText() ? at : at == selectionStart() ? selectionEnd() : selectionStart();

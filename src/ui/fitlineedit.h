@@ -69,9 +69,9 @@ private:
     void settleComposing();
     void closeUndoStep();
     // Takes the entry of QLineEdit's menu that Qt names `name` off Qt's
-    // own `slot`; false for any other entry. Qt names its entries (since
-    // 6.5, where it connects them by function); Qt 6.4 leaves them
-    // unnamed, connected by the slot's name, which tells them apart.
+    // own `slot`; false for any other entry. Later Qt names its entries
+    // and connects them by function; Qt 6.4 leaves them unnamed,
+    // connected by the slot's name, which tells them apart.
     bool takeOffQt(QAction *action, QLatin1String name, const char *slot);
     void selectLetterQtWouldCut();
     // Qt's cursor keys may stop inside a letter (between the halves of
@@ -100,8 +100,8 @@ private:
 
     Fits m_fits;
     Length m_length;
-    QString m_held;              // the text as the check last let it stand
-    QString m_composing;         // an input method's text being composed, as shown
+    QString m_held;      // the text as the check last let it stand
+    QString m_composing; // an input method's text being composed, as shown
 };
 
 } // namespace tav::ui
