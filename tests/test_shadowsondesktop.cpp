@@ -606,19 +606,32 @@ bool shownAsDrawn(QWidget *main)
 // themselves (the later ones over the earlier) and has stopped changing,
 // the same in five looks running. A screen that merely stood still could
 // be one the compositing manager has not brought up to date yet, with a
-// window just shown missing or one just gone still there. Null if it
-// never settled.
+// window just shown missing or one just gone still there. Nor does it
+// always catch up by itself: xcompmgr, lagging, can lose what a window
+// drew while the window manager took it off the screen and put it back
+// (a switch of virtual desktop), and shows none of it until it draws
+// again. So a screen that stands still for a second showing something
+// else has the windows draw themselves again. Null if it never settled.
 QImage settledScreen(const QList<QWidget *> &windows)
 {
     QElapsedTimer clock;
     clock.start();
     QImage last = screenNow();
+    qint64 stillSince = 0; // since the screen last changed, or the windows were last asked to draw
     for (int same = 0; same < 5;) {
         if (clock.elapsed() > 30000)
             return {};
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         QImage now = screenNow();
-        same = now == last && shownAsDrawn(now, windows) ? same + 1 : 0;
+        if (now != last)
+            stillSince = clock.elapsed();
+        const bool asDrawn = now == last && shownAsDrawn(now, windows);
+        same = asDrawn ? same + 1 : 0;
+        if (!asDrawn && clock.elapsed() - stillSince > 1000) {
+            for (QWidget *w : windows)
+                w->update();
+            stillSince = clock.elapsed();
+        }
         last = std::move(now);
     }
     return last;
