@@ -5,6 +5,7 @@
 #include "app/questiondialogs.h"
 #include "app/accesskey.h"
 #include "app/recordfile.h"
+#include "ui/busywait.h"
 #include "fakedesktop.h"
 #include "filecontent.h"
 #include "filelimits.h"
@@ -13,11 +14,14 @@
 #include "pixels.h"
 #include "runtool.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QMimeData>
 #include <QScreen>
 #include <QTimer>
 #include <QtTest/qtestspontaneevent.h>
@@ -78,16 +82,21 @@ qint64 bytesReadSoFar()
 void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 // Notes, for every message, whether the record window was still there,
-// and whether the pointer was still busy.
+// and whether the pointer was still busy. With `realBoxes` each message
+// also shows as the program shows it: a real message box, with an event
+// loop of its own until it is answered.
 class WatchingDialogs : public FakeDialogs {
 public:
     QList<bool> recordWindowLoaded;
     QList<bool> busyPointer;
+    bool realBoxes = false;
     void message(QWidget *parent, const QString &text, const QString &title, MsgIcon icon) override
     {
         recordWindowLoaded << RecordFileWindow::isLoaded();
         busyPointer << (QGuiApplication::overrideCursor() != nullptr);
         FakeDialogs::message(parent, text, title, icon);
+        if (realBoxes)
+            SystemDialogs().message(parent, text, title, icon);
     }
 };
 
@@ -441,6 +450,8 @@ private slots:
     void lineAddedBeforeTheLockStaysInAFileTheAppendMade();
     void appendNeverWritesWhileAnotherCopyHoldsTheFile();
     void appendWaitsWithTheWindowsAnswering();
+    void windowOpenedInTheWaitCanBeAnswered_data();
+    void windowOpenedInTheWaitCanBeAnswered();
     void lineStartsALineOfItsOwn_data();
     void lineStartsALineOfItsOwn();
     void unreadableFileGetsALineEndFirst_data();
@@ -1424,6 +1435,14 @@ QEvent *closeFromTheWindowManager()
     return close;
 }
 
+// An input method committing `text`.
+QEvent *committed(const QString &text)
+{
+    auto *event = new QInputMethodEvent;
+    event->setCommitString(text);
+    return event;
+}
+
 } // namespace
 #endif
 
@@ -1473,9 +1492,11 @@ void TestRecords::appendWaitsWithTheWindowsAnswering()
     const QImage clockBefore = onScreen(*clock, clock->rect());
 
     // Input queued as the wait ends: put in the queue, as the system does,
-    // once the program's ten seconds are up.
+    // once the work has ended, before the windows take input again.
     QElapsedTimer sincePress;
-    std::atomic<bool> queuedAtTheEnd = false;
+    bool queuedAtTheEnd = false;
+    QMimeData dropped;
+    dropped.setText("dropped");
     QList<std::pair<QObject *, QEvent *>> lastInput;
     for (QPushButton *button : w.findChildren<QPushButton *>()) {
         const QPointF at = QRectF(button->rect()).center();
@@ -1487,20 +1508,32 @@ void TestRecords::appendWaitsWithTheWindowsAnswering()
     }
     for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
         lastInput << std::pair<QObject *, QEvent *>(box, new QKeyEvent(type, Qt::Key_Z, Qt::NoModifier, "z"));
+    lastInput << std::pair<QObject *, QEvent *>(box, committed("q"));
+    const QPoint inTheBox = box->rect().center();
+    lastInput << std::pair<QObject *, QEvent *>(box, new QDragEnterEvent(inTheBox, Qt::CopyAction, &dropped,
+                                                                         Qt::LeftButton, Qt::NoModifier))
+              << std::pair<QObject *, QEvent *>(box, new QDropEvent(inTheBox, Qt::CopyAction, &dropped,
+                                                                    Qt::LeftButton, Qt::NoModifier));
     for (QWidget *window : {static_cast<QWidget *>(&w), static_cast<QWidget *>(&main)})
         lastInput << std::pair<QObject *, QEvent *>(window->windowHandle(), closeFromTheWindowManager());
     const auto dropUnposted = qScopeGuard([&] {
+        tav::ui::setWorkEndedForTests({});
         if (!queuedAtTheEnd)
             for (const auto &[receiver, event] : lastInput)
                 delete event;
     });
-    std::atomic<int> waits = 0;
-    records::setLockedOutForTests([&] {
-        ++waits;
-        if (sincePress.elapsed() >= 9990 && !queuedAtTheEnd.exchange(true))
-            for (const auto &[receiver, event] : lastInput)
-                QCoreApplication::postEvent(receiver, event);
+    // Text from another program dragged over the name box as the wait
+    // begins: Qt takes the box for the drop's target.
+    QDragEnterEvent dragIn(inTheBox, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(box, &dragIn);
+    QVERIFY(dragIn.isAccepted());
+    tav::ui::setWorkEndedForTests([&] {
+        queuedAtTheEnd = true;
+        for (const auto &[receiver, event] : lastInput)
+            QCoreApplication::postEvent(receiver, event);
     });
+    std::atomic<int> waits = 0;
+    records::setLockedOutForTests([&] { ++waits; });
 
     // The windows' thread during the wait, a step at a time.
     QList<qint64> ticks;
@@ -1531,6 +1564,18 @@ void TestRecords::appendWaitsWithTheWindowsAnswering()
                 QTest::mouseClick(button, Qt::LeftButton);
             QTest::keyClicks(box, "xy");
             QTest::keyClick(box, Qt::Key_Backspace);
+            {
+                // An input method's text, and the text dragged over the box as
+                // the wait began moved and dropped there.
+                const std::unique_ptr<QEvent> typedIn[] = {
+                    std::unique_ptr<QEvent>(committed("q")),
+                    std::make_unique<QDragMoveEvent>(inTheBox, Qt::CopyAction, &dropped, Qt::LeftButton,
+                                                     Qt::NoModifier),
+                    std::make_unique<QDropEvent>(inTheBox, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier),
+                };
+                for (const std::unique_ptr<QEvent> &event : typedIn)
+                    QCoreApplication::sendEvent(box, event.get());
+            }
             for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape, Qt::Key_Space})
                 QTest::keyClick(&w, key);
             QTest::keyClick(&w, Qt::Key_F4, Qt::AltModifier);
@@ -1599,6 +1644,154 @@ void TestRecords::appendWaitsWithTheWindowsAnswering()
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
     QCOMPARE(contentOf(path), old);
     QCOMPARE(filesInSandbox(), (QStringList{"records", "records/class4a.txt"}));
+#else
+    QSKIP("holds the file with a Unix lock");
+#endif
+}
+
+// A message that comes up while an Append waits for another copy's lock
+// (from a timer, or the text editor's opener failing late, "Display on
+// Notepad" having been pressed first) is a real message box, with an event
+// loop of its own above the wait's: the user answers it, by a click or a
+// key, as soon as it shows, the work still going on. The record window
+// still takes no input meanwhile: a click on Append there starts no second
+// write. Once the other copy lets the file go, the line goes in, and its
+// message is answered the same way. A message that cannot be answered is
+// closed by the test once the program's ten seconds are well past, and the
+// test fails.
+void TestRecords::windowOpenedInTheWaitCanBeAnswered_data()
+{
+    QTest::addColumn<bool>("byTheEditor"); // otherwise by a timer
+    QTest::addColumn<bool>("byKey");       // otherwise by a click on OK
+    QTest::newRow("a timer's message, clicked") << false << false;
+    QTest::newRow("a timer's message, Return") << false << true;
+    QTest::newRow("the editor's failure, clicked") << true << false;
+    QTest::newRow("the editor's failure, Return") << true << true;
+}
+
+void TestRecords::windowOpenedInTheWaitCanBeAnswered()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(bool, byTheEditor);
+    QFETCH(bool, byKey);
+    answerAndScore();
+    const QString path = fileIn("class4a.txt");
+    const QByteArray old = expectedHeader();
+    putFile(path, old);
+    int held = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    const auto letGo = qScopeGuard([&held] {
+        if (held >= 0)
+            ::close(held);
+    });
+    QVERIFY(held >= 0);
+    QCOMPARE(::flock(held, LOCK_EX | LOCK_NB), 0);
+
+    MainWindow &main = f.w();
+    main.show();
+    RecordFileWindow &w = RecordFileWindow::form();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    fake->realBoxes = true;
+
+    // The text editor's opener, first on PATH: it fails when told to.
+    QTemporaryDir bin;
+    const QString failNow = bin.filePath("fail-now");
+    const QByteArray systemPath = qgetenv("PATH");
+    const auto restore = qScopeGuard([&] {
+        qputenv("PATH", systemPath);
+        desktop = std::make_unique<FakeDesktop>();
+    });
+    QString inTheWait = "A message that came up during the wait.";
+    if (byTheEditor) {
+        putFile(bin.filePath("xdg-open"), "#!/bin/sh\nwhile [ ! -e '" + QFile::encodeName(failNow)
+                                              + "' ]; do sleep 0.02; done\nexit 1\n");
+        QFile::setPermissions(bin.filePath("xdg-open"), QFile::ReadOwner | QFile::ExeOwner);
+        qputenv("PATH", QFile::encodeName(bin.path()) + ':' + systemPath);
+        desktop.reset(); // the system's
+        child<QLineEdit>(&w, "Text1")->setText("class4a");
+        child<QPushButton>(&w, "Command4")->click();
+        inTheWait = "The text editor that was started could not open " + shown("class4a.txt");
+    }
+    std::atomic<bool> waiting = false;
+    records::setLockedOutForTests([&] { waiting = true; });
+
+    // The user at the screen, a look every 20 ms from whichever event loop
+    // runs: the wait's, or a message's above it.
+    QElapsedTimer sincePress;
+    const auto pointerBusy = [] {
+        const QCursor *pointer = QGuiApplication::overrideCursor();
+        return pointer && pointer->shape() == Qt::WaitCursor;
+    };
+    enum { Waiting, MessageAsked, Answering, AppendAgain, Answered } step = Waiting;
+    bool answeredInTheWait = false;
+    bool forcedShut = false;
+    QTimer user;
+    user.setInterval(20);
+    connect(&user, &QTimer::timeout, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        switch (step) {
+        case Waiting: // the wait is on: a message comes up
+            if (!waiting)
+                return;
+            if (byTheEditor)
+                putFile(failNow, "");
+            else
+                QTimer::singleShot(0, &w, [&] { dialogs().message(&w, inTheWait, QString(), MsgIcon::None); });
+            step = MessageAsked;
+            return;
+        case MessageAsked:
+            if (box)
+                step = Answering;
+            return;
+        case Answering: // answered as it shows; shut by force long after the wait
+            if (!box)
+                return;
+            if (sincePress.elapsed() > 15000) {
+                forcedShut = true;
+                box->hide(); // ends its event loop (done() would ask to close it, as a click does)
+                step = AppendAgain;
+                return;
+            }
+            answeredInTheWait = pointerBusy();
+            if (byKey)
+                QTest::keyClick(box, Qt::Key_Return);
+            else
+                QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+            if (!box->isVisible())
+                step = AppendAgain;
+            return;
+        case AppendAgain: // the record window takes no click yet; the other copy lets go
+            QTest::mouseClick(child<QPushButton>(&w, "Command2"), Qt::LeftButton);
+            ::close(std::exchange(held, -1));
+            step = Answered;
+            return;
+        case Answered: // the Append's own message
+            if (!box)
+                return;
+            if (byKey)
+                QTest::keyClick(box, Qt::Key_Return);
+            else
+                QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+            return;
+        }
+    });
+    user.start();
+    sincePress.start();
+    press("Command2", "class4a");
+    user.stop();
+
+    QVERIFY2(!forcedShut, "the message that came up during the wait could not be answered");
+    QVERIFY2(answeredInTheWait, "the message was answered only after the wait");
+    QCOMPARE(step, Answered);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QCOMPARE(fake->shown, QStringList{"frmQuestion_exit"}); // one Append only
+    QCOMPARE(fake->messages.size(), 2);
+    QCOMPARE(fake->messages[0].text, inTheWait);
+    QCOMPARE(fake->messages[1].text, "User Aminah's Record Appended to File " + shown("class4a.txt"));
+    QCOMPARE(contentOf(path), old + expectedRecord());
+    QVERIFY(!RecordFileWindow::isLoaded());
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
 #else
     QSKIP("holds the file with a Unix lock");
 #endif

@@ -313,6 +313,10 @@ void RecordFileWindow::Command2_Click() { writeRecord(Write::Append); }
 
 void RecordFileWindow::writeRecord(Write kind)
 {
+    // One write at a time: a click that comes through as the wait ends,
+    // before the first write's answer, starts no second one.
+    if (m_writing)
+        return;
     const bool create = kind == Write::New;
     if (!ExitQuestionDialog::ask(qs(create ? txt::kRecordNewQuestion : txt::kRecordAppendQuestion)))
         return;
@@ -336,9 +340,12 @@ void RecordFileWindow::writeRecord(Write kind)
     bytes += records::fileLine(records::recordLine(currentRecord()));
     // An Append may wait for another copy of the program, and either write
     // may be slow on a network disk: the windows keep painting meanwhile,
-    // under the busy pointer, and take no input until the answer comes.
+    // under the busy pointer, and take no input until the write has ended
+    // (a message that opens meanwhile can be answered).
     records::WriteResult result;
+    m_writing = true;
     runWhileBusy([&] { result = create ? records::writeNewFile(path, bytes) : records::appendToFile(path, bytes); });
+    m_writing = false;
     if (!result.ok) {
         // English, as every message of this window.
         QString reason = records::failureReason(Lang::English, result);

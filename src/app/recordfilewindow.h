@@ -50,4 +50,5 @@ private:
     std::array<QLabel *, 72> m_scores{};    // Label1
     std::array<QLabel *, 36> m_subscales{}; // Label51, by display place
     std::array<QLabel *, 6> m_headings{};   // by domain
+    bool m_writing = false;                 // a write is under way, its answer not yet given
 };
