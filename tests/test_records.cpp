@@ -465,6 +465,8 @@ private slots:
 #ifdef Q_OS_UNIX
     void programOutlivesTheFileSizeLimit_data();
     void programOutlivesTheFileSizeLimit();
+    void quitDuringTheWait_data();
+    void quitDuringTheWait();
 #endif
     void readOnlyFolder_data();
     void readOnlyFolder();
@@ -2136,8 +2138,11 @@ struct ProgramRun {
 // and no file allowed to grow past `limit` bytes. The file-size signal is
 // at the system's default, as a shell leaves it, so that whatever the
 // program does about it is its own doing. The stand-in user presses
-// `button` in the record window for the record file `name`.
-ProgramRun runProgram(const QString &home, rlim_t limit, const QString &button, const QString &name)
+// `button` in the record window for the record file `name`, quitting the
+// program during the write as `mode` says (none when empty). `heard` gets
+// each line the stand-in user says, as it says it.
+ProgramRun runProgram(const QString &home, rlim_t limit, const QString &button, const QString &name,
+                      const QString &mode = {}, const std::function<void(const QString &)> &heard = {})
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("HOME", home);
@@ -2146,7 +2151,8 @@ ProgramRun runProgram(const QString &home, rlim_t limit, const QString &button, 
     // The suite's own screen, however the test itself was started: on a
     // screen smaller than it needs the program says so and ends.
     env.insert("QT_QPA_PLATFORM", "offscreen:configfile=" TAVRIN_TEST_SCREEN);
-    env.insert("QT_QPA_GENERIC_PLUGINS", "tavrinwindowdriver:" + button + ':' + name);
+    env.insert("QT_QPA_GENERIC_PLUGINS",
+               "tavrinwindowdriver:" + button + ':' + name + (mode.isEmpty() ? "" : ':' + mode));
     // Under the sanitizers, whole stacks for the program's leak reports:
     // what Qt's own pool threads leave at exit (tests/lsan-qt.supp) is
     // named only where the stack reaches past Qt Core's unnamed frames.
@@ -2162,15 +2168,34 @@ ProgramRun runProgram(const QString &home, rlim_t limit, const QString &button, 
         setrlimit(RLIMIT_FSIZE, &size);
     });
     program.start(TAVRIN_PROGRAM, QStringList());
-    // Far beyond the second it takes: only a program that hangs is stopped.
-    if (!program.waitForFinished(120000)) {
+    ProgramRun run;
+    QByteArray said;
+    const auto hear = [&] {
+        said += program.readAllStandardOutput();
+        for (qsizetype end = said.indexOf('\n'); end >= 0; end = said.indexOf('\n')) {
+            const QString line = QString::fromUtf8(said.left(end));
+            said.remove(0, end + 1);
+            if (line.isEmpty())
+                continue;
+            run.seen << line;
+            if (heard)
+                heard(line);
+        }
+    };
+    // Far beyond the seconds it takes: only a program that hangs is stopped.
+    const QDeadlineTimer deadline(120000);
+    while (program.state() != QProcess::NotRunning && !deadline.hasExpired()) {
+        program.waitForReadyRead(100);
+        hear();
+    }
+    if (program.state() != QProcess::NotRunning) {
         program.kill();
         program.waitForFinished();
     }
-    ProgramRun run;
+    said += '\n';
+    hear();
     const bool byItself = program.exitStatus() == QProcess::NormalExit;
     run.endedWell = byItself && program.exitCode() == 0;
-    run.seen = QString::fromUtf8(program.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
     run.ending = (byItself ? "status " + QByteArray::number(program.exitCode()) : QByteArray("killed")) + '\n'
         + program.readAllStandardError();
     return run;
@@ -2218,6 +2243,86 @@ void TestRecords::programOutlivesTheFileSizeLimit()
         QCOMPARE(contentOf(file), old);
 }
 #endif
+
+// At logout the session manager tells the program to quit, which closes
+// every window it can, while an Append waits for another copy's lock. In
+// the wait the record window keeps its close, so the quit is refused and
+// the program goes on as the user left it. Once the wait is over, with a
+// message that came up during it still standing (the editor's failure, as
+// "Display on Notepad" was pressed first), the quit closes every window,
+// the record window too, and the program ends by itself, using nothing of
+// that window once it has gone. Either way the line is in the file whole
+// (the lock let go after the quit, or after the message) or not at all
+// (the lock kept until the program gives up).
+void TestRecords::quitDuringTheWait_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<bool>("letGo");
+    QTest::newRow("in the wait, the lock kept") << "quit-in-the-wait" << false;
+    QTest::newRow("in the wait, the lock let go after the quit") << "quit-in-the-wait" << true;
+    QTest::newRow("after the wait, the lock kept") << "quit-after-the-wait" << false;
+    QTest::newRow("after the wait, the lock let go") << "quit-after-the-wait" << true;
+}
+
+void TestRecords::quitDuringTheWait()
+{
+    QFETCH(QString, mode);
+    QFETCH(bool, letGo);
+    QTemporaryDir home;
+    const QString file = home.filePath("class4a.txt");
+    const QString shownFile = QDir::toNativeSeparators(file);
+    const QByteArray old = expectedHeader() + "\"Old\",\"1\",\"F\",\"C\",\"E\",\"G\"\r\n";
+    putFile(file, old);
+    int held = ::open(QFile::encodeName(file).constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    const auto close = qScopeGuard([&held] {
+        if (held >= 0)
+            ::close(held);
+    });
+    QVERIFY(held >= 0);
+    QCOMPARE(::flock(held, LOCK_EX | LOCK_NB), 0);
+    // The text editor's opener, first on PATH: it fails when told to.
+    QTemporaryDir bin;
+    const QString failNow = bin.filePath("fail-now");
+    putFile(bin.filePath("xdg-open"), "#!/bin/sh\nwhile [ ! -e '" + QFile::encodeName(failNow)
+                                          + "' ]; do sleep 0.02; done\nexit 1\n");
+    QFile::setPermissions(bin.filePath("xdg-open"), QFile::ReadOwner | QFile::ExeOwner);
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(bin.path()) + ':' + path);
+    const auto restorePath = qScopeGuard([&path] { qputenv("PATH", path); });
+
+    const ProgramRun run = runProgram(home.path(), RLIM_INFINITY, "Command2", "class4a", mode, [&](const QString &line) {
+        if (line == "waiting")
+            putFile(failNow, "");
+        if (letGo && (line == "quit in the wait" || line.startsWith("message in the wait: ")))
+            ::close(std::exchange(held, -1));
+    });
+    QStringList expected{"waiting"};
+    if (mode == "quit-in-the-wait") {
+        expected << "quit in the wait";
+        if (letGo)
+            expected << "message: User 's Record Appended to File " + shownFile;
+        else
+            expected << "message: The User Record File " + shownFile
+                            + " could not be written.\\nThe file is in use by another program."
+                     << "record window still open";
+    } else {
+        expected << "message in the wait: The text editor that was started could not open " + shownFile
+                 << "quit after the wait";
+    }
+    const QByteArray told = "the program saw:\n  " + run.seen.join("\n  ").toUtf8() + "\nand ended with " + run.ending;
+    QVERIFY2(run.endedWell, told.constData());
+    QVERIFY2(run.seen == expected, told.constData());
+    const QByteArray now = contentOf(file);
+    QVERIFY(now.startsWith(old));
+    const QByteArray added = now.mid(old.size());
+    if (letGo) {
+        // One whole line: the user's six details and the 72 scores.
+        QVERIFY2(added.endsWith("\r\n") && added.count('\n') == 1, added.constData());
+        QCOMPARE(csvFields(QString::fromLocal8Bit(added.chopped(2))).size(), 6 + 72);
+    } else {
+        QCOMPARE(added, QByteArray());
+    }
+}
 
 void TestRecords::readOnlyFolder_data() { failedWriteLeavesFileAsItWas_data(); }
 

@@ -13,10 +13,21 @@
 // title bar; with no window left open over the main window after a
 // message, it ends the program.
 //
+// QT_QPA_GENERIC_PLUGINS=tavrinwindowdriver:BUTTON:NAME:MODE also has it
+// tell the program to quit as the X session manager does at logout, with
+// the write under way: MODE "quit-in-the-wait" as soon as the busy pointer
+// shows, then going on as before; MODE "quit-after-the-wait" presses
+// "Display on Notepad" before BUTTON, leaves the message that comes up
+// during the wait unanswered, and quits once the pointer is normal again
+// with that message still there. It says "waiting" when the pointer turns
+// busy, then "quit in the wait", or "message in the wait: TEXT" and "quit
+// after the wait".
+//
 // What it saw goes to standard output, a line each: "message: TEXT" (a line
 // end inside TEXT written as \n) and "record window still open". A window it
 // does not know ends the program with status 3.
 #include <QApplication>
+#include <QCursor>
 #include <QGenericPlugin>
 #include <QKeyEvent>
 #include <QList>
@@ -57,9 +68,24 @@ void type(QWidget *box, const QString &text)
             QCoreApplication::postEvent(box, new QKeyEvent(kind, Qt::Key_unknown, Qt::NoModifier, QString(c)));
 }
 
+// As the X session manager's "die" reaches the program.
+void quitAsAtLogout()
+{
+    QEvent quit(QEvent::Quit);
+    QCoreApplication::sendEvent(qApp, &quit);
+}
+
+bool pointerBusy()
+{
+    const QCursor *pointer = QGuiApplication::overrideCursor();
+    return pointer && pointer->shape() == Qt::WaitCursor;
+}
+
 class WindowDriver : public QObject {
 public:
-    WindowDriver(const QString &button, const QString &name) : m_button(button), m_name(name)
+    enum class Quit { Never, InTheWait, AfterTheWait };
+    WindowDriver(const QString &button, const QString &name, Quit quit)
+        : m_button(button), m_name(name), m_quit(quit)
     {
         m_poll.setInterval(20);
         connect(&m_poll, &QTimer::timeout, this, &WindowDriver::step);
@@ -77,8 +103,41 @@ private:
         return found;
     }
 
+    // What the quitting modes do as the write waits; true when that was
+    // this step.
+    bool stepInTheWait()
+    {
+        if (m_quit == Quit::Never || m_quitSent)
+            return false;
+        if (pointerBusy() && !m_waiting) {
+            m_waiting = true;
+            say(QStringLiteral("waiting"));
+            if (m_quit == Quit::InTheWait) {
+                m_quitSent = true;
+                say(QStringLiteral("quit in the wait"));
+                quitAsAtLogout();
+            }
+            return true;
+        }
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (m_quit != Quit::AfterTheWait || !m_waiting || !box)
+            return false;
+        if (pointerBusy() && !m_waitMessage) {
+            m_waitMessage = box;
+            m_actedOn << box;
+            say(QStringLiteral("message in the wait: ") + box->text());
+        } else if (!pointerBusy() && m_waitMessage == box) {
+            m_quitSent = true;
+            say(QStringLiteral("quit after the wait"));
+            quitAsAtLogout();
+        }
+        return true;
+    }
+
     void step()
     {
+        if (stepInTheWait())
+            return;
         QWidget *window = QApplication::activeModalWidget();
         if (!window) {
             if (m_messages > 0) {
@@ -117,6 +176,9 @@ private:
         } else if (name == QLatin1String("Form7")) {
             if (QWidget *box = need(window, QStringLiteral("Text1")))
                 type(box, m_name);
+            if (m_quit == Quit::AfterTheWait)
+                if (QWidget *editor = need(window, QStringLiteral("Command4")))
+                    click(editor);
             if (QWidget *button = need(window, m_button))
                 click(button);
         } else if (name == QLatin1String("frmQuestion_exit")) {
@@ -130,6 +192,10 @@ private:
 
     const QString m_button;
     const QString m_name;
+    const Quit m_quit;
+    bool m_waiting = false;
+    bool m_quitSent = false;
+    QPointer<QMessageBox> m_waitMessage;
     QTimer m_poll;
     QList<QPointer<QWidget>> m_actedOn;
     int m_messages = 0;
@@ -148,9 +214,14 @@ public:
     QObject *create(const QString &key, const QString &spec) override
     {
         const QStringList parts = spec.split(QLatin1Char(':'));
-        if (key != QLatin1String("tavrinwindowdriver") || parts.size() != 2)
+        using Quit = WindowDriver::Quit;
+        const QString mode = parts.value(2);
+        const Quit quit = mode == QLatin1String("quit-in-the-wait")      ? Quit::InTheWait
+                        : mode == QLatin1String("quit-after-the-wait") ? Quit::AfterTheWait
+                                                                         : Quit::Never;
+        if (key != QLatin1String("tavrinwindowdriver") || parts.size() != (quit == Quit::Never ? 2 : 3))
             return nullptr;
-        return new WindowDriver(parts[0], parts[1]);
+        return new WindowDriver(parts[0], parts[1], quit);
     }
 };
 
