@@ -30,6 +30,8 @@
 #include <unicode/brkiter.h>
 #include <unicode/unistr.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 using namespace tav;
@@ -158,29 +160,32 @@ qsizetype checkPaste(const QString &box, const QString &before, std::pair<qsizet
     return kept;
 }
 
-// Where each letter of the box's text is drawn: the columns that change
-// when the letter alone is selected, the cursor standing at its end both
-// times.
-QList<std::pair<int, int>> drawnLetters(QLineEdit *edit, const QList<qsizetype> &ends)
+// Where Qt draws the cursor for each of the letter ends: the middle of the
+// box's cursor rectangle with the cursor there. Where letters are drawn
+// right to left, they do not go up with the end.
+QList<qreal> drawnEnds(QLineEdit *edit, const QList<qsizetype> &ends)
 {
-    QList<std::pair<int, int>> spans;
-    for (qsizetype i = 1; i < ends.size(); ++i) {
-        edit->setCursorPosition(int(ends[i]));
-        const QImage plain = edit->grab().toImage();
-        edit->setSelection(int(ends[i - 1]), int(ends[i] - ends[i - 1]));
-        const QImage selected = edit->grab().toImage();
-        int first = -1, last = -1;
-        for (int x = 0; x < plain.width(); ++x)
-            for (int y = 0; y < plain.height(); ++y)
-                if (plain.pixel(x, y) != selected.pixel(x, y)) {
-                    first = first < 0 ? x : first;
-                    last = x;
-                    break;
-                }
-        spans << std::pair{first, last};
+    QList<qreal> drawn;
+    for (const qsizetype end : ends) {
+        edit->setCursorPosition(int(end));
+        drawn << edit->inputMethodQuery(Qt::ImCursorRectangle).toRectF().center().x();
     }
-    edit->deselect();
-    return spans;
+    return drawn;
+}
+
+// The letter ends drawn nearest the pointer at `x`: any of those drawn no
+// more than a pixel further off than the nearest, for two drawn as far
+// either side, or at the same place.
+QList<qsizetype> nearestEnds(const QList<qsizetype> &ends, const QList<qreal> &drawn, qreal x)
+{
+    qreal nearest = qInf();
+    for (const qreal at : drawn)
+        nearest = std::min(nearest, std::abs(at - x));
+    QList<qsizetype> near;
+    for (qsizetype i = 0; i < ends.size(); ++i)
+        if (std::abs(drawn[i] - x) <= nearest + 1)
+            near << ends[i];
+    return near;
 }
 
 } // namespace
@@ -341,12 +346,11 @@ void TestNameBoxes::shiftMiddleClickPastesAtTheClick()
     const QString name = QStringLiteral("Siti Maznah");
     edit->setText(name);
     edit->repaint();
-    const QList<std::pair<int, int>> letters = drawnLetters(edit, icuLetterEnds(name));
+    const QList<qreal> drawn = drawnEnds(edit, icuLetterEnds(name));
     QApplication::clipboard()->setText(QStringLiteral("Q"), QClipboard::Selection);
     QTest::keyClick(edit, Qt::Key_Home);
     // Over the right of the "M": after "Siti M".
-    const auto [first, last] = letters[5];
-    const QPoint click((first + 3 * last) / 4, edit->height() / 2);
+    const QPoint click(qRound((drawn[5] + 3 * drawn[6]) / 4), edit->height() / 2);
     QTest::mouseClick(edit, Qt::MiddleButton, Qt::ShiftModifier, click);
     QCOMPARE(edit->text(), QStringLiteral("Siti MQaznah"));
 }
@@ -1048,13 +1052,13 @@ void TestNameBoxes::pointerFindsTheNearestLetterEnd_data()
                     QTest::addRow("%s, %s, %s", box, textName, pointerName) << box << text << pointer;
 }
 
-// The pointer over every letter of a text with letters of several
+// The pointer at every pixel over a text with letters of several
 // characters (Qt's own positions there may fall inside the letter, or at
-// the end of the name): over its left half the cursor goes before it,
-// over its right half after it, whatever the pointer does. A click, and
-// the letter typed after it; a middle click pasting there; Shift+click
-// and a drag selecting up to there; a double click selecting a word that
-// holds the letter, in whole letters; a drop putting its text there.
+// the end of the name) puts the cursor on the letter end that Qt draws
+// nearest it, whatever the pointer does. A click, and the letter typed
+// after it; a middle click pasting there; Shift+click and a drag
+// selecting up to there; a double click selecting a word next to that
+// end, in whole letters; a drop putting its text there.
 void TestNameBoxes::pointerFindsTheNearestLetterEnd()
 {
     QFETCH(QString, box);
@@ -1064,73 +1068,95 @@ void TestNameBoxes::pointerFindsTheNearestLetterEnd()
     const QList<qsizetype> ends = icuLetterEnds(text);
     edit->setText(text);
     edit->repaint();
-    const QList<std::pair<int, int>> spans = drawnLetters(edit, ends);
-    // Where the pointer goes, over which letter, and the letter end
-    // expected there: a pixel or two either side of a letter's middle may
-    // go either way.
-    struct Point {
-        int x;
-        qsizetype letter, end;
-    };
-    QList<Point> points;
-    for (qsizetype i = 0; i < spans.size(); ++i) {
-        const auto [first, last] = spans[i];
-        QVERIFY2(first >= 0, qPrintable(QStringLiteral("letter %1 is not drawn").arg(i)));
-        const double middle = (first + last) / 2.0;
-        for (int x = first; x <= last; ++x)
-            if (std::abs(x - middle) > 2)
-                points << Point{x, i, x < middle ? ends[i] : ends[i + 1]};
-    }
+    const QList<qreal> drawn = drawnEnds(edit, ends);
+    // From a little before the first end drawn to a little past the last.
+    const auto [first, last] = std::minmax_element(drawn.cbegin(), drawn.cend());
+    QList<int> xs;
+    for (int x = int(std::floor(*first)) - 2; x <= int(std::ceil(*last)) + 2; ++x)
+        xs << x;
     // A double click near the last selects all: the points taken far apart.
     if (pointer == Pointer::DoubleClick) {
-        const qsizetype half = (points.size() + 1) / 2;
-        QList<Point> apart;
+        const qsizetype half = (xs.size() + 1) / 2;
+        QList<int> apart;
         for (qsizetype i = 0; i < half; ++i)
-            apart << points.mid(i, 1) << points.mid(i + half, 1);
-        points = apart;
+            apart << xs.mid(i, 1) << xs.mid(i + half, 1);
+        xs = apart;
     }
     const int y = edit->height() / 2;
-    for (const Point &point : points) {
-        const qsizetype end = point.end;
-        const QByteArray where = QStringLiteral("at x %1, expected at %2").arg(point.x).arg(end).toUtf8();
-        const QPoint at(point.x, y);
+    for (const int x : xs) {
+        const QList<qsizetype> near = nearestEnds(ends, drawn, x);
+        const auto where = [&](qsizetype at) {
+            QStringList expected;
+            for (const qsizetype end : near)
+                expected << QString::number(end);
+            return QStringLiteral("at x %1, expected at %2, went to %3")
+                .arg(x).arg(expected.join(QStringLiteral(" or "))).arg(at)
+                .toUtf8();
+        };
+        const QPoint at(x, y);
         edit->setText(text);
         switch (pointer) {
-        case Pointer::Click:
+        case Pointer::Click: {
             QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, at);
-            QVERIFY2(edit->cursorPosition() == end && !edit->hasSelectedText(), where.constData());
+            const qsizetype end = edit->cursorPosition();
+            QVERIFY2(near.contains(end) && !edit->hasSelectedText(), where(end).constData());
             typeInto(edit, QStringLiteral("Z"));
-            QVERIFY2(edit->text() == text.left(end) + QStringLiteral("Z") + text.mid(end), where.constData());
+            QVERIFY2(edit->text() == text.left(end) + QStringLiteral("Z") + text.mid(end), where(end).constData());
             break;
-        case Pointer::MiddleClick:
+        }
+        case Pointer::MiddleClick: {
             QApplication::clipboard()->setText(QStringLiteral("Q"), QClipboard::Selection);
             QTest::mouseClick(edit, Qt::MiddleButton, Qt::NoModifier, at);
-            QVERIFY2(edit->text() == text.left(end) + QStringLiteral("Q") + text.mid(end), where.constData());
+            const qsizetype end = edit->cursorPosition() - 1;
+            QVERIFY2(near.contains(end) && edit->text() == text.left(end) + QStringLiteral("Q") + text.mid(end),
+                     where(end).constData());
             break;
+        }
         case Pointer::ShiftClick:
             for (const int from : {0, int(text.size())}) {
                 edit->setCursorPosition(from);
                 QTest::mouseClick(edit, Qt::LeftButton, Qt::ShiftModifier, at);
-                QVERIFY2(edit->cursorPosition() == end, where.constData());
+                const qsizetype end = edit->cursorPosition();
+                QVERIFY2(near.contains(end), where(end).constData());
                 QVERIFY2(edit->selectedText() == text.mid(std::min<qsizetype>(from, end), std::abs(from - end)),
-                         where.constData());
+                         where(end).constData());
             }
             break;
-        case Pointer::Drag:
-            QTest::mousePress(edit, Qt::LeftButton, Qt::NoModifier, QPoint(1, y));
+        case Pointer::Drag: {
+            // From where the text starts, wherever that is drawn.
+            const QPoint from(qRound(drawn.first()), y);
+            QTest::mousePress(edit, Qt::LeftButton, Qt::NoModifier, from);
+            const qsizetype anchor = edit->cursorPosition();
+            QVERIFY2(nearestEnds(ends, drawn, from.x()).contains(anchor), where(anchor).constData());
             QTest::mouseMove(edit, at);
-            QVERIFY2(edit->cursorPosition() == end && edit->selectionStart() == (end > 0 ? 0 : -1),
-                     where.constData());
+            const qsizetype end = edit->cursorPosition();
+            QVERIFY2(near.contains(end), where(end).constData());
+            QVERIFY2(edit->selectedText() == text.mid(std::min(anchor, end), std::abs(anchor - end)),
+                     where(end).constData());
             QTest::mouseRelease(edit, Qt::LeftButton, Qt::NoModifier, at);
             break;
+        }
         case Pointer::DoubleClick: {
             QTest::mouseDClick(edit, Qt::LeftButton, Qt::NoModifier, at);
             const qsizetype start = edit->selectionStart();
             const qsizetype stop = start + edit->selectionLength();
-            QVERIFY2(ends.contains(start) && ends.contains(stop), where.constData());
-            const qsizetype letter = point.letter;
-            if (!text.mid(ends[letter], ends[letter + 1] - ends[letter]).trimmed().isEmpty())
-                QVERIFY2(start <= ends[letter] && ends[letter + 1] <= stop, where.constData());
+            QVERIFY2(ends.contains(start) && ends.contains(stop), where(edit->cursorPosition()).constData());
+            // The word holds one of the nearest ends and, of the letters
+            // either side of it, one that is not blank, where there is one.
+            const auto wordBy = [&](qsizetype end) {
+                const qsizetype i = ends.indexOf(end);
+                bool blanksOnly = true;
+                for (const qsizetype letter : {i - 1, i}) {
+                    if (letter < 0 || letter + 1 >= ends.size()
+                        || text.mid(ends[letter], ends[letter + 1] - ends[letter]).trimmed().isEmpty())
+                        continue;
+                    if (start <= ends[letter] && ends[letter + 1] <= stop)
+                        return true;
+                    blanksOnly = false;
+                }
+                return blanksOnly && start <= end && end <= stop;
+            };
+            QVERIFY2(std::any_of(near.cbegin(), near.cend(), wordBy), where(edit->cursorPosition()).constData());
             break;
         }
         case Pointer::Drop: {
@@ -1138,10 +1164,11 @@ void TestNameBoxes::pointerFindsTheNearestLetterEnd()
             data.setText(QStringLiteral("Q"));
             QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
             QApplication::sendEvent(edit, &enter);
-            QVERIFY2(edit->cursorPosition() == end, where.constData()); // where the drop cursor shows
+            const qsizetype end = edit->cursorPosition(); // where the drop cursor shows
+            QVERIFY2(near.contains(end), where(end).constData());
             QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
             QApplication::sendEvent(edit, &drop);
-            QVERIFY2(edit->text() == text.left(end) + QStringLiteral("Q") + text.mid(end), where.constData());
+            QVERIFY2(edit->text() == text.left(end) + QStringLiteral("Q") + text.mid(end), where(end).constData());
             break;
         }
         }

@@ -358,7 +358,8 @@ bool FitLineEdit::takeOffQt(QAction *action, QLatin1String name, const char *slo
 int FitLineEdit::letterEndAt(const QPointF &point) const
 {
     // The text laid out as the box lays it out, placed where the box draws
-    // it: Qt centres its cursor's rectangle on the cursor.
+    // it: Qt centres its cursor's rectangle on the cursor, at a whole pixel,
+    // for every end alike (a drop goes where its cursor showed).
     QTextLayout layout(displayText(), font());
     QTextOption option;
     option.setTextDirection(layoutDirection());
@@ -367,13 +368,14 @@ int FitLineEdit::letterEndAt(const QPointF &point) const
     layout.beginLayout();
     const QTextLine line = layout.createLine();
     layout.endLayout();
-    const qreal shift = QRectF(cursorRect()).center().x() - line.cursorToX(cursorPosition());
+    const auto drawnAt = [&](int end) { return qreal(qRound(line.cursorToX(end))); };
+    const qreal shift = QRectF(cursorRect()).center().x() - drawnAt(cursorPosition());
     // Of ends drawn at the same place (a letter drawn with no width), the
     // last where the pointer stands past them.
     int nearest = 0;
     qreal distance = qInf();
     for (const qsizetype end : letterEnds(text())) {
-        const qreal x = line.cursorToX(int(end)) + shift;
+        const qreal x = drawnAt(int(end)) + shift;
         const qreal off = std::abs(x - point.x());
         if (off < distance || (off == distance && x <= point.x())) {
             distance = off;
