@@ -1033,29 +1033,52 @@ void TestNameBoxes::pointerFindsTheNearestLetterEnd_data()
 {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("text");
+    QTest::addColumn<Qt::Key>("direction");
     QTest::addColumn<Pointer>("pointer");
-    const std::pair<const char *, QString> texts[] = {
+    // Qt draws a name right to left where its first strong letter is
+    // Arabic or Hebrew (Malay written in Jawi too), unless a key that sets
+    // the direction was pressed in the box.
+    struct Text {
+        const char *name;
+        QString text;
+        Qt::Key direction = Qt::Key_unknown; // pressed in the box first
+    };
+    const Text texts[] = {
         {"emoji with skin tones", QStringLiteral("ab\U0001F44D\U0001F3FDcd\U0001F44D\U0001F3FDef")},
         {"words with flags", QStringLiteral("ab\U0001F1F2\U0001F1FE cd \U0001F1F2\U0001F1FEef")},
         {"an Indic conjunct", QStringLiteral("\u0915\u094D\u0937\u093F x")},
         {"emoji after Indic letters",
          QStringLiteral("\u0930\u093E\u092E \U0001F600\U0001F1F2\U0001F1FE\U0001F44D\U0001F3FDx")},
+        {"Arabic", QStringLiteral("\u0645\u062D\u0645\u062F \u0639\u0644\u064A")},
+        {"Arabic with Latin", QStringLiteral("\u0645\u062D\u0645\u062F Ali")},
+        {"Arabic and a trailing blank", QStringLiteral("\u0645\u062D\u0645\u062F ")},
+        // Ngah Cik Pawi
+        {"Jawi letters", QStringLiteral("\u06A0\u0627\u0647 \u0686\u064A\u0642 \u06A4\u0627\u0648\u064A")},
+        {"an emoji in Arabic", QStringLiteral("\u0645\u062D\u0645\u062F \U0001F600 \u0639\u0644\u064A")},
+        {"an emoji after Arabic", QStringLiteral("\u0639\u0644\u064A \U0001F44D\U0001F3FD")},
+        {"Hebrew", QStringLiteral("\u05D3\u05D5\u05D3 \u05DB\u05D4\u05DF")},
+        {"Latin with Arabic", QStringLiteral("Ali \u0645\u062D\u0645\u062F")},
+        {"Arabic with Latin, set left to right", QStringLiteral("\u0645\u062D\u0645\u062F Ali"),
+         Qt::Key_Direction_L},
+        {"Latin with Arabic, set right to left", QStringLiteral("Ali \u0645\u062D\u0645\u062F"),
+         Qt::Key_Direction_R},
     };
     const std::pair<const char *, Pointer> pointers[] = {
         {"click", Pointer::Click},         {"middle click", Pointer::MiddleClick}, {"Shift+click", Pointer::ShiftClick},
         {"drag", Pointer::Drag},           {"double click", Pointer::DoubleClick}, {"drop", Pointer::Drop},
     };
     for (const char *box : {"txtName", "Text1"})
-        for (const auto &[textName, text] : texts)
+        for (const Text &text : texts)
             for (const auto &[pointerName, pointer] : pointers)
                 if (pointer != Pointer::MiddleClick || available(Route::MiddleClick))
-                    QTest::addRow("%s, %s, %s", box, textName, pointerName) << box << text << pointer;
+                    QTest::addRow("%s, %s, %s", box, text.name, pointerName)
+                        << box << text.text << text.direction << pointer;
 }
 
 // The pointer at every pixel over a text with letters of several
 // characters (Qt's own positions there may fall inside the letter, or at
-// the end of the name) puts the cursor on the letter end that Qt draws
-// nearest it, whatever the pointer does. A click, and the letter typed
+// the end of the name), or drawn right to left, puts the cursor on the
+// letter end that Qt draws nearest it, whatever the pointer does. A click, and the letter typed
 // after it; a middle click pasting there; Shift+click and a drag
 // selecting up to there; a double click selecting a word next to that
 // end, in whole letters; a drop putting its text there.
@@ -1063,16 +1086,20 @@ void TestNameBoxes::pointerFindsTheNearestLetterEnd()
 {
     QFETCH(QString, box);
     QFETCH(QString, text);
+    QFETCH(Qt::Key, direction);
     QFETCH(Pointer, pointer);
     QLineEdit *edit = shownBox(box);
+    if (direction != Qt::Key_unknown)
+        QTest::keyClick(edit, direction);
     const QList<qsizetype> ends = icuLetterEnds(text);
     edit->setText(text);
     edit->repaint();
     const QList<qreal> drawn = drawnEnds(edit, ends);
-    // From a little before the first end drawn to a little past the last.
-    const auto [first, last] = std::minmax_element(drawn.cbegin(), drawn.cend());
+    // From a little left of the leftmost end drawn to a little right of the
+    // rightmost.
+    const auto [leftmost, rightmost] = std::minmax_element(drawn.cbegin(), drawn.cend());
     QList<int> xs;
-    for (int x = int(std::floor(*first)) - 2; x <= int(std::ceil(*last)) + 2; ++x)
+    for (int x = int(std::floor(*leftmost)) - 2; x <= int(std::ceil(*rightmost)) + 2; ++x)
         xs << x;
     // A double click near the last selects all: the points taken far apart.
     if (pointer == Pointer::DoubleClick) {
@@ -1082,17 +1109,18 @@ void TestNameBoxes::pointerFindsTheNearestLetterEnd()
             apart << xs.mid(i, 1) << xs.mid(i + half, 1);
         xs = apart;
     }
+    const auto whereAt = [](int pointerX, const QList<qsizetype> &expected, qsizetype went) {
+        QStringList any;
+        for (const qsizetype end : expected)
+            any << QString::number(end);
+        return QStringLiteral("at x %1, expected at %2, went to %3")
+            .arg(pointerX).arg(any.join(QStringLiteral(" or "))).arg(went)
+            .toUtf8();
+    };
     const int y = edit->height() / 2;
     for (const int x : xs) {
         const QList<qsizetype> near = nearestEnds(ends, drawn, x);
-        const auto where = [&](qsizetype at) {
-            QStringList expected;
-            for (const qsizetype end : near)
-                expected << QString::number(end);
-            return QStringLiteral("at x %1, expected at %2, went to %3")
-                .arg(x).arg(expected.join(QStringLiteral(" or "))).arg(at)
-                .toUtf8();
-        };
+        const auto where = [&](qsizetype went) { return whereAt(x, near, went); };
         const QPoint at(x, y);
         edit->setText(text);
         switch (pointer) {
@@ -1127,7 +1155,8 @@ void TestNameBoxes::pointerFindsTheNearestLetterEnd()
             const QPoint from(qRound(drawn.first()), y);
             QTest::mousePress(edit, Qt::LeftButton, Qt::NoModifier, from);
             const qsizetype anchor = edit->cursorPosition();
-            QVERIFY2(nearestEnds(ends, drawn, from.x()).contains(anchor), where(anchor).constData());
+            const QList<qsizetype> nearFrom = nearestEnds(ends, drawn, from.x());
+            QVERIFY2(nearFrom.contains(anchor), whereAt(from.x(), nearFrom, anchor).constData());
             QTest::mouseMove(edit, at);
             const qsizetype end = edit->cursorPosition();
             QVERIFY2(near.contains(end), where(end).constData());

@@ -188,6 +188,8 @@ void FitLineEdit::keyPressEvent(QKeyEvent *event)
     // run of them one step for Undo.)
     if (event->matches(QKeySequence::Delete) && !hasSelectedText())
         selectLetterQtWouldCut();
+    if (event->key() == Qt::Key_Direction_L || event->key() == Qt::Key_Direction_R)
+        m_textDirection = event->key() == Qt::Key_Direction_L ? Qt::LeftToRight : Qt::RightToLeft;
     const QString before = text();
     const int from = cursorPosition();
     const bool redoes = event->matches(QKeySequence::Redo) && isRedoAvailable();
@@ -357,12 +359,13 @@ bool FitLineEdit::takeOffQt(QAction *action, QLatin1String name, const char *slo
 
 int FitLineEdit::letterEndAt(const QPointF &point) const
 {
-    // The text laid out as the box lays it out, placed where the box draws
-    // it: Qt centres its cursor's rectangle on the cursor, at a whole pixel,
-    // for every end alike (a drop goes where its cursor showed).
+    // The text laid out as the box lays it out (right to left where its
+    // first strong letter is written so), placed where the box draws it: Qt
+    // centres its cursor's rectangle on the cursor, at a whole pixel, for
+    // every end alike (a drop goes where its cursor showed).
     QTextLayout layout(displayText(), font());
     QTextOption option;
-    option.setTextDirection(layoutDirection());
+    option.setTextDirection(m_textDirection);
     option.setFlags(QTextOption::IncludeTrailingSpaces);
     layout.setTextOption(option);
     layout.beginLayout();

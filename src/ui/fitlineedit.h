@@ -102,6 +102,10 @@ private:
     Length m_length;
     QString m_held;      // the text as the check last let it stand
     QString m_composing; // an input method's text being composed, as shown
+    // The direction Qt lays the text out in: by its first strong letter,
+    // until a key that sets the direction (Qt::Key_Direction_L or _R) is
+    // pressed in the box. The box's own layoutDirection() plays no part.
+    Qt::LayoutDirection m_textDirection = Qt::LayoutDirectionAuto;
 };
 
 } // namespace tav::ui
