@@ -38,6 +38,10 @@
 #include <csignal>
 #include <fcntl.h>
 #include <sys/file.h>
+#ifdef Q_OS_LINUX
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#endif
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -444,6 +448,8 @@ private slots:
     void lineLeftInPartIsTold();
     void lineLeftThroughTheOpenFileIsTold_data();
     void lineLeftThroughTheOpenFileIsTold();
+    void nothingLeftIsNotToldAsLeft_data();
+    void nothingLeftIsNotToldAsLeft();
     void anotherWritersLineIsNeverCutAway_data();
     void anotherWritersLineIsNeverCutAway();
     void lineAddedBeforeTheLockStaysInAFileTheAppendMade_data();
@@ -1188,6 +1194,60 @@ void TestRecords::lineLeftThroughTheOpenFileIsTold()
     QVERIFY(RecordFileWindow::isLoaded());
 #else
     QSKIP("needs a file size limit");
+#endif
+}
+
+// An Append whose write fails outright, before a byte went in (a full
+// disk, a quota, the file-size limit here), leaves the file byte for byte
+// as it was, and says only why it failed, even where the file could not be
+// cut back afterwards: its handle taken from under the append, or a shared
+// file an administrator made append-only, which no one may cut.
+void TestRecords::nothingLeftIsNotToldAsLeft_data()
+{
+    QTest::addColumn<bool>("appendOnly"); // otherwise the handle is taken
+    QTest::newRow("cut-back fails") << false;
+    QTest::newRow("append-only file") << true;
+}
+
+void TestRecords::nothingLeftIsNotToldAsLeft()
+{
+#ifdef Q_OS_LINUX
+    QFETCH(bool, appendOnly);
+    answerAndScore();
+    const QString path = fileIn("class4a.txt");
+    const QByteArray old = expectedHeader() + "\"Old\",\"1\",\"F\",\"C\",\"E\",\"G\"\r\n";
+    putFile(path, old);
+    int flags = 0;
+    const auto setFlags = [&path](int value) {
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+        const bool set = fd >= 0 && ::ioctl(fd, FS_IOC_SETFLAGS, &value) == 0;
+        if (fd >= 0)
+            ::close(fd);
+        return set;
+    };
+    if (appendOnly) {
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+        const bool read = fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+        if (fd >= 0)
+            ::close(fd);
+        if (!read || !setFlags(flags | FS_APPEND_FL))
+            QSKIP("this disk, or this user, cannot make a file append-only");
+    } else {
+        records::setBeforeCutBackForTests([](int handle) { ::close(handle); });
+    }
+    const auto restore = qScopeGuard([&] {
+        if (appendOnly)
+            setFlags(flags);
+    });
+    {
+        FileSizeLimit full(rlim_t(old.size()));
+        press("Command2", "class4a");
+    }
+    QCOMPARE(contentOf(path), old);
+    QCOMPARE(fake->lastMessage(), writeFailed("class4a.txt", kPastTheSizeLimit));
+    QVERIFY(RecordFileWindow::isLoaded());
+#else
+    QSKIP("needs a file size limit and Linux's file flags");
 #endif
 }
 

@@ -634,7 +634,7 @@ WriteResult appendToFile(const QString &path, const QByteArray &content)
     // part: another copy, or another program, may have added to it before
     // this append took the lock, and that line stays.
     const bool onlyThisPart = created && size == 0;
-    if (!(onlyThisPart ? removeMade(path, file) : file.resize(size)))
+    if (!(onlyThisPart ? removeMade(path, file) : file.resize(size)) && written > 0)
         failure.partLeft = PartLeft::AtTheEnd;
     if (file.isOpen())
         closeLocked(file);
