@@ -4,9 +4,11 @@
 // The "User Selection Record" window asking for the key is a tool window,
 // which that screen never makes active by itself: it must take the typing
 // when it shows, and again after the "wrong key" message, or the record
-// window cannot be reached.
+// window cannot be reached. There, with no title bar, Escape leaves the
+// record window, writing nothing.
 #include "app/accesskey.h"
 #include "app/accesskeydialog.h"
+#include "app/recordfile.h"
 #include "app/recordfilewindow.h"
 #include "app/session.h"
 #include "mainwindow/mainwindow.h"
@@ -14,6 +16,7 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -123,6 +126,7 @@ public:
 
     static constexpr quint32 kReturn = 0xff0d;
     static constexpr quint32 kBackSpace = 0xff08;
+    static constexpr quint32 kEscape = 0xff1b;
 
 private:
     QTcpSocket m_socket;
@@ -170,12 +174,15 @@ class TestKeyWindowVnc : public QObject {
 private slots:
     // The click on the main window's corner, the key typed wrong, the
     // message answered with Enter, the key typed again and GO: the record
-    // window opens and takes the typing of a file's name. Every click and
-    // key comes through the VNC screen.
+    // window opens and takes the typing of a file's name; Escape closes it,
+    // writing no file, and the main window takes clicks again. Every click
+    // and key comes through the VNC screen.
     void recordWindowIsReachedThroughTheKeyWindow()
     {
         QTemporaryDir settings; // a fresh install: the key is the program's first one
         accesskey::setSettingsFileForTests(settings.filePath(QStringLiteral("TAVRIN/settings.ini")));
+        QTemporaryDir records;
+        setRecordsRootForTests(records.path());
         session() = SessionState{};
         session().user.UserName = QStringLiteral("Aminah");
         MainWindow window;
@@ -219,6 +226,13 @@ private slots:
                         == QLatin1String("rekod");
                 },
                 QStringLiteral("the record window took no typing"));
+            // No title bar here, so no close box: Escape is the way back
+            // that writes nothing.
+            v.press(Viewer::kEscape);
+            v.waitFor([] { return !RecordFileWindow::isLoaded(); },
+                      QStringLiteral("Escape did not close the record window"));
+            v.click([&] { return child<QWidget>(&window, QStringLiteral("Image8")); });
+            v.waitFor(keyWindowShown, QStringLiteral("the main window took no click after the record window"));
             failure = v.failure;
             // Whatever the script left open closes, so that the windows'
             // own event loops end.
@@ -235,7 +249,9 @@ private slots:
         script.join();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         accesskey::setSettingsFileForTests(QString());
+        setRecordsRootForTests(QString());
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        QVERIFY(QDir(records.path()).isEmpty());
     }
 };
 

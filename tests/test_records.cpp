@@ -495,6 +495,7 @@ private slots:
     void keyGate();
     void everyWrongTryIsToldOnce();
     void enterAndEscapePressNothing();
+    void escapeLeavesTheRecordWindowOpen();
     void exitOpensNothing();
     void keyBoxShowsStars();
     void keyBoxTakesAtMost64Characters();
@@ -2740,6 +2741,25 @@ void TestRecords::enterAndEscapePressNothing()
     QVERIFY(stillOpen);
     QCOMPARE(fake->shown, QStringList{"Form9"});
     QVERIFY(fake->messages.isEmpty());
+}
+
+// Where windows have a title bar with a close box (a desktop's window
+// manager; the suite's own screen stands for one, and openbox does in
+// test_records_openbox), Escape leaves the record window open, as the
+// window has no cancel button: it writes nothing and closes nothing.
+void TestRecords::escapeLeavesTheRecordWindowOpen()
+{
+    RecordFileWindow &w = RecordFileWindow::form();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    auto *box = child<QLineEdit>(&w, "Text1");
+    box->setText("class4a");
+    for (QWidget *target : {static_cast<QWidget *>(box), static_cast<QWidget *>(&w)})
+        QTest::keyClick(target, Qt::Key_Escape);
+    QVERIFY(RecordFileWindow::isLoaded() && w.isVisible());
+    QCOMPARE(box->text(), QString("class4a"));
+    QVERIFY(fake->shown.isEmpty() && fake->messages.isEmpty());
+    QCOMPARE(filesInSandbox(), QStringList{"records"});
 }
 
 void TestRecords::exitOpensNothing()

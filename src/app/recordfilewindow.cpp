@@ -107,7 +107,11 @@ RecordFileWindow::RecordFileWindow(QWidget *parent) : LoadOnTouch(parent)
     setObjectName(QStringLiteral("Form7"));
     setWindowTitle(qs(txt::kRecordWindowTitle));
     setWindowFlags(kFixedDialog);
-    keepOpenOnEscape();
+    // No cancel button: Escape leaves it open, the close box being the way
+    // out that writes nothing. Where windows have no title bar, Escape is
+    // that way out.
+    if (windowsHaveTitleBars())
+        keepOpenOnEscape();
     setFixedSize(tw(14100), tw(7230));
     setFont(sansSerifFont(8.25));
     setBackColor(this, kButtonFace);

@@ -184,6 +184,15 @@ void centreOn(QWidget *window, const QRect &area, const QScreen &screen)
 
 } // namespace
 
+bool windowsHaveTitleBars()
+{
+    static const QLatin1String kFrameless[] = {QLatin1String("vnc"), QLatin1String("linuxfb"),
+                                              QLatin1String("eglfs")};
+    const QString platform = QGuiApplication::platformName();
+    return std::none_of(std::begin(kFrameless), std::end(kFrameless),
+                        [&platform](QLatin1String name) { return platform == name; });
+}
+
 void centreOnMainWindow(QWidget *window)
 {
     const QWidget *main = tieToMainWindow(window);

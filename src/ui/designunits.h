@@ -21,6 +21,10 @@ constexpr Qt::WindowFlags kFixedDialog = Qt::Dialog | Qt::CustomizeWindowHint | 
                                          Qt::MSWindowsFixedSizeDialogHint;
 constexpr Qt::WindowFlags kToolWindow =
     Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+// Whether the platform gives windows a title bar with a close box. Qt's VNC
+// screen and the bare framebuffer ones have no window manager to draw one,
+// so a window without a cancel button must be left some other way there.
+bool windowsHaveTitleBars();
 
 constexpr int kTwipsPerPixel = 15;
 inline int tw(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
