@@ -27,7 +27,7 @@ if [ ! -s "$list" ]; then
     echo "No source file of $source_dir found in $commands." >&2
     exit 1
 fi
-echo "Checking $(wc -l <"$list") files with $(clang++ --version | head -n 1)"
+echo "Checking $(wc -l <"$list") files, $jobs at a time, with $(clang++ --version | head -n 1)"
 
 # Most of a file's check is reading Qt's headers. So the Qt modules that
 # the files of one kind use are read once, into a precompiled header for
@@ -36,51 +36,71 @@ echo "Checking $(wc -l <"$list") files with $(clang++ --version | head -n 1)"
 # QT_NO_DEBUG, QT_WIDGETS_LIB and the other modules'): what a header reads
 # of them is then the same. A definition with a value (a test's paths) may
 # come on top of a precompiled header, so it is left out of it. A module
-# not named here leaves its files to be checked without one.
+# not named here, or a kind of one file (where making the header costs
+# more than it saves), leaves its files to be checked without one.
 declare -A header_of=([CORE]=QtCore [GUI]=QtGui [WIDGETS]=QtWidgets [TESTLIB]=QtTest
                       [PRINTSUPPORT]=QtPrintSupport [MULTIMEDIA]=QtMultimedia [NETWORK]=QtNetwork)
 kind_of() { tr ' ' '\n' <<<"$1" | grep -E '^-D[A-Za-z0-9_]+$' | sort -u | tr '\n' ' ' || true; }
 
-# Each line of the list: the folder, a tab, the arguments as the build's
-# shell reads them (quotes included); the checks' lines get a third field,
-# the precompiled header to start from.
-declare -A pch_of=()
-n=0
+# Each file's line: the folder, a tab, the arguments as the build's shell
+# reads them (quotes included), written to its kind's list.
+declare -A number_of=()
+kinds=()
 while IFS=$'\t' read -r folder arguments; do
     kind="$(kind_of "$arguments")"
-    if [ -z "${pch_of[$kind]+set}" ]; then
-        pch_of[$kind]=""
-        header="$work/kind$n.h"
-        n=$((n + 1))
-        : >"$header"
-        usable=true
-        for define in $(grep -oE -- '-DQT_[A-Z]+_LIB' <<<"$kind" || true); do
-            module="${define#-DQT_}"
-            module="${module%_LIB}"
-            if [ -z "${header_of[$module]+set}" ]; then
-                usable=false
-                break
-            fi
-            echo "#include <${header_of[$module]}/${header_of[$module]}>" >>"$header"
-        done
-        own="$(sed -E 's/ -D[^ ]+//g; s/^-D[^ ]+ //; s/ -c [^ ]+$//' <<<"$arguments")"
-        # Made side by side; a file whose header could not be made is
-        # checked without one.
-        if $usable; then
-            pch_of[$kind]="$header.pch"
-            (cd "$folder" && eval "clang++ -x c++-header $kind $own \"\$header\" -o \"\$header.pch\"") &
-        fi
+    if [ -z "${number_of[$kind]+set}" ]; then
+        number_of[$kind]=${#kinds[@]}
+        kinds+=("$kind")
     fi
-    printf '%s\t%s\t%s\n' "$folder" "$arguments" "${pch_of[$kind]}"
-done <"$list" >"$work/checks"
-wait
+    printf '%s\t%s\n' "$folder" "$arguments" >>"$work/kind${number_of[$kind]}.files"
+done <"$list"
 
+# The kinds go the most modules first, their headers made and their files
+# checked in that order: those take longest, and the short ones then fill
+# the end. "$work/order": the number of modules, a tab, the kind's number;
+# "$work/headers": the number of modules, the folder, the command.
+: >"$work/headers"
+for k in "${!kinds[@]}"; do
+    kind="${kinds[$k]}"
+    header="$work/kind$k.h"
+    modules=0
+    usable=true
+    for define in $(grep -oE -- '-DQT_[A-Z]+_LIB' <<<"$kind" || true); do
+        module="${define#-DQT_}"
+        module="${module%_LIB}"
+        if [ -z "${header_of[$module]+set}" ]; then
+            usable=false
+            break
+        fi
+        echo "#include <${header_of[$module]}/${header_of[$module]}>" >>"$header"
+        modules=$((modules + 1))
+    done
+    printf '%s\t%s\n' "$modules" "$k" >>"$work/order"
+    $usable && [ "$(wc -l <"$work/kind$k.files")" -gt 1 ] || continue
+    IFS=$'\t' read -r folder arguments <"$work/kind$k.files"
+    own="$(sed -E 's/ -D[^ ]+//g; s/^-D[^ ]+ //; s/ -c [^ ]+$//' <<<"$arguments")"
+    # The templates that the headers use are instantiated here, once, not
+    # again in every file's check: that was more than half of all checking.
+    printf '%s\t%s\t%s\n' "$modules" "$folder" \
+        "clang++ -x c++-header -fpch-instantiate-templates $kind $own \"$header\" -o \"$header.pch\"" >>"$work/headers"
+done
 
+make_header() {
+    local folder command
+    IFS=$'\t' read -r _ folder command <<<"$1"
+    # Its files are checked without one if it cannot be made.
+    (cd "$folder" && eval "$command") || true
+}
+# A check's line: the folder, the arguments and the precompiled header to
+# start from, by tabs.
 check() {
     local folder arguments pch
     IFS=$'\t' read -r folder arguments pch <<<"$1"
     [ -f "$pch" ] || pch=""
     cd "$folder" && eval "clang++ -fsyntax-only ${pch:+-include-pch \"\$pch\"} $arguments"
 }
-export -f check
-xargs -d '\n' -n 1 -P "$jobs" bash -c 'check "$1"' _ <"$work/checks"
+export -f make_header check
+sort -t $'\t' -k 1,1nr "$work/headers" | xargs -d '\n' -n 1 -r -P "$jobs" bash -c 'make_header "$1"' _
+for k in $(sort -t $'\t' -k 1,1nr "$work/order" | cut -f 2); do
+    sed "s|\$|\t$work/kind$k.h.pch|" "$work/kind$k.files"
+done | xargs -d '\n' -n 1 -P "$jobs" bash -c 'check "$1"' _
