@@ -18,6 +18,8 @@ cd "$(dirname "$0")/.."
 build="${BUILD_DIR:-build-asan}"
 jobs="${JOBS:-$(nproc)}"
 timeout="${TAVRIN_TEST_TIMEOUT:-1200}"
+# Read by the clang check and its share, as in scripts/test.sh.
+export CTEST_PARALLEL_LEVEL="$jobs"
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVRIN_SANITIZE=ON \
       -DTAVRIN_TEST_TIMEOUT="$timeout"

@@ -7,6 +7,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs="${JOBS:-$(nproc)}"
+# The clang check's share of the tests at once is set from it when the
+# build is configured, and the check reads it again when it runs.
+export CTEST_PARALLEL_LEVEL="$jobs"
 scripts/setup.sh
 cd build
 ctest --output-on-failure --parallel "$jobs" -E '^bench_'

@@ -4,12 +4,19 @@
 # only one compiler takes (a lambda capturing a structured binding, say)
 # is caught where it is made. Only the syntax and the types are checked;
 # nothing is built.
-#   tests/clang-syntax.sh SOURCE_DIR BUILD_DIR
-# JOBS sets how many files are checked at once (default: every core).
+#   tests/clang-syntax.sh SOURCE_DIR BUILD_DIR [JOBS]
+# JOBS: how many clang processes run at once (default: every core). CTest
+# passes the share of cores it holds for this test; CTest holds no more
+# than its own parallel level, so where CTEST_PARALLEL_LEVEL says less
+# (scripts/test.sh sets it), that is taken instead.
 set -euo pipefail
 source_dir="$1"
 build_dir="$2"
-jobs="${JOBS:-$(nproc)}"
+jobs="${3:-$(nproc)}"
+level="${CTEST_PARALLEL_LEVEL:-}"
+if [[ "$level" =~ ^[1-9][0-9]*$ ]] && [ "$level" -lt "$jobs" ]; then
+    jobs="$level"
+fi
 if ! command -v clang++ >/dev/null 2>&1; then
     echo "clang++ is missing: scripts/setup.sh installs it (Debian package clang)." >&2
     exit 1

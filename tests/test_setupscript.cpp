@@ -49,10 +49,12 @@ if [ "$STAND_IN_UID" != 0 ]; then
     exit 100
 fi
 [ "$1" != "$STAND_IN_APT_FAILS" ] || exit 100)sh"},
+    // cmake and ctest with the number of tests at once, which sets the
+    // clang check's share of them.
     {"cmake", R"sh(
-echo "cmake $* (in $PWD)" >>"$STAND_IN_LOG")sh"},
+echo "${CTEST_PARALLEL_LEVEL:+CTEST_PARALLEL_LEVEL=$CTEST_PARALLEL_LEVEL }cmake $* (in $PWD)" >>"$STAND_IN_LOG")sh"},
     {"ctest", R"sh(
-echo "ctest $* (in $PWD)" >>"$STAND_IN_LOG")sh"},
+echo "${CTEST_PARALLEL_LEVEL:+CTEST_PARALLEL_LEVEL=$CTEST_PARALLEL_LEVEL }ctest $* (in $PWD)" >>"$STAND_IN_LOG")sh"},
     {"xvfb-run", R"sh(
 echo "xvfb-run $* (in $PWD)" >>"$STAND_IN_LOG")sh"},
 };
@@ -241,7 +243,8 @@ private slots:
     // then: run.sh builds the program alone, not the hundreds of tests that
     // would keep its window waiting, and starts it, on an invisible screen
     // where there is no display; test.sh builds everything and runs the
-    // suite in build/.
+    // suite in build/, telling cmake and ctest how many tests run at once
+    // (JOBS).
     void eachScriptBuildsWhatItNeeds_data()
     {
         QTest::addColumn<QString>("script");
@@ -249,15 +252,17 @@ private slots:
         QTest::addColumn<QString>("display"); // DISPLAY; empty: none
         QTest::addColumn<QString>("built");   // cmake --build's options after the jobs
         QTest::addColumn<QString>("then");    // started after the build (%1: the tree); empty: nothing
+        QTest::addColumn<QString>("level");   // CTEST_PARALLEL_LEVEL cmake is given; empty: none
 
-        QTest::newRow("setup.sh") << "setup.sh" << QStringList() << "" << "" << "";
-        QTest::newRow("run.sh on a display")
-            << "run.sh" << QStringList{"-x", "y z"} << ":5" << " --target tavrin" << "build/src/tavrin -x y z (in %1)";
+        QTest::newRow("setup.sh") << "setup.sh" << QStringList() << "" << "" << "" << "";
+        QTest::newRow("run.sh on a display") << "run.sh" << QStringList{"-x", "y z"} << ":5" << " --target tavrin"
+                                             << "build/src/tavrin -x y z (in %1)" << "";
         QTest::newRow("run.sh without a display")
             << "run.sh" << QStringList() << "" << " --target tavrin"
-            << "xvfb-run -a -s -screen 0 1366x768x24 build/src/tavrin (in %1)";
-        QTest::newRow("test.sh") << "test.sh" << QStringList() << "" << ""
-                                 << "ctest --output-on-failure --parallel 3 -E ^bench_ (in %1/build)";
+            << "xvfb-run -a -s -screen 0 1366x768x24 build/src/tavrin (in %1)" << "";
+        QTest::newRow("test.sh")
+            << "test.sh" << QStringList() << "" << ""
+            << "CTEST_PARALLEL_LEVEL=3 ctest --output-on-failure --parallel 3 -E ^bench_ (in %1/build)" << "3";
     }
     void eachScriptBuildsWhatItNeeds()
     {
@@ -266,6 +271,7 @@ private slots:
         QFETCH(QString, display);
         QFETCH(QString, built);
         QFETCH(QString, then);
+        QFETCH(QString, level);
 
         makeTree(true);
         if (QTest::currentTestFailed())
@@ -281,9 +287,11 @@ private slots:
                                                    .arg(run.exitCode)
                                                    .arg(QString::fromUtf8(run.out + run.err))));
 
+        const QString cmake = level.isEmpty() ? QStringLiteral("cmake")
+                                              : QStringLiteral("CTEST_PARALLEL_LEVEL=%1 cmake").arg(level);
         QStringList expected{
-            QStringLiteral("cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo (in %1)").arg(m_tree),
-            QStringLiteral("cmake --build build --parallel 3%1 (in %2)").arg(built, m_tree)};
+            QStringLiteral("%1 -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo (in %2)").arg(cmake, m_tree),
+            QStringLiteral("%1 --build build --parallel 3%2 (in %3)").arg(cmake, built, m_tree)};
         if (!then.isEmpty())
             expected << then.arg(m_tree);
         QCOMPARE(asked(), expected);
