@@ -458,6 +458,7 @@ private slots:
     void appendWaitsWithTheWindowsAnswering();
     void windowOpenedInTheWaitCanBeAnswered_data();
     void windowOpenedInTheWaitCanBeAnswered();
+    void clickAsTheWaitEndsStartsNoSecondWrite();
     void lineStartsALineOfItsOwn_data();
     void lineStartsALineOfItsOwn();
     void unreadableFileGetsALineEndFirst_data();
@@ -1855,6 +1856,74 @@ void TestRecords::windowOpenedInTheWaitCanBeAnswered()
     QCOMPARE(contentOf(path), old + expectedRecord());
     QVERIFY(!RecordFileWindow::isLoaded());
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+#else
+    QSKIP("holds the file with a Unix lock");
+#endif
+}
+
+// A message from the wait still open as the work ends: the record window
+// takes input again, but once the message is answered, the first click
+// that reaches Append, before the wait has handed the write its answer,
+// starts no second write. The answer then comes as usual.
+void TestRecords::clickAsTheWaitEndsStartsNoSecondWrite()
+{
+#ifdef Q_OS_UNIX
+    answerAndScore();
+    const QString path = fileIn("class4a.txt");
+    const QByteArray old = expectedHeader();
+    putFile(path, old);
+    const int held = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    const auto letGo = qScopeGuard([held] { ::close(held); });
+    QCOMPARE(::flock(held, LOCK_EX | LOCK_NB), 0);
+    records::setLockWaitForTests(300);
+    std::atomic<bool> waiting = false;
+    records::setLockedOutForTests([&] { waiting = true; });
+
+    MainWindow &main = f.w();
+    main.show();
+    RecordFileWindow &w = RecordFileWindow::form();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    fake->realBoxes = true;
+    const auto pointerBusy = [] { return QGuiApplication::overrideCursor() != nullptr; };
+    enum { Waiting, MessageAsked, Answering, Answered } step = Waiting;
+    QTimer user;
+    user.setInterval(20);
+    connect(&user, &QTimer::timeout, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        switch (step) {
+        case Waiting:
+            if (waiting) {
+                QTimer::singleShot(0, &w, [&] { dialogs().message(&w, "In the wait.", QString(), MsgIcon::None); });
+                step = MessageAsked;
+            }
+            return;
+        case MessageAsked: // answered once the work has ended, and Append clicked at once
+            if (box && !pointerBusy()) {
+                QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+                QTest::mouseClick(child<QPushButton>(&w, "Command2"), Qt::LeftButton);
+                step = Answering;
+            }
+            return;
+        case Answering: // the write's own answer
+        case Answered:
+            if (box) {
+                QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+                step = Answered;
+            }
+            return;
+        }
+    });
+    user.start();
+    press("Command2", "class4a");
+    user.stop();
+
+    QCOMPARE(step, Answered);
+    QCOMPARE(fake->shown, QStringList{"frmQuestion_exit"}); // one Append only
+    QCOMPARE(fake->messages.size(), 2);
+    QCOMPARE(fake->messages[1].text, writeFailed("class4a.txt", "The file is in use by another program."));
+    QCOMPARE(contentOf(path), old);
+    QVERIFY(RecordFileWindow::isLoaded());
 #else
     QSKIP("holds the file with a Unix lock");
 #endif
