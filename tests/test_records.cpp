@@ -272,6 +272,31 @@ private:
 };
 #endif
 
+#ifdef Q_OS_UNIX
+// The file held as another copy of the program holds it while it appends
+// (open to append, locked), until let go.
+class HeldByAnotherCopy {
+public:
+    explicit HeldByAnotherCopy(const QString &path)
+        : m_handle(::open(QFile::encodeName(path).constData(), O_WRONLY | O_APPEND | O_CLOEXEC))
+    {
+        m_holding = m_handle >= 0 && ::flock(m_handle, LOCK_EX | LOCK_NB) == 0;
+    }
+    ~HeldByAnotherCopy() { letGo(); }
+    bool holding() const { return m_holding; }
+    void letGo()
+    {
+        if (m_handle >= 0)
+            ::close(std::exchange(m_handle, -1));
+        m_holding = false;
+    }
+
+private:
+    int m_handle;
+    bool m_holding = false;
+};
+#endif
+
 // Set in a thread that stands for another copy of the program, so that a
 // test's hook can tell that copy's append from the record window's (which
 // runs on a thread of its own too).
@@ -335,6 +360,14 @@ class TestRecords : public QObject {
             fake->scripts << answer;
         child<QPushButton>(&w, button)->click();
         flushDeletes();
+    }
+    // The main window and the record window on the screen, as a user has
+    // them while pressing the record window's buttons.
+    bool showRecordWindow()
+    {
+        f.w().show();
+        RecordFileWindow::form().show();
+        return QTest::qWaitForWindowExposed(&f.w()) && QTest::qWaitForWindowExposed(&RecordFileWindow::form());
     }
     QStringList filesInSandbox() const
     {
@@ -1527,18 +1560,12 @@ void TestRecords::appendWaitsWithTheWindowsAnswering()
     const QString path = fileIn("class4a.txt");
     const QByteArray old = expectedHeader();
     putFile(path, old);
-    // The other copy's lock, taken as an append takes it.
-    int held = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
-    const auto letGo = qScopeGuard([&held] { ::close(held); });
-    QVERIFY(held >= 0);
-    QCOMPARE(::flock(held, LOCK_EX | LOCK_NB), 0);
+    const HeldByAnotherCopy held(path);
+    QVERIFY(held.holding());
 
+    QVERIFY(showRecordWindow());
     MainWindow &main = f.w();
-    main.show();
     RecordFileWindow &w = RecordFileWindow::form();
-    w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&main));
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
     QLabel *clock = child<QLabel>(&main, "Label64");
     // The clock in sight beside the record window.
     const QRect clockOnScreen(clock->mapToGlobal(QPoint()), clock->size());
@@ -1742,20 +1769,11 @@ void TestRecords::windowOpenedInTheWaitCanBeAnswered()
     const QString path = fileIn("class4a.txt");
     const QByteArray old = expectedHeader();
     putFile(path, old);
-    int held = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
-    const auto letGo = qScopeGuard([&held] {
-        if (held >= 0)
-            ::close(held);
-    });
-    QVERIFY(held >= 0);
-    QCOMPARE(::flock(held, LOCK_EX | LOCK_NB), 0);
+    HeldByAnotherCopy held(path);
+    QVERIFY(held.holding());
 
-    MainWindow &main = f.w();
-    main.show();
+    QVERIFY(showRecordWindow());
     RecordFileWindow &w = RecordFileWindow::form();
-    w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&main));
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
     fake->realBoxes = true;
 
     // The text editor's opener, first on PATH: it fails when told to.
@@ -1827,7 +1845,7 @@ void TestRecords::windowOpenedInTheWaitCanBeAnswered()
             return;
         case AppendAgain: // the record window takes no click yet; the other copy lets go
             QTest::mouseClick(child<QPushButton>(&w, "Command2"), Qt::LeftButton);
-            ::close(std::exchange(held, -1));
+            held.letGo();
             step = Answered;
             return;
         case Answered: // the Append's own message
@@ -1872,18 +1890,14 @@ void TestRecords::clickAsTheWaitEndsStartsNoSecondWrite()
     const QString path = fileIn("class4a.txt");
     const QByteArray old = expectedHeader();
     putFile(path, old);
-    const int held = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
-    const auto letGo = qScopeGuard([held] { ::close(held); });
-    QCOMPARE(::flock(held, LOCK_EX | LOCK_NB), 0);
+    const HeldByAnotherCopy held(path);
+    QVERIFY(held.holding());
     records::setLockWaitForTests(300);
     std::atomic<bool> waiting = false;
     records::setLockedOutForTests([&] { waiting = true; });
 
-    MainWindow &main = f.w();
-    main.show();
+    QVERIFY(showRecordWindow());
     RecordFileWindow &w = RecordFileWindow::form();
-    w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
     fake->realBoxes = true;
     const auto pointerBusy = [] { return QGuiApplication::overrideCursor() != nullptr; };
     enum { Waiting, MessageAsked, Answering, Answered } step = Waiting;
@@ -2372,7 +2386,6 @@ void TestRecords::programOutlivesTheFileSizeLimit()
     if (!old.isEmpty())
         QCOMPARE(contentOf(file), old);
 }
-#endif
 
 // At logout the session manager tells the program to quit, which closes
 // every window it can, while an Append waits for another copy's lock. In
@@ -2403,13 +2416,8 @@ void TestRecords::quitDuringTheWait()
     const QString shownFile = QDir::toNativeSeparators(file);
     const QByteArray old = expectedHeader() + "\"Old\",\"1\",\"F\",\"C\",\"E\",\"G\"\r\n";
     putFile(file, old);
-    int held = ::open(QFile::encodeName(file).constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
-    const auto close = qScopeGuard([&held] {
-        if (held >= 0)
-            ::close(held);
-    });
-    QVERIFY(held >= 0);
-    QCOMPARE(::flock(held, LOCK_EX | LOCK_NB), 0);
+    HeldByAnotherCopy held(file);
+    QVERIFY(held.holding());
     // The text editor's opener, first on PATH: it fails when told to.
     QTemporaryDir bin;
     const QString failNow = bin.filePath("fail-now");
@@ -2424,7 +2432,7 @@ void TestRecords::quitDuringTheWait()
         if (line == "waiting")
             putFile(failNow, "");
         if (letGo && (line == "quit in the wait" || line.startsWith("message in the wait: ")))
-            ::close(std::exchange(held, -1));
+            held.letGo();
     });
     QStringList expected{"waiting"};
     if (mode == "quit-in-the-wait") {
@@ -2453,6 +2461,7 @@ void TestRecords::quitDuringTheWait()
         QCOMPARE(added, QByteArray());
     }
 }
+#endif
 
 void TestRecords::readOnlyFolder_data() { failedWriteLeavesFileAsItWas_data(); }
 
