@@ -1549,10 +1549,11 @@ QEvent *committed(const QString &text)
 // runs all along, the main window's clock ticks and is drawn anew, the
 // record window is drawn again where a window laid over it was taken away,
 // and the pointer is busy. What the user does meanwhile reaches nothing:
-// clicks on every button, keys in the name box and the window, the close
-// button of either window (Alt+F4 alike), whether it comes during the wait
-// or is still queued as the wait ends. Then the Append refuses, having
-// written nothing, and the record window stays open.
+// clicks on every button, keys in the name box and the window, an input
+// method's text and a drop in the name box, the close button of either
+// window (Alt+F4 alike), whether it comes during the wait or is still
+// queued as the work ends. Then the Append refuses, having written
+// nothing, and the record window stays open.
 void TestRecords::appendWaitsWithTheWindowsAnswering()
 {
 #ifdef Q_OS_UNIX
