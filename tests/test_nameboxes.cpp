@@ -1078,10 +1078,10 @@ void TestNameBoxes::pointerFindsTheNearestLetterEnd_data()
 // The pointer at every pixel over a text with letters of several
 // characters (Qt's own positions there may fall inside the letter, or at
 // the end of the name), or drawn right to left, puts the cursor on the
-// letter end that Qt draws nearest it, whatever the pointer does. A click, and the letter typed
-// after it; a middle click pasting there; Shift+click and a drag
-// selecting up to there; a double click selecting a word next to that
-// end, in whole letters; a drop putting its text there.
+// letter end that Qt draws nearest it, whatever the pointer does. A click,
+// and the letter typed after it; a middle click pasting there; Shift+click
+// and a drag selecting up to there; a double click selecting a word next
+// to that end, in whole letters; a drop putting its text there.
 void TestNameBoxes::pointerFindsTheNearestLetterEnd()
 {
     QFETCH(QString, box);

@@ -13,6 +13,7 @@
 #include "questionnaire/domains.h"
 #include "pixels.h"
 #include "runtool.h"
+#include "waitstandins.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -268,31 +269,6 @@ public:
 
 private:
     pid_t m_pid = -1;
-    bool m_holding = false;
-};
-#endif
-
-#ifdef Q_OS_UNIX
-// The file held as another copy of the program holds it while it appends
-// (open to append, locked), until let go.
-class HeldByAnotherCopy {
-public:
-    explicit HeldByAnotherCopy(const QString &path)
-        : m_handle(::open(QFile::encodeName(path).constData(), O_WRONLY | O_APPEND | O_CLOEXEC))
-    {
-        m_holding = m_handle >= 0 && ::flock(m_handle, LOCK_EX | LOCK_NB) == 0;
-    }
-    ~HeldByAnotherCopy() { letGo(); }
-    bool holding() const { return m_holding; }
-    void letGo()
-    {
-        if (m_handle >= 0)
-            ::close(std::exchange(m_handle, -1));
-        m_holding = false;
-    }
-
-private:
-    int m_handle;
     bool m_holding = false;
 };
 #endif
@@ -1471,10 +1447,7 @@ void TestRecords::appendNeverWritesWhileAnotherCopyHoldsTheFile()
             std::this_thread::yield();
     });
     QList<bool> busyWhileWaiting;
-    records::setLockedOutForTests([&] {
-        const QCursor *pointer = QGuiApplication::overrideCursor();
-        busyWhileWaiting << (pointer && pointer->shape() == Qt::WaitCursor);
-    });
+    records::setLockedOutForTests([&] { busyWhileWaiting << pointerBusy(); });
     records::setLockWaitForTests(200); // the program's own wait, shortened
 
     records::WriteResult holderResult;
@@ -1530,6 +1503,15 @@ QEvent *closeFromTheWindowManager()
     auto *close = new QCloseEvent;
     QSpontaneKeyEvent::setSpontaneous(close);
     return close;
+}
+
+// The user answers a message box: OK clicked, or Return pressed.
+void answer(QMessageBox *box, bool byKey)
+{
+    if (byKey)
+        QTest::keyClick(box, Qt::Key_Return);
+    else
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
 }
 
 // An input method committing `text`.
@@ -1590,14 +1572,9 @@ void TestRecords::appendWaitsWithTheWindowsAnswering()
     QMimeData dropped;
     dropped.setText("dropped");
     QList<std::pair<QObject *, QEvent *>> lastInput;
-    for (QPushButton *button : w.findChildren<QPushButton *>()) {
-        const QPointF at = QRectF(button->rect()).center();
-        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
-            lastInput << std::pair<QObject *, QEvent *>(
-                button, new QMouseEvent(type, at, button->mapToGlobal(at), Qt::LeftButton,
-                                        type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                                        Qt::NoModifier));
-    }
+    for (QPushButton *button : w.findChildren<QPushButton *>())
+        for (QEvent *click : clickEvents(button))
+            lastInput << std::pair<QObject *, QEvent *>(button, click);
     for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
         lastInput << std::pair<QObject *, QEvent *>(box, new QKeyEvent(type, Qt::Key_Z, Qt::NoModifier, "z"));
     lastInput << std::pair<QObject *, QEvent *>(box, committed("q"));
@@ -1629,7 +1606,7 @@ void TestRecords::appendWaitsWithTheWindowsAnswering()
 
     // The windows' thread during the wait, a step at a time.
     QList<qint64> ticks;
-    bool pointerBusy = true;
+    bool busyAllAlong = true;
     qint64 clockDrawnAt = -1;
     qint64 coverTakenAwayAt = -1;
     qint64 recordWindowDrawnAt = -1;
@@ -1648,8 +1625,7 @@ void TestRecords::appendWaitsWithTheWindowsAnswering()
     connect(&ticker, &QTimer::timeout, this, [&] {
         const qint64 now = sincePress.elapsed();
         ticks << now;
-        const QCursor *pointer = QGuiApplication::overrideCursor();
-        pointerBusy = pointerBusy && pointer && pointer->shape() == Qt::WaitCursor;
+        busyAllAlong = busyAllAlong && pointerBusy();
         switch (step) {
         case 0: // clicks, keys and closes, as the user gives them
             for (QPushButton *button : w.findChildren<QPushButton *>())
@@ -1715,7 +1691,7 @@ void TestRecords::appendWaitsWithTheWindowsAnswering()
         longestPause = std::max(longestPause, ticks[i] - ticks[i - 1]);
     longestPause = std::max(longestPause, waited - ticks.last());
     QVERIFY2(longestPause < 2000, qPrintable(QString("the windows' thread stood still for %1 ms").arg(longestPause)));
-    QVERIFY(pointerBusy);
+    QVERIFY(busyAllAlong);
     QVERIFY2(clockDrawnAt >= 0 && clockDrawnAt < 10000, "the clock was not drawn anew during the wait");
     QVERIFY2(recordWindowDrawnAt >= 0 && recordWindowDrawnAt < 10000,
              qPrintable(QString("the record window, uncovered at %1 ms, was not drawn again during the wait")
@@ -1777,20 +1753,11 @@ void TestRecords::windowOpenedInTheWaitCanBeAnswered()
     RecordFileWindow &w = RecordFileWindow::form();
     fake->realBoxes = true;
 
-    // The text editor's opener, first on PATH: it fails when told to.
-    QTemporaryDir bin;
-    const QString failNow = bin.filePath("fail-now");
-    const QByteArray systemPath = qgetenv("PATH");
-    const auto restore = qScopeGuard([&] {
-        qputenv("PATH", systemPath);
-        desktop = std::make_unique<FakeDesktop>();
-    });
+    std::optional<FailingOpener> opener;
+    const auto restore = qScopeGuard([&] { desktop = std::make_unique<FakeDesktop>(); });
     QString inTheWait = "A message that came up during the wait.";
     if (byTheEditor) {
-        putFile(bin.filePath("xdg-open"), "#!/bin/sh\nwhile [ ! -e '" + QFile::encodeName(failNow)
-                                              + "' ]; do sleep 0.02; done\nexit 1\n");
-        QFile::setPermissions(bin.filePath("xdg-open"), QFile::ReadOwner | QFile::ExeOwner);
-        qputenv("PATH", QFile::encodeName(bin.path()) + ':' + systemPath);
+        opener.emplace();
         desktop.reset(); // the system's
         child<QLineEdit>(&w, "Text1")->setText("class4a");
         child<QPushButton>(&w, "Command4")->click();
@@ -1802,10 +1769,6 @@ void TestRecords::windowOpenedInTheWaitCanBeAnswered()
     // The user at the screen, a look every 20 ms from whichever event loop
     // runs: the wait's, or a message's above it.
     QElapsedTimer sincePress;
-    const auto pointerBusy = [] {
-        const QCursor *pointer = QGuiApplication::overrideCursor();
-        return pointer && pointer->shape() == Qt::WaitCursor;
-    };
     enum { Waiting, MessageAsked, Answering, AppendAgain, Answered } step = Waiting;
     bool answeredInTheWait = false;
     bool forcedShut = false;
@@ -1817,8 +1780,8 @@ void TestRecords::windowOpenedInTheWaitCanBeAnswered()
         case Waiting: // the wait is on: a message comes up
             if (!waiting)
                 return;
-            if (byTheEditor)
-                putFile(failNow, "");
+            if (opener)
+                opener->fail();
             else
                 QTimer::singleShot(0, &w, [&] { dialogs().message(&w, inTheWait, QString(), MsgIcon::None); });
             step = MessageAsked;
@@ -1837,10 +1800,7 @@ void TestRecords::windowOpenedInTheWaitCanBeAnswered()
                 return;
             }
             answeredInTheWait = pointerBusy();
-            if (byKey)
-                QTest::keyClick(box, Qt::Key_Return);
-            else
-                QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+            answer(box, byKey);
             if (!box->isVisible())
                 step = AppendAgain;
             return;
@@ -1850,12 +1810,8 @@ void TestRecords::windowOpenedInTheWaitCanBeAnswered()
             step = Answered;
             return;
         case Answered: // the Append's own message
-            if (!box)
-                return;
-            if (byKey)
-                QTest::keyClick(box, Qt::Key_Return);
-            else
-                QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+            if (box)
+                answer(box, byKey);
             return;
         }
     });
@@ -1900,7 +1856,6 @@ void TestRecords::clickAsTheWaitEndsStartsNoSecondWrite()
     QVERIFY(showRecordWindow());
     RecordFileWindow &w = RecordFileWindow::form();
     fake->realBoxes = true;
-    const auto pointerBusy = [] { return QGuiApplication::overrideCursor() != nullptr; };
     enum { Waiting, MessageAsked, Answering, Answered } step = Waiting;
     QTimer user;
     user.setInterval(20);
@@ -1915,7 +1870,7 @@ void TestRecords::clickAsTheWaitEndsStartsNoSecondWrite()
             return;
         case MessageAsked: // answered once the work has ended, and Append clicked at once
             if (box && !pointerBusy()) {
-                QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+                answer(box, false);
                 QTest::mouseClick(child<QPushButton>(&w, "Command2"), Qt::LeftButton);
                 step = Answering;
             }
@@ -1923,7 +1878,7 @@ void TestRecords::clickAsTheWaitEndsStartsNoSecondWrite()
         case Answering: // the write's own answer
         case Answered:
             if (box) {
-                QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+                answer(box, false);
                 step = Answered;
             }
             return;
@@ -2419,19 +2374,11 @@ void TestRecords::quitDuringTheWait()
     putFile(file, old);
     HeldByAnotherCopy held(file);
     QVERIFY(held.holding());
-    // The text editor's opener, first on PATH: it fails when told to.
-    QTemporaryDir bin;
-    const QString failNow = bin.filePath("fail-now");
-    putFile(bin.filePath("xdg-open"), "#!/bin/sh\nwhile [ ! -e '" + QFile::encodeName(failNow)
-                                          + "' ]; do sleep 0.02; done\nexit 1\n");
-    QFile::setPermissions(bin.filePath("xdg-open"), QFile::ReadOwner | QFile::ExeOwner);
-    const QByteArray path = qgetenv("PATH");
-    qputenv("PATH", QFile::encodeName(bin.path()) + ':' + path);
-    const auto restorePath = qScopeGuard([&path] { qputenv("PATH", path); });
+    FailingOpener opener; // for "Display on Notepad"
 
     const ProgramRun run = runProgram(home.path(), RLIM_INFINITY, "Command2", "class4a", mode, [&](const QString &line) {
         if (line == "waiting")
-            putFile(failNow, "");
+            opener.fail();
         if (letGo && (line == "quit in the wait" || line.startsWith("message in the wait: ")))
             held.letGo();
     });

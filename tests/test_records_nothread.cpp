@@ -8,8 +8,8 @@
 #include "app/recordfilewindow.h"
 #include "filecontent.h"
 #include "mainwindowfixture.h"
+#include "waitstandins.h"
 
-#include <QCursor>
 #include <QDir>
 #include <QGuiApplication>
 #include <QScopeGuard>
@@ -26,15 +26,12 @@
 #include <thread>
 
 #if defined(Q_OS_LINUX) && defined(__x86_64__)
-#include <fcntl.h>
 #include <linux/audit.h>
 #include <linux/filter.h>
 #include <sched.h>
 #include <linux/seccomp.h>
-#include <sys/file.h>
 #include <sys/prctl.h>
 #include <sys/syscall.h>
-#include <unistd.h>
 #define TAVRIN_CAN_REFUSE_THREADS 1
 #endif
 
@@ -171,22 +168,17 @@ private slots:
         probe.start();
         QVERIFY2(!probe.isRunning() && !probe.isFinished(), "a thread was made all the same");
 
-        bool pointerBusy = false;
+        bool busy = false;
         bool clicked = false;
         // What the user does while the work runs, queued as the system
         // queues it: a click on Append and a letter typed.
         const auto userActs = [&] {
-            const QCursor *pointer = QGuiApplication::overrideCursor();
-            pointerBusy = pointer && pointer->shape() == Qt::WaitCursor;
+            busy = pointerBusy();
             if (std::exchange(clicked, true))
                 return;
             auto *append = child<QPushButton>(&RecordFileWindow::form(), QStringLiteral("Command2"));
-            const QPointF at = QRectF(append->rect()).center();
-            for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
-                QCoreApplication::postEvent(append, new QMouseEvent(type, at, append->mapToGlobal(at), Qt::LeftButton,
-                                                                    type == QEvent::MouseButtonPress ? Qt::LeftButton
-                                                                                                     : Qt::NoButton,
-                                                                    Qt::NoModifier));
+            for (QEvent *click : clickEvents(append))
+                QCoreApplication::postEvent(append, click);
             for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
                 QCoreApplication::postEvent(box, new QKeyEvent(type, Qt::Key_Z, Qt::NoModifier, QStringLiteral("z")));
         };
@@ -200,7 +192,7 @@ private slots:
         child<QPushButton>(&w, QStringLiteral("Command2"))->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
-        QVERIFY(clicked && pointerBusy);
+        QVERIFY(clicked && busy);
         QCOMPARE(f.dialogs->shown, QStringList{QStringLiteral("frmQuestion_exit")});
         QCOMPARE(f.dialogs->lastMessage(), QStringLiteral("User Aminah's Record Appended to File ") + shown);
         QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
@@ -213,19 +205,18 @@ private slots:
         again.show();
         QVERIFY(QTest::qWaitForWindowExposed(&again));
         box = child<QLineEdit>(&again, QStringLiteral("Text1"));
-        const int held = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
-        const auto letGo = qScopeGuard([held] { ::close(held); });
-        QCOMPARE(::flock(held, LOCK_EX | LOCK_NB), 0);
+        const HeldByAnotherCopy held(path);
+        QVERIFY(held.holding());
         records::setLockWaitForTests(500);
         records::setBeforeWriteForTests({});
         records::setLockedOutForTests(userActs);
-        clicked = pointerBusy = false;
+        clicked = busy = false;
         f.dialogs->shown.clear();
         box->setText(name);
         f.dialogs->scripts << answering(QStringLiteral("Yes"));
         child<QPushButton>(&again, QStringLiteral("Command2"))->click();
         QCoreApplication::processEvents();
-        QVERIFY(clicked && pointerBusy);
+        QVERIFY(clicked && busy);
         QCOMPARE(f.dialogs->shown, QStringList{QStringLiteral("frmQuestion_exit")});
         QCOMPARE(f.dialogs->lastMessage(), QStringLiteral("The User Record File ") + shown
                                                + QStringLiteral(" could not be written.\nThe file is in use by "
